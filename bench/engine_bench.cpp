@@ -1,0 +1,173 @@
+// Measures the calculation run against a plain loop that reads the same file in
+// 1024-byte chunks with stdio and feeds them straight to the Crypto++ objects,
+// and the run's peak memory for a small and a large file.
+//
+//   engine_bench [--size-mib N] [--reps N] [--memory-gib N] [--file PATH]
+//
+// Prints one table row per case: best-of-N seconds for both, and their ratio.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <cryptopp/cryptlib.h>
+
+#include "engine.h"
+
+namespace {
+
+using namespace quorlin;
+using Clock = std::chrono::steady_clock;
+using Selection = std::vector<std::size_t>;
+
+// A window that costs nothing: fixed check boxes, a progress bar that ignores
+// every call.
+class NullWindow final : public CalculationWindow {
+public:
+    NullWindow(std::string file, const Selection& rows) : m_file(std::move(file)) {
+        for (std::size_t r : rows) m_checked[r] = true;
+    }
+    bool IsTextSourceChecked() override { return false; }
+    bool IsFileSourceChecked() override { return true; }
+    std::string MemoText() override { return {}; }
+    std::string InputFileName() override { return m_file; }
+    std::bitset<kAlgorithmCount> CheckedRows() override { return m_checked; }
+    void SetResultText(std::size_t row, const std::string& text) override { m_results[row] = text; }
+    void SetProgressPosition(int) override {}
+    void SetProgressMin(int) override {}
+    void SetProgressMax(int m) override { m_max = m; }
+    int ProgressMax() override { return m_max; }
+    void SetProgressStep(int) override {}
+    void StepProgress() override {}
+    WindowRect OuterRect() override { return {}; }
+    void ShowErrorAt(const std::string& text, int, int) override {
+        std::fprintf(stderr, "error: %s\n", text.c_str());
+        std::exit(1);
+    }
+
+private:
+    std::string m_file;
+    std::bitset<kAlgorithmCount> m_checked;
+    std::string m_results[kAlgorithmCount];
+    int m_max = 0;
+};
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+double TimeRun(const std::string& file, const Selection& rows) {
+    NullWindow window(file, rows);
+    const auto start = Clock::now();
+    RunCalculation(window);
+    return Seconds(start);
+}
+
+double TimePlainLoop(const std::string& file, const Selection& rows) {
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
+    for (std::size_t r : rows) hashes.push_back(kCatalogue[r].create());
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::setvbuf(f, nullptr, _IOFBF, kStdioBufferSize);  // the same buffering as the run
+    unsigned char block[1024];
+    while (std::size_t k = std::fread(block, 1, sizeof block, f))
+        for (auto& h : hashes) h->Update(block, k);
+    std::fclose(f);
+    std::vector<CryptoPP::byte> digest(64);
+    for (auto& h : hashes) h->Final(digest.data());
+    return Seconds(start);
+}
+
+std::string MakeFile(const std::filesystem::path& dir, const char* name, std::size_t bytes) {
+    const auto path = (dir / name).string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::mt19937_64 random(42);
+    std::vector<std::uint64_t> chunk(1 << 17);
+    for (std::size_t written = 0; written < bytes;) {
+        for (auto& w : chunk) w = random();
+        const std::size_t n = std::min(bytes - written, chunk.size() * sizeof(std::uint64_t));
+        std::fwrite(chunk.data(), 1, n, f);
+        written += n;
+    }
+    std::fclose(f);
+    return path;
+}
+
+// Peak resident memory (KiB) of a child process that runs one calculation.
+long PeakMemoryKiB(const std::string& file, const Selection& rows) {
+    const pid_t child = fork();
+    if (child == 0) {
+        TimeRun(file, rows);
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
+
+std::string Name(const Selection& rows) {
+    if (rows.size() == kAlgorithmCount) return "all sixteen";
+    std::string name;
+    for (std::size_t r : rows) name += (name.empty() ? "" : "+") + std::string(kCatalogue[r].caption);
+    return name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::size_t sizeMiB = 256, memoryGiB = 1;
+    int reps = 3;
+    std::string file;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--size-mib")) sizeMiB = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--reps")) reps = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--memory-gib")) memoryGiB = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--file")) file = argv[i + 1];
+    }
+
+    char pattern[] = "/tmp/quorlin-bench-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    if (file.empty()) file = MakeFile(dir, "bench.bin", sizeMiB << 20);
+    const auto fileBytes = std::filesystem::file_size(file);
+
+    std::vector<Selection> cases;
+    for (std::size_t r = 0; r < kAlgorithmCount; ++r) cases.push_back({r});
+    cases.push_back({0, 5, 7, 3});  // MD5+SHA1+SHA-256+CRC32, in catalogue terms
+    std::sort(cases.back().begin(), cases.back().end());
+    Selection all(kAlgorithmCount);
+    for (std::size_t r = 0; r < kAlgorithmCount; ++r) all[r] = r;
+    cases.push_back(all);
+
+    std::printf("file: %.0f MiB, best of %d runs each\n\n", fileBytes / 1048576.0, reps);
+    std::printf("| algorithms | run (s) | plain loop (s) | MB/s (run) | run / plain |\n");
+    std::printf("|---|---:|---:|---:|---:|\n");
+    double worst = 0;
+    TimePlainLoop(file, {0});  // bring the file into the page cache
+    for (const auto& rows : cases) {
+        double run = 1e9, plain = 1e9;
+        for (int i = 0; i < reps; ++i) {  // interleaved so drift hits both alike
+            plain = std::min(plain, TimePlainLoop(file, rows));
+            run = std::min(run, TimeRun(file, rows));
+        }
+        worst = std::max(worst, run / plain);
+        std::printf("| %s | %.3f | %.3f | %.0f | %.3f |\n", Name(rows).c_str(), run, plain, fileBytes / run / 1e6,
+                    run / plain);
+        std::fflush(stdout);
+    }
+    std::printf("\nworst run / plain: %.3f\n", worst);
+
+    const std::string small = MakeFile(dir, "small.bin", 1 << 20);
+    const std::string large = MakeFile(dir, "large.bin", memoryGiB << 30);
+    std::printf("\npeak resident memory, all sixteen: %zu MiB file %ld KiB, %zu GiB file %ld KiB\n",
+                std::size_t{1}, PeakMemoryKiB(small, all), memoryGiB, PeakMemoryKiB(large, all));
+    std::filesystem::remove_all(dir);
+    return 0;
+}

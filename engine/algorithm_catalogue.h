@@ -1,0 +1,40 @@
+// The sixteen algorithms Quorlin offers, in the one order in which every
+// calculation run feeds them and publishes their results.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace CryptoPP {
+class HashTransformation;
+}
+
+namespace quorlin {
+
+// How a finished digest is turned into the text the user sees.
+enum class DisplayRule {
+    Plain,             // the bytes as the hash class writes them
+    ReverseBytePairs,  // CRC32: the class writes its checksum least significant byte first
+};
+
+struct AlgorithmRow {
+    int position;                 // 1..16, processing order
+    const char* checkBoxName;     // the check box that selects the algorithm
+    const char* caption;          // the check box's caption
+    const char* resultFieldName;  // the read-only field that shows the result
+    std::size_t digestBytes;
+    DisplayRule displayRule;
+    std::unique_ptr<CryptoPP::HashTransformation> (*create)();
+};
+
+inline constexpr std::size_t kAlgorithmCount = 16;
+
+// Processing order: row i has position i + 1.
+extern const std::array<AlgorithmRow, kAlgorithmCount> kCatalogue;
+
+// One fresh object of each catalogue class, in catalogue order.
+using HashObjects = std::array<std::unique_ptr<CryptoPP::HashTransformation>, kAlgorithmCount>;
+HashObjects MakeHashObjects();
+
+}  // namespace quorlin

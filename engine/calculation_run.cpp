@@ -1,0 +1,109 @@
+#include "calculation_run.h"
+
+#include <array>
+
+#include <cryptopp/cryptlib.h>
+
+#include "algorithm_catalogue.h"
+#include "digest_text.h"
+#include "progress_plan.h"
+
+namespace quorlin {
+namespace {
+
+// The box opens near the window's centre: 100 px left of and 50 px above it.
+void ShowMessage(CalculationWindow& window, const std::string& text) {
+    const WindowRect r = window.OuterRect();
+    window.ShowErrorAt(text, r.left + r.width / 2 - 100, r.top + r.height / 2 - 50);
+}
+
+// The check boxes are read for every piece fed: the run keeps no copy of the
+// selection.
+void FeedTicked(CalculationWindow& window, HashObjects& hashes, const unsigned char* data,
+                std::size_t size) {
+    const auto checked = window.CheckedRows();
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
+        if (checked[row]) hashes[row]->Update(data, size);
+}
+
+void HashText(CalculationWindow& window, HashObjects& hashes) {
+    std::string text = window.MemoText();
+    // The bytes before the first zero byte, so the text never holds one.
+    if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+    FeedTicked(window, hashes, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    window.SetProgressPosition(2);
+    window.SetProgressMax(2);
+    window.SetProgressMin(1);
+    window.SetProgressStep(1);
+}
+
+struct CloseOnExit {
+    FileInput& input;
+    ~CloseOnExit() { input.Close(); }
+};
+
+// False when the file could not be hashed; the user has been told why.
+bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input) {
+    const std::string name = window.InputFileName();
+    if (name.empty()) {
+        ShowMessage(window, "Please enter filename!");
+        return false;
+    }
+    if (!input.Open(name)) {
+        ShowMessage(window, "Failed opening file \"" + name + "\"!");
+        return false;
+    }
+    CloseOnExit closer{input};
+    std::array<unsigned char, kBlockSize> block;
+
+    const ProgressPlan plan = PlanProgress(input.Length());
+    window.SetProgressPosition(0);
+    window.SetProgressMax(plan.maximum);
+    if (window.ProgressMax() < 2) window.SetProgressMax(2);
+    window.SetProgressMin(1);
+    window.SetProgressStep(1);
+
+    std::int64_t sinceStep = 0;
+    while (const std::size_t k = input.Read(block.data(), block.size())) {
+        FeedTicked(window, hashes, block.data(), k);
+        if (++sinceStep == plan.blocksPerStep) {
+            window.StepProgress();
+            sinceStep = 0;
+        }
+    }
+    // A read that failed part-way must not be published as the file's digest.
+    const bool failed = input.Failed();
+    input.Close();
+    window.SetProgressPosition(window.ProgressMax());
+    if (failed) {
+        ShowMessage(window, "Failed reading file \"" + name + "\"!");
+        return false;
+    }
+    return true;
+}
+
+void Publish(CalculationWindow& window, HashObjects& hashes) {
+    const auto checked = window.CheckedRows();
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        if (!checked[row]) continue;
+        std::string text = DigestToHex(*hashes[row]);
+        if (kCatalogue[row].displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
+        window.SetResultText(row, text);
+    }
+}
+
+}  // namespace
+
+void RunCalculation(CalculationWindow& window, FileInput& input) {
+    HashObjects hashes = MakeHashObjects();
+    if (window.IsTextSourceChecked()) HashText(window, hashes);
+    if (window.IsFileSourceChecked() && !HashFile(window, hashes, input)) return;
+    Publish(window, hashes);
+}
+
+void RunCalculation(CalculationWindow& window) {
+    StdioFileInput input;
+    RunCalculation(window, input);
+}
+
+}  // namespace quorlin

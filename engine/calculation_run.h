@@ -1,0 +1,18 @@
+// The calculation run behind the "Calculate" button.
+#pragma once
+
+#include "calculation_window.h"
+#include "file_input.h"
+
+namespace quorlin {
+
+// Reads the chosen source once, feeds it to every ticked algorithm in catalogue
+// order, drives the progress bar and writes each ticked algorithm's text into
+// its result field. Errors the user can cause are shown in the window's
+// positioned error box; exceptions propagate to the caller.
+void RunCalculation(CalculationWindow& window, FileInput& input);
+
+// The same, reading files with C stdio.
+void RunCalculation(CalculationWindow& window);
+
+}  // namespace quorlin

@@ -1,0 +1,30 @@
+// Turning a finished hash into the uppercase hexadecimal text Quorlin shows.
+#pragma once
+
+#include <string>
+
+#include <cryptopp/secblock.h>
+
+namespace CryptoPP {
+class HashTransformation;
+}
+
+namespace quorlin {
+
+// Program-wide scratch objects every conversion works through. They are
+// constructed before main runs (DigestBuffer first, 10 bytes; then HexOutput,
+// empty) and destroyed after it in reverse order. Between conversions they hold
+// the last digest and its text. They make DigestToHex non-reentrant; all
+// conversions run on the window's thread.
+extern CryptoPP::SecByteBlock DigestBuffer;
+extern std::string HexOutput;
+
+// Finalises `hash` (which restarts it) and returns its digest as two uppercase
+// hex digits per byte, in the order the hash class writes the bytes.
+std::string DigestToHex(CryptoPP::HashTransformation& hash);
+
+// Rebuilds `text` from its two-character pairs, last pair first. Used for CRC32,
+// whose class writes the checksum least significant byte first.
+std::string SwapHexByteOrder(const std::string& text);
+
+}  // namespace quorlin

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Quorlin into build/ (or $QUORLIN_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUORLIN_BUILD_DIR:-$root/build}
+"$root/scripts/setup.sh" "$@"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"

@@ -1,0 +1,54 @@
+// A sparse file just over 4 GiB, with marker bytes near the ends and around the
+// 2 GiB and 4 GiB marks where a 32-bit length goes wrong. Every byte must be
+// hashed, the bar must follow the blocks, and the digests must match coreutils
+// and zlib run on the same file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "calculation_run.h"
+#include "independent_tools.h"
+#include "recording_window.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+constexpr std::int64_t kGiB = std::int64_t{1} << 30;
+constexpr std::int64_t kLength = 4 * kGiB + 1500;
+
+void WriteAt(int fd, std::int64_t offset, const std::string& bytes) {
+    ASSERT_EQ(pwrite(fd, bytes.data(), bytes.size(), offset), static_cast<ssize_t>(bytes.size()));
+}
+
+TEST(LargeFile, SparseFileOverFourGiBIsHashedInFull) {
+    TempDir dir;
+    const std::string path = (dir.path() / "sparse.bin").string();
+    const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, kLength), 0);
+    WriteAt(fd, 0, "start of the file");
+    WriteAt(fd, 2 * kGiB - 5, "across 2 GiB");
+    WriteAt(fd, 4 * kGiB - 5, "across 4 GiB");
+    WriteAt(fd, kLength - 3, "end");
+    close(fd);
+
+    RecordingWindow window;
+    window.UseFile(path);
+    for (const char* caption : {"MD5", "SHA-256", "CRC32", "Adler32"}) window.checked[RowOf(caption)] = true;
+    RunCalculation(window);
+
+    ASSERT_TRUE(window.messages.empty());
+    const int maximum = static_cast<int>(kLength / 1024 + 2);
+    EXPECT_EQ(window.maximum, maximum);
+    EXPECT_EQ(window.steps, (kLength + 1023) / 1024);
+    EXPECT_EQ(window.position, maximum);
+    EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", path));
+    EXPECT_EQ(window.results[RowOf("SHA-256")], CoreutilsDigest("sha256sum", path));
+    EXPECT_EQ(window.results[RowOf("CRC32")], ZlibCrc32OfFile(path));
+    EXPECT_EQ(window.results[RowOf("Adler32")], ZlibAdler32OfFile(path));
+}
+
+}  // namespace
+}  // namespace quorlin::testing
