@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev             # the window
   libgtest-dev zlib1g-dev  # tests; zlib is the independent CRC-32/Adler-32 oracle
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
-  fonts-dejavu-core        # a sans-serif font for the window when Tahoma is absent
+  fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
 )
 if [[ "${1:-}" == "--desktop" ]]; then
   packages+=(xvfb openbox xdotool imagemagick x11-utils xclip)

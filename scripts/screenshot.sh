@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the Quorlin window after a calculation, as a user sees
+# it: a real X server (Xvfb) with a window manager (openbox), text typed into
+# the memo, every algorithm ticked and "Calculate" clicked with xdotool.
+#   scripts/screenshot.sh [output.png]    (default docs/window.png)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs/window.png}
+build=${QUORLIN_BUILD_DIR:-$root/build}
+"$root/scripts/setup.sh" --desktop
+QUORLIN_BUILD_DIR=$build "$root/scripts/build.sh" >/dev/null
+
+export DISPLAY=:57
+Xvfb "$DISPLAY" -screen 0 800x700x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+sleep 1
+openbox >/dev/null 2>&1 &
+sleep 1
+unset QT_QPA_PLATFORM
+"$build/app/quorlin" &
+for _ in $(seq 50); do
+  win=$(xdotool search --name "^Quorlin 1.2" 2>/dev/null | head -n1 || true)
+  [[ -n "$win" ]] && break
+  sleep 0.2
+done
+[[ -n "$win" ]] || { echo "the window did not appear" >&2; exit 1; }
+sleep 1
+xdotool windowactivate --sync "$win"
+# Client-area coordinates from the window's layout.
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.2; }
+click 150 75                                   # the memo
+xdotool type --delay 20 "The quick brown fox jumps over the lazy dog"
+for top in 127 152 177 202 227 252 276 301 327 352 377 402 427 452 477 502; do
+  click 308 $((top + 7))                       # every check box
+done
+click 55 547                                   # Calculate
+sleep 0.5
+click 100 309                                  # one click selects the SHA-256 digest
+sleep 0.3
+mkdir -p "$(dirname "$out")"
+import -window root -crop "$(xwininfo -id "$win" -frame | awk '/Width:/{w=$2}/Height:/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w+16"x"h+40"+"x-8"+"y-32}')" "$out"
+echo "wrote $out"

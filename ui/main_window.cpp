@@ -1,0 +1,307 @@
+#include "main_window.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "calculation_run.h"
+#include "form_description.h"
+#include "message_boxes.h"
+#include "quorlin_config.h"
+
+namespace quorlin::ui {
+
+TForm1* Form1 = nullptr;
+
+QFont WindowFont() {
+    // Tahoma's narrow captions fit the layout's check boxes; Liberation Sans
+    // (Arial's metrics) comes closest where Tahoma is absent.
+    QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const char* candidate : {"Tahoma", "Liberation Sans", "Arial"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
+            family = QString::fromLatin1(candidate);
+            break;
+        }
+    }
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    int pixels = 13;
+    for (; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= 13) break;
+    }
+    return font;
+}
+
+std::string MemoBytes(const QPlainTextEdit& memo) {
+    QString text = memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return text.toUtf8().toStdString();
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorlin 1.2 (" QUORLIN_HOST ")"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorlin/icon.png")));
+    setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    BuildControls();
+    SetTabOrder();
+    BindEvents();
+    CentreOnDesktop();
+    Button1->setFocus();  // the first tab stop has the focus when the window opens
+}
+
+void TForm1::BuildControls() {
+    std::map<std::string, QWidget*> byName;
+    for (const ControlDescription& c : Controls()) {
+        QWidget* parent = c.parent ? byName.at(c.parent) : this;
+        const QString caption = QString::fromUtf8(c.caption);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::GroupBox: w = GroupBox1 = new QGroupBox(caption, parent); break;
+            case ControlKind::RadioButton: w = new TRadioButton(caption, parent); break;
+            case ControlKind::Edit: w = new TEdit(parent); break;
+            case ControlKind::Button: w = new QPushButton(caption, parent); break;
+            case ControlKind::Memo: w = Memo1 = new QPlainTextEdit(parent); break;
+            case ControlKind::Panel: w = Panel1 = new TPanel(caption, parent); break;
+            case ControlKind::ProgressBar: w = ProgressBar1 = new QProgressBar(parent); break;
+            case ControlKind::Image: w = Image1 = new TImage(parent); break;
+        }
+        w->setObjectName(QString::fromUtf8(c.name));
+        w->setGeometry(c.left, c.top, c.width, c.height);
+        byName[c.name] = w;
+    }
+    RadioButtonFile = static_cast<TRadioButton*>(byName.at("RadioButtonFile"));
+    RadioButtonString = static_cast<TRadioButton*>(byName.at("RadioButtonString"));
+    EditInputFile = static_cast<TEdit*>(byName.at("EditInputFile"));
+    Button1 = static_cast<QPushButton*>(byName.at("Button1"));
+    Button2 = static_cast<QPushButton*>(byName.at("Button2"));
+
+    // Initial state: the text source, the file inputs disabled.
+    RadioButtonString->setChecked(true);
+    EditInputFile->setEnabled(false);
+    SetColor(EditInputFile, QPalette::Button);
+    Button2->setEnabled(false);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/quorlin/logo.png")));
+    Image1->setToolTip(QStringLiteral(QUORLIN_HOME_URL));
+    Image1->setAccessibleName(QStringLiteral("Home page"));
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    m_progress = std::make_unique<ToolkitProgressBar>(ProgressBar1);
+
+    // The result rows, in the window's row order, paired with catalogue rows by name.
+    for (const ResultRowDescription& r : ResultRows()) {
+        const auto row = std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const AlgorithmRow& a) {
+            return std::string_view(a.resultFieldName) == r.resultField && std::string_view(a.checkBoxName) == r.checkBox;
+        });
+        if (row == kCatalogue.end()) throw std::logic_error(std::string("no algorithm for ") + r.resultField);
+        const std::size_t index = static_cast<std::size_t>(row - kCatalogue.begin());
+
+        auto* field = new TEdit(this);
+        field->setObjectName(QString::fromUtf8(r.resultField));
+        field->setGeometry(kResultFieldLeft, r.fieldTop, kResultFieldWidth, kResultFieldHeight);
+        field->setReadOnly(true);
+        field->setHideSelection(false);
+        field->setAutoSelect(r.autoSelect);
+        field->setAccessibleName(QString::fromUtf8(row->caption));
+        auto* box = new TCheckBox(QString::fromUtf8(row->caption), this);
+        box->setObjectName(QString::fromUtf8(r.checkBox));
+        box->setGeometry(kCheckBoxLeft, r.boxTop, r.boxWidth, r.boxHeight);
+        // The captions were sized for a narrow indicator gap; keep them unclipped.
+        box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+        m_resultFields[index] = field;
+        m_checkBoxes[index] = box;
+    }
+    // Button1 and ProgressBar1 lie over the panel, which frames them.
+    Panel1->lower();
+}
+
+// Tab visits the window's controls by tab number, entering GroupBox1 at its
+// own number and visiting its children by theirs.
+void TForm1::SetTabOrder() {
+    std::vector<std::pair<int, QWidget*>> window, group;
+    for (const ControlDescription& c : Controls()) {
+        if (c.tab < 0) continue;
+        auto* w = findChild<QWidget*>(QString::fromUtf8(c.name));
+        (c.parent ? group : window).emplace_back(c.tab, w);
+    }
+    for (const ResultRowDescription& r : ResultRows()) {
+        window.emplace_back(r.fieldTab, findChild<QWidget*>(QString::fromUtf8(r.resultField)));
+        window.emplace_back(r.boxTab, findChild<QWidget*>(QString::fromUtf8(r.checkBox)));
+    }
+    std::sort(window.begin(), window.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::sort(group.begin(), group.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> chain;
+    for (const auto& [tab, w] : window) {
+        if (w == GroupBox1) {
+            for (const auto& [childTab, child] : group) chain.push_back(child);
+        } else {
+            chain.push_back(w);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::BindEvents() {
+    for (const EventBinding& b : EventBindings()) {
+        const QByteArray signature = QByteArray(b.handler) + "(QObject*)";
+        const int index = metaObject()->indexOfMethod(signature.constData());
+        if (index < 0) throw std::logic_error(std::string("no handler named ") + b.handler);
+        const QMetaMethod method = metaObject()->method(index);
+        Handler handler = [this, method](QObject* sender) {
+            method.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, sender));
+        };
+        QObject* control = findChild<QObject*>(QString::fromUtf8(b.control));
+        if (control == nullptr) throw std::logic_error(std::string("no control named ") + b.control);
+        switch (b.event) {
+            case Event::OnClick:
+                if (auto* button = qobject_cast<QPushButton*>(control))
+                    connect(button, &QPushButton::clicked, this, [handler, button] { handler(button); });
+                else if (auto* edit = qobject_cast<TEdit*>(control)) edit->OnClick = handler;
+                else if (auto* image = qobject_cast<TImage*>(control)) image->OnClick = handler;
+                break;
+            case Event::OnEnter:
+                if (auto* radio = qobject_cast<TRadioButton*>(control)) radio->OnEnter = handler;
+                else if (auto* box = qobject_cast<TCheckBox*>(control)) box->OnEnter = handler;
+                break;
+            case Event::OnMouseActivate:
+                qobject_cast<TEdit*>(control)->OnMouseActivate = handler;
+                break;
+            case Event::OnSelectionChange:
+                qobject_cast<TOpenDialog*>(control)->OnSelectionChange = handler;
+                break;
+        }
+    }
+}
+
+// Centred on the whole desktop (all monitors), never left of or above it.
+void TForm1::CentreOnDesktop() {
+    const QRect desk = screen()->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    move(std::max(desk.left(), desk.left() + desk.width() / 2 - outer.width() / 2),
+         std::max(desk.top(), desk.top() + desk.height() / 2 - outer.height() / 2));
+}
+
+// --- CalculationWindow ------------------------------------------------------
+
+bool TForm1::IsTextSourceChecked() { return RadioButtonString->isChecked(); }
+bool TForm1::IsFileSourceChecked() { return RadioButtonFile->isChecked(); }
+std::string TForm1::MemoText() { return MemoBytes(*Memo1); }
+std::string TForm1::InputFileName() { return QFile::encodeName(EditInputFile->text()).toStdString(); }
+
+std::bitset<kAlgorithmCount> TForm1::CheckedRows() {
+    std::bitset<kAlgorithmCount> rows;
+    for (std::size_t i = 0; i < kAlgorithmCount; ++i) rows[i] = m_checkBoxes[i]->isChecked();
+    return rows;
+}
+
+void TForm1::SetResultText(std::size_t row, const std::string& text) {
+    // Like a native edit control, a new text starts with the caret at its
+    // beginning, so the digest's first digits are in view.
+    m_resultFields[row]->setText(QString::fromStdString(text));
+    m_resultFields[row]->setCursorPosition(0);
+}
+
+void TForm1::SetProgressPosition(int position) { m_progress->SetPosition(position); }
+void TForm1::SetProgressMin(int minimum) { m_progress->SetMin(minimum); }
+void TForm1::SetProgressMax(int maximum) { m_progress->SetMax(maximum); }
+int TForm1::ProgressMax() { return m_progress->Max(); }
+void TForm1::SetProgressStep(int step) { m_progress->SetStep(step); }
+void TForm1::StepProgress() { m_progress->StepIt(); }
+
+WindowRect TForm1::OuterRect() {
+    const QRect r = frameGeometry();
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+void TForm1::ShowErrorAt(const std::string& text, int x, int y) {
+    ShowPositionedError(this, QFile::decodeName(QByteArray::fromStdString(text)), x, y);
+}
+
+// --- Handlers -----------------------------------------------------------------
+
+void TForm1::Button1Click(QObject*) { RunCalculation(*this); }
+
+void TForm1::Button2Click(QObject*) {
+    OpenDialog1->SetFileName(QString());
+    OpenDialog1->Execute();  // OK or Cancel: the field already follows the selection
+}
+
+void TForm1::OpenDialog1Close(QObject*) { EditInputFile->setText(OpenDialog1->FileName()); }
+
+void TForm1::MD_OnCheckedFile(QObject*) {
+    Memo1->setEnabled(false);
+    SetColor(Memo1, QPalette::Button);
+    EditInputFile->setEnabled(true);
+    SetColor(EditInputFile, QPalette::Base);
+    Button2->setEnabled(true);
+}
+
+void TForm1::MD_OnCheckedString(QObject*) {
+    Memo1->setEnabled(true);
+    SetColor(Memo1, QPalette::Base);
+    EditInputFile->setEnabled(false);
+    SetColor(EditInputFile, QPalette::Button);
+    Button2->setEnabled(false);
+}
+
+namespace {
+// Exactly the edit field class; a derived class does not count.
+TEdit* ExactEdit(QObject* sender) {
+    return sender != nullptr && sender->metaObject() == &TEdit::staticMetaObject ? static_cast<TEdit*>(sender) : nullptr;
+}
+}  // namespace
+
+void TForm1::EditActivate(QObject* Sender) {
+    TEdit* edit = ExactEdit(Sender);
+    if (edit == nullptr) return;
+    PendingSelectAll = edit;
+    if (edit->hasFocus()) PendingSelectAll = nullptr;
+}
+
+void TForm1::EditClick(QObject* Sender) {
+    ClearSel(Sender);
+    if (ExactEdit(Sender) != nullptr && PendingSelectAll != nullptr) {
+        PendingSelectAll->selectAll();
+        PendingSelectAll = nullptr;
+    }
+}
+
+void TForm1::ClearSel(QObject*) {
+    for (TEdit* field : m_resultFields) {
+        // Collapse to the selection's lower end (or keep the caret) and bring
+        // the caret into view.
+        const int lower = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+        field->setCursorPosition(lower);
+    }
+}
+
+void TForm1::Image1Click(QObject*) { QDesktopServices::openUrl(QUrl(QStringLiteral(QUORLIN_HOME_URL))); }
+
+}  // namespace quorlin::ui

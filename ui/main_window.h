@@ -1,0 +1,94 @@
+// The main window: its controls, built from the stored description, the
+// calculation run's view of them, and one handler per event.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "calculation_window.h"
+#include "toolkit_controls.h"
+#include "toolkit_progress_bar.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace quorlin::ui {
+
+class TForm1 : public QWidget, public CalculationWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1 = nullptr;
+    TRadioButton* RadioButtonFile = nullptr;
+    TRadioButton* RadioButtonString = nullptr;
+    TEdit* EditInputFile = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    TPanel* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    TImage* Image1 = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+
+    // The sixteen result fields and check boxes (named EditMD5, CheckBoxMD5...),
+    // indexed in the catalogue's processing order.
+    TEdit* ResultField(std::size_t row) const { return m_resultFields[row]; }
+    TCheckBox* CheckBox(std::size_t row) const { return m_checkBoxes[row]; }
+
+    // The result field the next click selects whole, if any.
+    TEdit* PendingSelectAll = nullptr;
+
+    // CalculationWindow
+    bool IsTextSourceChecked() override;
+    bool IsFileSourceChecked() override;
+    std::string MemoText() override;
+    std::string InputFileName() override;
+    std::bitset<kAlgorithmCount> CheckedRows() override;
+    void SetResultText(std::size_t row, const std::string& text) override;
+    void SetProgressPosition(int position) override;
+    void SetProgressMin(int minimum) override;
+    void SetProgressMax(int maximum) override;
+    int ProgressMax() override;
+    void SetProgressStep(int step) override;
+    void StepProgress() override;
+    WindowRect OuterRect() override;
+    void ShowErrorAt(const std::string& text, int x, int y) override;
+
+    // Event handlers, bound by name from the stored description.
+    Q_INVOKABLE void Button1Click(QObject* Sender);
+    Q_INVOKABLE void Button2Click(QObject* Sender);
+    Q_INVOKABLE void OpenDialog1Close(QObject* Sender);
+    Q_INVOKABLE void MD_OnCheckedFile(QObject* Sender);
+    Q_INVOKABLE void MD_OnCheckedString(QObject* Sender);
+    Q_INVOKABLE void EditActivate(QObject* Sender);
+    Q_INVOKABLE void EditClick(QObject* Sender);
+    Q_INVOKABLE void ClearSel(QObject* Sender);
+    Q_INVOKABLE void Image1Click(QObject* Sender);
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void BindEvents();
+    void CentreOnDesktop();
+
+    std::array<TEdit*, kAlgorithmCount> m_resultFields{};
+    std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};
+    std::unique_ptr<ToolkitProgressBar> m_progress;
+};
+
+// The program-wide main window.
+extern TForm1* Form1;
+
+// The window's font: Tahoma where installed, else the default sans-serif, at
+// the largest size whose character cell (internal leading included) is at most
+// 13 pixels high.
+QFont WindowFont();
+
+// The memo's text as the run hashes it: UTF-8, lines joined with CR LF.
+std::string MemoBytes(const QPlainTextEdit& memo);
+
+}  // namespace quorlin::ui

@@ -1,0 +1,30 @@
+#include "message_boxes.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace quorlin::ui {
+
+BoxOrigin PlaceBox(int x, int y, int width, int height, int screenLeft, int screenTop, int screenWidth,
+                   int screenHeight) {
+    return {x < 0 ? screenLeft + (screenWidth - width) / 2 : x, y < 0 ? screenTop + (screenHeight - height) / 2 : y};
+}
+
+void ShowPositionedError(QWidget* parent, const QString& text, int x, int y) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("PositionedErrorBox"));
+    box.adjustSize();
+    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const BoxOrigin at = PlaceBox(x, y, box.width(), box.height(), area.left(), area.top(), area.width(), area.height());
+    box.move(at.x, at.y);  // a dialog moved before it is shown keeps that place
+    box.exec();
+}
+
+QString ExceptionBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+}  // namespace quorlin::ui

@@ -1,0 +1,125 @@
+// Qt widgets with the events and properties the window's handlers are bound
+// to: OnEnter (focus gained), OnClick (left button released over the control
+// after a press on it) and OnMouseActivate (any button pressed, before the
+// control handles the press). Handlers take the sender and return nothing.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace quorlin::ui {
+
+using Handler = std::function<void(QObject* sender)>;
+
+// The edit field. Unlike a plain QLineEdit it can keep its selection visible
+// when it loses the focus (HideSelection off), and AutoSelect decides whether
+// focus gained other than by the mouse selects the whole text.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    bool autoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool on) { m_autoSelect = on; }
+    bool hideSelection() const { return m_hideSelection; }
+    void setHideSelection(bool on) { m_hideSelection = on; }
+
+    Handler OnClick;
+    Handler OnMouseActivate;  // called by the application before the press is dispatched
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_autoSelect = true;
+    bool m_hideSelection = true;
+    bool m_leftPressed = false;
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+    Handler OnEnter;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// Only the checked radio button of a group is a tab stop, so Tab lands on the
+// selected source and arrow keys move the check mark.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TRadioButton(const QString& text, QWidget* parent = nullptr);
+    Handler OnEnter;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A raised panel that draws its caption in its centre.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    TPanel(const QString& caption, QWidget* parent = nullptr);
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+};
+
+// A picture shown unscaled in the top-left corner, clickable.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    Handler OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_leftPressed = false;
+};
+
+// Colours the control's background with a system colour role (the window
+// background, QPalette::Base, or the button face, QPalette::Button).
+void SetColor(QWidget* control, QPalette::ColorRole systemColour);
+
+}  // namespace quorlin::ui
+
+#include <QFileDialog>
+
+namespace quorlin::ui {
+
+// Qt's own file dialog. FileName follows the item selected in the dialog while
+// it is open: every change of the current item sets it and calls
+// OnSelectionChange. A name typed into the name box does not change it.
+class TOpenDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit TOpenDialog(QWidget* parent = nullptr);
+    QString FileName() const { return m_fileName; }
+    void SetFileName(const QString& name);
+    // Opens the dialog modally; the result is the dialog's own.
+    int Execute() { return exec(); }
+    Handler OnSelectionChange;
+
+private:
+    QString m_fileName;
+};
+
+}  // namespace quorlin::ui
