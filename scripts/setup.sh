@@ -10,6 +10,7 @@ packages=(
   libcrypto++-dev          # every algorithm
   qt6-base-dev             # the window
   libgtest-dev zlib1g-dev  # tests; zlib is the independent CRC-32/Adler-32 oracle
+  binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
 )

@@ -67,7 +67,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildControls();
     SetTabOrder();
     BindEvents();
-    CentreOnDesktop();
     Button1->setFocus();  // the first tab stop has the focus when the window opens
 }
 
@@ -134,7 +133,7 @@ void TForm1::BuildControls() {
         box->setObjectName(QString::fromUtf8(r.checkBox));
         box->setGeometry(kCheckBoxLeft, r.boxTop, r.boxWidth, r.boxHeight);
         // The captions were sized for a narrow indicator gap; keep them unclipped.
-        box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+        box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 13px; height: 13px; }"));
         m_resultFields[index] = field;
         m_checkBoxes[index] = box;
     }
@@ -197,6 +196,14 @@ void TForm1::BindEvents() {
                 qobject_cast<TOpenDialog*>(control)->OnSelectionChange = handler;
                 break;
         }
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_placed) {  // first shown: the frame's size is known now
+        CentreOnDesktop();
+        m_placed = true;
     }
 }
 

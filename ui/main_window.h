@@ -69,6 +69,9 @@ public:
     Q_INVOKABLE void ClearSel(QObject* Sender);
     Q_INVOKABLE void Image1Click(QObject* Sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
     void SetTabOrder();
@@ -78,6 +81,7 @@ private:
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};
     std::unique_ptr<ToolkitProgressBar> m_progress;
+    bool m_placed = false;
 };
 
 // The program-wide main window.

@@ -1,0 +1,106 @@
+// "Calculate" in the real window: typed text, ticked boxes, the error boxes
+// of file mode, and the standard box for an exception escaping a handler.
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "independent_tools.h"
+#include "temp_dir.h"
+#include "toolkit_application.h"
+#include "toolkit_progress_bar.h"
+#include "window_fixture.h"
+
+namespace quorlin::testing {
+namespace {
+
+using WindowCalculation = WindowTest;
+
+TEST_F(WindowCalculation, TypedTextAndTickedBoxesFillTheRightFields) {
+    Click(Control("Memo1"));
+    QTest::keyClicks(Control("Memo1"), QStringLiteral("a"));
+    QTest::keyClick(Control("Memo1"), Qt::Key_Return);
+    QTest::keyClicks(Control("Memo1"), QStringLiteral("b"));
+    for (const char* box : {"CheckBoxMD5", "CheckBoxCRC32", "CheckBoxSHA256"}) Click(Control(box));
+    Click(Control("Button1"));
+
+    // The memo's text is hashed as 61 0D 0A 62.
+    TempDir dir;
+    const std::string file = dir.Write("crlf", "a\r\nb");
+    EXPECT_EQ(Field("EditMD5")->text().toStdString(), CoreutilsDigest("md5sum", file));
+    EXPECT_EQ(Field("EditSHA256")->text().toStdString(), CoreutilsDigest("sha256sum", file));
+    EXPECT_EQ(Field("EditCRC32")->text().toStdString(), ZlibCrc32OfFile(file));
+    EXPECT_TRUE(Field("EditSHA1")->text().isEmpty());
+    EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->value(), 2);
+    EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->maximum(), 2);
+}
+
+TEST_F(WindowCalculation, FileModeMessagesOpenAtTheComputedPlace) {
+    Click(Control("RadioButtonFile"));
+    ASSERT_TRUE(Control<QRadioButton>("RadioButtonFile")->isChecked());
+    form->move(100, 50);
+    QTest::qWait(10);
+    const QRect outer = form->frameGeometry();
+    const QPoint expected(outer.left() + outer.width() / 2 - 100, outer.top() + outer.height() / 2 - 50);
+
+    auto shown = CaptureMessageBox([&] { Click(Control("Button1")); });
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->text, QStringLiteral("Please enter filename!"));
+    EXPECT_EQ(shown->title, QStringLiteral("Error"));
+    EXPECT_EQ(shown->icon, QMessageBox::Critical);
+    EXPECT_EQ(shown->topLeft, expected);
+
+    Field("EditInputFile")->setText(QStringLiteral("/no/such/file"));
+    shown = CaptureMessageBox([&] { Click(Control("Button1")); });
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->text, QStringLiteral("Failed opening file \"/no/such/file\"!"));
+    EXPECT_EQ(shown->topLeft, expected);
+    EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->value(), 0);  // untouched
+}
+
+TEST_F(WindowCalculation, NegativePositionCentresTheBoxOnTheScreen) {
+    std::optional<ShownBox> shown = CaptureMessageBox([&] { form->ShowErrorAt("x", -10, 40); });
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->topLeft.y(), 40);
+    EXPECT_GT(shown->topLeft.x(), 0);
+}
+
+// An object whose event handler fails, as a handler of the window might.
+class FailingHandler : public QObject {
+public:
+    explicit FailingHandler(bool standard) : m_standard(standard) {}
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (m_standard) throw ui::ToolkitError("Progress out of range");
+        throw 42;
+    }
+
+private:
+    bool m_standard;
+};
+
+TEST_F(WindowCalculation, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {
+    auto* app = ui::Application();
+    ASSERT_NE(app, nullptr);
+    std::vector<std::pair<QString, QString>> boxes;
+    app->exceptionBox = [&](const QString& title, const QString& text) { boxes.emplace_back(title, text); };
+
+    FailingHandler standard(true), other(false);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&standard, &event);
+    QCoreApplication::sendEvent(&other, &event);
+    app->exceptionBox = nullptr;
+
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], std::make_pair(QStringLiteral("Quorlin 1.2"), QStringLiteral("Progress out of range.")));
+    EXPECT_EQ(boxes[1], std::make_pair(QStringLiteral("Quorlin 1.2"), QString()));
+
+    // The window still calculates.
+    Click(Control("CheckBoxMD5"));
+    Click(Control("Button1"));
+    EXPECT_EQ(Field("EditMD5")->text(), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));  // RFC 1321
+}
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -1,0 +1,67 @@
+// A shown, active main window for tests, and helpers that drive it with the
+// events a user's mouse and keyboard produce.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+#include "main_window.h"
+
+namespace quorlin::testing {
+
+using ui::TEdit;
+using ui::TForm1;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override { form.reset(); }
+
+    template <class T = QWidget>
+    T* Control(const char* name) {
+        auto* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    TEdit* Field(const char* name) { return Control<TEdit>(name); }
+
+    void Click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at); }
+    void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+// What a modal box showed, captured while it is open, then closed.
+struct ShownBox {
+    QString title, text;
+    QPoint topLeft;
+    QMessageBox::Icon icon;
+};
+
+// Runs `action`, expecting it to open a modal message box; returns what the box
+// showed. The box is closed with OK.
+inline std::optional<ShownBox> CaptureMessageBox(const std::function<void()>& action) {
+    std::optional<ShownBox> shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        shown = ShownBox{box->windowTitle(), box->text(), box->frameGeometry().topLeft(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    action();
+    return shown;
+}
+
+}  // namespace quorlin::testing
