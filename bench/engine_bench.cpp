@@ -10,24 +10,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
-#include <cryptopp/cryptlib.h>
-
-#include "engine.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace quorlin;
-using Clock = std::chrono::steady_clock;
-using Selection = std::vector<std::size_t>;
+using namespace quorlin::bench;
 
 // A window that costs nothing: fixed check boxes, a progress bar that ignores
 // every call.
@@ -61,43 +55,11 @@ private:
     int m_max = 0;
 };
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
 double TimeRun(const std::string& file, const Selection& rows) {
     NullWindow window(file, rows);
     const auto start = Clock::now();
     RunCalculation(window);
     return Seconds(start);
-}
-
-double TimePlainLoop(const std::string& file, const Selection& rows) {
-    const auto start = Clock::now();
-    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
-    for (std::size_t r : rows) hashes.push_back(kCatalogue[r].create());
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    std::setvbuf(f, nullptr, _IOFBF, kStdioBufferSize);  // the same buffering as the run
-    unsigned char block[1024];
-    while (std::size_t k = std::fread(block, 1, sizeof block, f))
-        for (auto& h : hashes) h->Update(block, k);
-    std::fclose(f);
-    std::vector<CryptoPP::byte> digest(64);
-    for (auto& h : hashes) h->Final(digest.data());
-    return Seconds(start);
-}
-
-std::string MakeFile(const std::filesystem::path& dir, const char* name, std::size_t bytes) {
-    const auto path = (dir / name).string();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::mt19937_64 random(42);
-    std::vector<std::uint64_t> chunk(1 << 17);
-    for (std::size_t written = 0; written < bytes;) {
-        for (auto& w : chunk) w = random();
-        const std::size_t n = std::min(bytes - written, chunk.size() * sizeof(std::uint64_t));
-        std::fwrite(chunk.data(), 1, n, f);
-        written += n;
-    }
-    std::fclose(f);
-    return path;
 }
 
 // Peak resident memory (KiB) of a child process that runs one calculation.
@@ -111,13 +73,6 @@ long PeakMemoryKiB(const std::string& file, const Selection& rows) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     return usage.ru_maxrss;
-}
-
-std::string Name(const Selection& rows) {
-    if (rows.size() == kAlgorithmCount) return "all sixteen";
-    std::string name;
-    for (std::size_t r : rows) name += (name.empty() ? "" : "+") + std::string(kCatalogue[r].caption);
-    return name;
 }
 
 }  // namespace
@@ -135,7 +90,7 @@ int main(int argc, char** argv) {
 
     char pattern[] = "/tmp/quorlin-bench-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
-    if (file.empty()) file = MakeFile(dir, "bench.bin", sizeMiB << 20);
+    if (file.empty()) file = MakeRandomFile(dir, "bench.bin", sizeMiB << 20);
     const auto fileBytes = std::filesystem::file_size(file);
 
     std::vector<Selection> cases;
@@ -164,8 +119,8 @@ int main(int argc, char** argv) {
     }
     std::printf("\nworst run / plain: %.3f\n", worst);
 
-    const std::string small = MakeFile(dir, "small.bin", 1 << 20);
-    const std::string large = MakeFile(dir, "large.bin", memoryGiB << 30);
+    const std::string small = MakeRandomFile(dir, "small.bin", 1 << 20);
+    const std::string large = MakeRandomFile(dir, "large.bin", memoryGiB << 30);
     std::printf("\npeak resident memory, all sixteen: %zu MiB file %ld KiB, %zu GiB file %ld KiB\n",
                 std::size_t{1}, PeakMemoryKiB(small, all), memoryGiB, PeakMemoryKiB(large, all));
     std::filesystem::remove_all(dir);

@@ -3,17 +3,28 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quorlin::ui {
 
 ToolkitProgressBar::ToolkitProgressBar(QProgressBar* bar) : m_bar(bar) {}
 
+int ToolkitProgressBar::Position() const { return m_stepping ? m_position : m_bar->value(); }
+
+void ToolkitProgressBar::Flush() {
+    if (!m_stepping) return;
+    m_stepping = false;
+    if (m_shown != m_position) m_bar->setValue(m_position);
+}
+
 void ToolkitProgressBar::SetPosition(int position) {
+    m_stepping = false;
     // QProgressBar ignores an out-of-range value instead of clamping it.
     m_bar->setValue(std::clamp(position, m_bar->minimum(), m_bar->maximum()));
 }
 
 void ToolkitProgressBar::SetMin(int minimum) {
+    Flush();
     if (minimum > m_bar->maximum()) throw ToolkitError("TProgressBar property out of range");
     const int position = m_bar->value();
     m_bar->setMinimum(minimum);
@@ -21,6 +32,7 @@ void ToolkitProgressBar::SetMin(int minimum) {
 }
 
 void ToolkitProgressBar::SetMax(int maximum) {
+    Flush();
     if (maximum < m_bar->minimum()) throw ToolkitError("TProgressBar property out of range");
     const int position = m_bar->value();
     m_bar->setMaximum(maximum);
@@ -30,8 +42,18 @@ void ToolkitProgressBar::SetMax(int maximum) {
 int ToolkitProgressBar::Max() const { return m_bar->maximum(); }
 
 void ToolkitProgressBar::StepIt() {
-    const long long next = static_cast<long long>(m_bar->value()) + m_step;
-    SetPosition(static_cast<int>(std::clamp<long long>(next, m_bar->minimum(), m_bar->maximum())));
+    if (!m_stepping) {
+        m_low = m_bar->minimum();
+        m_high = m_bar->maximum();
+        m_position = m_shown = m_bar->value();
+        m_gap = std::max(1, static_cast<int>((static_cast<long long>(m_high) - m_low) / 1000));
+        m_stepping = true;
+    }
+    m_position = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_position) + m_step, m_low, m_high));
+    if (m_position == m_high || m_position == m_low || std::abs(static_cast<long long>(m_position) - m_shown) >= m_gap) {
+        m_bar->setValue(m_position);
+        m_shown = m_position;
+    }
 }
 
 }  // namespace quorlin::ui

@@ -26,13 +26,22 @@ public:
     int Max() const;
     void SetStep(int step) { m_step = step; }
     int Step() const { return m_step; }
-    // Advances by one step, clamped at the maximum.
+    // Advances by one step, clamped at the maximum. Steps smaller than a
+    // thousandth of the range are gathered and shown together: every change
+    // of a QProgressBar's value costs a geometry query and often a repaint,
+    // which at one step per 1024-byte block would slow hashing down by half.
     void StepIt();
+    // The position, steps not yet shown included.
+    int Position() const;
 
 private:
-    void ClampPosition();
+    void Flush();
     QProgressBar* m_bar;
     int m_step = 10;
+    // While stepping, the range and position live here; any other call shows
+    // the position and hands authority back to the widget.
+    bool m_stepping = false;
+    int m_low = 0, m_high = 0, m_position = 0, m_shown = 0, m_gap = 1;
 };
 
 }  // namespace quorlin::ui

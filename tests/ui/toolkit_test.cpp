@@ -75,6 +75,28 @@ TEST(ToolkitProgressBar, ClampsPositionsAndRejectsInvertedRanges) {
     EXPECT_EQ(widget.value(), 3);
 }
 
+// Small steps are gathered, but the shown position never trails the true one
+// by a thousandth of the range or more, and the ends are always shown exactly.
+TEST(ToolkitProgressBar, GatheredStepsStayWithinAThousandthAndEndExactly) {
+    QProgressBar widget;
+    ToolkitProgressBar bar(&widget);
+    bar.SetPosition(0);
+    bar.SetMax(100002);
+    bar.SetMin(1);
+    bar.SetStep(1);
+    int repaints = 0;
+    QObject::connect(&widget, &QProgressBar::valueChanged, [&] { ++repaints; });
+    for (int i = 1; i <= 100001; ++i) {
+        bar.StepIt();
+        ASSERT_EQ(bar.Position(), 1 + i);
+        ASSERT_LT((bar.Position() - widget.value()) * 1000, 100002 - 1) << i;
+    }
+    EXPECT_EQ(widget.value(), 100002);
+    EXPECT_LE(repaints, 1001);
+    bar.SetMax(200000);  // a range change shows the gathered position first
+    EXPECT_EQ(widget.value(), 100002);
+}
+
 // Lines typed into the memo are joined with CR LF; wrapping adds nothing.
 TEST(MemoBytes, TypedLinesAreJoinedWithCrLfAsUtf8) {
     QPlainTextEdit memo;

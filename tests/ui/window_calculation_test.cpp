@@ -102,5 +102,26 @@ TEST_F(WindowCalculation, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     EXPECT_EQ(Field("EditMD5")->text(), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));  // RFC 1321
 }
 
+// A run that the toolkit stops half-way (here a range the progress bar
+// rejects) ends in the standard box; what it had set stays, and the next
+// click calculates normally.
+TEST_F(WindowCalculation, ToolkitErrorDuringARunIsShownAndTheButtonStillWorks) {
+    auto* app = ui::Application();
+    std::vector<QString> texts;
+    app->exceptionBox = [&](const QString&, const QString& text) { texts.push_back(text); };
+    Click(Control("CheckBoxMD5"));
+    form->ProgressBar1->setRange(5, 100);  // a maximum of 2 now lies below the minimum
+    Click(form->Button1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("TProgressBar property out of range."));
+    EXPECT_TRUE(Field("EditMD5")->text().isEmpty());  // abandoned before publishing
+
+    form->ProgressBar1->setRange(0, 100);
+    Click(form->Button1);
+    app->exceptionBox = nullptr;
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Field("EditMD5")->text(), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));  // RFC 1321
+}
+
 }  // namespace
 }  // namespace quorlin::testing

@@ -1,0 +1,62 @@
+// Measures "Calculate" in the real window on a file against the plain loop of
+// engine_bench, so the cost of driving the widgets (check box reads, progress
+// bar repaints) shows. Runs on whatever Qt platform is set: offscreen, or a
+// real X server (e.g. Xvfb) for the full painting path.
+//
+//   window_bench [--size-mib N] [--reps N]
+#include <QApplication>
+#include <QCheckBox>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "bench_support.h"
+#include "main_window.h"
+
+#include <QPushButton>
+
+namespace {
+
+using namespace quorlin;
+using namespace quorlin::bench;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::size_t sizeMiB = 256;
+    int reps = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--size-mib")) sizeMiB = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--reps")) reps = std::atoi(argv[i + 1]);
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    char pattern[] = "/tmp/quorlin-wbench-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    const std::string file = MakeRandomFile(dir, "bench.bin", sizeMiB << 20);
+    ui::TForm1 form;
+    form.show();
+    form.RadioButtonFile->setChecked(true);
+    form.EditInputFile->setText(QString::fromStdString(file));
+    std::printf("platform %s, %zu MiB, best of %d\n\n", qPrintable(QGuiApplication::platformName()), sizeMiB, reps);
+    std::printf("| algorithms | window (s) | plain loop (s) | window / plain |\n|---|---:|---:|---:|\n");
+    const std::vector<std::vector<std::size_t>> cases = {{0}, {15}, {0, 3, 5, 7}};
+    TimePlainLoop(file, {0});
+    for (const auto& rows : cases) {
+        for (std::size_t r = 0; r < kAlgorithmCount; ++r) form.CheckBox(r)->setChecked(false);
+        for (std::size_t r : rows) form.CheckBox(r)->setChecked(true);
+        double window = 1e9, plain = 1e9;
+        for (int i = 0; i < reps; ++i) {
+            plain = std::min(plain, TimePlainLoop(file, rows));
+            const auto start = Clock::now();
+            form.Button1Click(static_cast<QObject*>(form.Button1));
+            window = std::min(window, Seconds(start));
+            app.processEvents();
+        }
+        std::printf("| %s | %.3f | %.3f | %.3f |\n", Name(rows).c_str(), window, plain, window / plain);
+    }
+    std::filesystem::remove_all(dir);
+    return 0;
+}
