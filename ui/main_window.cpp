@@ -262,20 +262,18 @@ void TForm1::Button2Click(QObject*) {
 
 void TForm1::OpenDialog1Close(QObject*) { EditInputFile->setText(OpenDialog1->FileName()); }
 
-void TForm1::MD_OnCheckedFile(QObject*) {
-    Memo1->setEnabled(false);
-    SetColor(Memo1, QPalette::Button);
-    EditInputFile->setEnabled(true);
-    SetColor(EditInputFile, QPalette::Base);
-    Button2->setEnabled(true);
-}
+void TForm1::MD_OnCheckedFile(QObject*) { EnableSource(true); }
 
-void TForm1::MD_OnCheckedString(QObject*) {
-    Memo1->setEnabled(true);
-    SetColor(Memo1, QPalette::Base);
-    EditInputFile->setEnabled(false);
-    SetColor(EditInputFile, QPalette::Button);
-    Button2->setEnabled(false);
+void TForm1::MD_OnCheckedString(QObject*) { EnableSource(false); }
+
+// Enables the inputs of one source and disables the other's: memo, file
+// field, "Choose...", in that order, each enabled state before its colour.
+void TForm1::EnableSource(bool file) {
+    Memo1->setEnabled(!file);
+    SetColor(Memo1, file ? QPalette::Button : QPalette::Base);
+    EditInputFile->setEnabled(file);
+    SetColor(EditInputFile, file ? QPalette::Base : QPalette::Button);
+    Button2->setEnabled(file);
 }
 
 namespace {

@@ -77,6 +77,7 @@ private:
     void SetTabOrder();
     void BindEvents();
     void CentreOnDesktop();
+    void EnableSource(bool file);
 
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};

@@ -14,6 +14,12 @@ bool ReleasedOver(QWidget* w, QMouseEvent* event, bool& pressed) {
     return click;
 }
 
+// Focus that comes back with the window's activation (or after a popup) is not
+// the control being entered: the focus never left it within the window.
+bool EntersControl(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -22,11 +28,8 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     const int cursor = cursorPosition();
     const bool hadSelection = hasSelectedText();
     QLineEdit::focusInEvent(event);  // selects all on Tab, Backtab and shortcuts
-    const Qt::FocusReason reason = event->reason();
-    const bool byMouse = reason == Qt::MouseFocusReason;
-    const bool byActivation = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     if (m_autoSelect) {
-        if (!byMouse && !byActivation) selectAll();
+        if (event->reason() != Qt::MouseFocusReason && EntersControl(event)) selectAll();
     } else if (!hadSelection && hasSelectedText()) {
         setCursorPosition(cursor);  // undo Qt's own select-all on Tab
     }
@@ -59,7 +62,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TCheckBox::focusInEvent(QFocusEvent* event) {
     QCheckBox::focusInEvent(event);
-    if (OnEnter) OnEnter(this);
+    if (OnEnter && EntersControl(event)) OnEnter(this);
 }
 
 TRadioButton::TRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
@@ -70,7 +73,7 @@ TRadioButton::TRadioButton(const QString& text, QWidget* parent) : QRadioButton(
 
 void TRadioButton::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
-    if (OnEnter) OnEnter(this);
+    if (OnEnter && EntersControl(event)) OnEnter(this);
 }
 
 TPanel::TPanel(const QString& caption, QWidget* parent) : QFrame(parent), m_caption(caption) {
