@@ -28,7 +28,7 @@ const Expected kLayout[] = {
     {"EditInputFile", "GroupBox1", {63, 19, 235, 21}, "", false},
     {"Button2", "GroupBox1", {304, 19, 71, 21}, "Choose...", false},
     {"Memo1", "GroupBox1", {63, 46, 312, 58}, "", true},
-    {"Panel1", "Form1", {11, 526, 279, 41}, nullptr, true},
+    {"Panel1", "Form1", {11, 526, 279, 41}, "Panel1", true},  // drawn under the progress bar
     {"Button1", "Form1", {15, 534, 81, 27}, "Calculate", true},
     {"ProgressBar1", "Form1", {105, 540, 176, 19}, nullptr, true},
     {"Image1", "Form1", {296, 531, 90, 31}, nullptr, true},
@@ -71,6 +71,7 @@ QString CaptionOf(QWidget* w) {
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* p = qobject_cast<ui::TPanel*>(w)) return p->caption();
     return {};
 }
 
