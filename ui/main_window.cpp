@@ -137,6 +137,8 @@ void TForm1::BuildControls() {
         m_resultFields[index] = field;
         m_checkBoxes[index] = box;
     }
+    for (std::size_t i = 0; i < kAlgorithmCount; ++i)
+        if (m_resultFields[i] == nullptr) throw std::logic_error(std::string("no window row for ") + kCatalogue[i].caption);
     // Button1 and ProgressBar1 lie over the panel, which frames them.
     Panel1->lower();
 }
