@@ -8,6 +8,7 @@
 
 #include "calculation_window.h"
 #include "toolkit_controls.h"
+#include "toolkit_open_dialog.h"
 #include "toolkit_progress_bar.h"
 
 class QGroupBox;

@@ -1,7 +1,6 @@
 #include "toolkit_application.h"
 
 #include <QMessageBox>
-#include <QMouseEvent>
 
 #include <exception>
 
