@@ -13,8 +13,9 @@ namespace quorlin {
 class FileInput {
 public:
     virtual ~FileInput() = default;
-    // Opens `name` for binary reading. False when it cannot be opened or is not
-    // a file that can be read as a byte stream (a directory).
+    // Opens `name` for binary reading without ever blocking. False when it
+    // cannot be opened or is neither a regular file nor a block device (a
+    // directory, a FIFO, a socket, a character device such as /dev/zero).
     virtual bool Open(const std::string& name) = 0;
     // Length in bytes, found by seeking to the end; the read position is then
     // back at the start.

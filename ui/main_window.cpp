@@ -21,6 +21,7 @@
 #include "form_description.h"
 #include "message_boxes.h"
 #include "quorlin_config.h"
+#include "window_placement.h"
 
 namespace quorlin::ui {
 
@@ -80,7 +81,7 @@ void TForm1::BuildControls() {
             case ControlKind::GroupBox: w = GroupBox1 = new QGroupBox(caption, parent); break;
             case ControlKind::RadioButton: w = new TRadioButton(caption, parent); break;
             case ControlKind::Edit: w = new TEdit(parent); break;
-            case ControlKind::Button: w = new QPushButton(caption, parent); break;
+            case ControlKind::Button: w = new TButton(caption, parent); break;
             case ControlKind::Memo: w = Memo1 = new QPlainTextEdit(parent); break;
             case ControlKind::Panel: w = Panel1 = new TPanel(caption, parent); break;
             case ControlKind::ProgressBar: w = ProgressBar1 = new QProgressBar(parent); break;
@@ -93,8 +94,8 @@ void TForm1::BuildControls() {
     RadioButtonFile = static_cast<TRadioButton*>(byName.at("RadioButtonFile"));
     RadioButtonString = static_cast<TRadioButton*>(byName.at("RadioButtonString"));
     EditInputFile = static_cast<TEdit*>(byName.at("EditInputFile"));
-    Button1 = static_cast<QPushButton*>(byName.at("Button1"));
-    Button2 = static_cast<QPushButton*>(byName.at("Button2"));
+    Button1 = static_cast<TButton*>(byName.at("Button1"));
+    Button2 = static_cast<TButton*>(byName.at("Button2"));
 
     // Initial state: the text source, the file inputs disabled.
     RadioButtonString->setChecked(true);
@@ -203,18 +204,22 @@ void TForm1::BindEvents() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_placed) {  // first shown: the frame's size is known now
+    if (!m_placed) {  // placed once, before the window is first mapped
         CentreOnDesktop();
         m_placed = true;
     }
 }
 
-// Centred on the whole desktop (all monitors), never left of or above it.
+// Centred by the outer size, frame included. Before the window is mapped only
+// the window manager knows the frame, so it is asked; elsewhere the frame Qt
+// knows is used.
 void TForm1::CentreOnDesktop() {
-    const QRect desk = screen()->virtualGeometry();
-    const QSize outer = frameGeometry().size();
-    move(std::max(desk.left(), desk.left() + desk.width() / 2 - outer.width() / 2),
-         std::max(desk.top(), desk.top() + desk.height() / 2 - outer.height() / 2));
+    const QRect client = geometry(), known = frameGeometry();
+    QMargins frame(client.left() - known.left(), client.top() - known.top(), known.right() - client.right(),
+                   known.bottom() - client.bottom());
+    if (const auto asked = RequestFrameExtents(windowHandle())) frame = *asked;
+    const QSize outer = size().grownBy(frame);
+    move(CentredOrigin(DesktopGeometry(), outer));  // a top-level's position is its frame's
 }
 
 // --- CalculationWindow ------------------------------------------------------
@@ -289,7 +294,7 @@ void TForm1::EditActivate(QObject* Sender) {
     TEdit* edit = ExactEdit(Sender);
     if (edit == nullptr) return;
     PendingSelectAll = edit;
-    if (edit->hasFocus()) PendingSelectAll = nullptr;
+    if (edit->HasFocusBeforePress()) PendingSelectAll = nullptr;
 }
 
 void TForm1::EditClick(QObject* Sender) {

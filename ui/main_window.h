@@ -14,7 +14,6 @@
 class QGroupBox;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 
 namespace quorlin::ui {
 
@@ -27,10 +26,10 @@ public:
     TRadioButton* RadioButtonFile = nullptr;
     TRadioButton* RadioButtonString = nullptr;
     TEdit* EditInputFile = nullptr;
-    QPushButton* Button2 = nullptr;
+    TButton* Button2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     TPanel* Panel1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    TButton* Button1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     TImage* Image1 = nullptr;
     TOpenDialog* OpenDialog1 = nullptr;

@@ -1,6 +1,8 @@
 #include "toolkit_application.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include <exception>
 
@@ -32,8 +34,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            if (auto* edit = qobject_cast<TEdit*>(receiver); edit != nullptr && edit->OnMouseActivate)
-                edit->OnMouseActivate(edit);
+            if (auto* edit = qobject_cast<TEdit*>(receiver)) {
+                if (edit->OnMouseActivate) edit->OnMouseActivate(edit);
+                edit->BeginPress(static_cast<QMouseEvent*>(event)->button());
+                struct EndPress {
+                    QPointer<TEdit> edit;
+                    ~EndPress() {
+                        if (edit) edit->EndPress();
+                    }
+                } end{edit};
+                return QApplication::notify(receiver, event);
+            }
         }
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

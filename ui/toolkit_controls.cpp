@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,20 +23,49 @@ bool EntersControl(const QFocusEvent* event) {
 
 }  // namespace
 
+// How long after the window's activation a press still counts as the click
+// that activated it. The window manager hands the press on within
+// milliseconds; a person who switched windows by keyboard takes far longer to
+// reach the field with the mouse.
+constexpr qint64 kActivationClickMs = 400;
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+bool TEdit::HasFocusBeforePress() const {
+    if (!hasFocus()) return false;
+    return !(m_focusByActivation && m_activatedAt.isValid() && m_activatedAt.elapsed() < kActivationClickMs);
+}
+
+void TEdit::BeginPress(Qt::MouseButton button) { m_pressing = button; }
+
+void TEdit::EndPress() {
+    m_pressing = Qt::NoButton;
+    m_focusByActivation = false;  // the press that came with the activation is over
+}
 
 void TEdit::focusInEvent(QFocusEvent* event) {
     const int cursor = cursorPosition();
     const bool hadSelection = hasSelectedText();
+    m_focusByActivation = event->reason() == Qt::ActiveWindowFocusReason;
+    if (m_focusByActivation) m_activatedAt.start();
     QLineEdit::focusInEvent(event);  // selects all on Tab, Backtab and shortcuts
+    // AutoSelect: every way of gaining the focus but a press of the left
+    // button; a right press selects all, so the context menu can copy at once.
+    const bool leftPress = event->reason() == Qt::MouseFocusReason && m_pressing == Qt::LeftButton;
     if (m_autoSelect) {
-        if (event->reason() != Qt::MouseFocusReason && EntersControl(event)) selectAll();
+        if (!leftPress && EntersControl(event)) selectAll();
     } else if (!hadSelection && hasSelectedText()) {
         setCursorPosition(cursor);  // undo Qt's own select-all on Tab
     }
 }
 
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    m_focusByActivation = false;
+    QLineEdit::keyPressEvent(event);
+}
+
 void TEdit::focusOutEvent(QFocusEvent* event) {
+    m_focusByActivation = false;
     if (m_hideSelection || !hasSelectedText()) {
         QLineEdit::focusOutEvent(event);
         return;
@@ -51,13 +81,28 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_leftPressed = true;
+    if (event->button() != Qt::LeftButton) {
+        // Only the left button places the caret; a middle press would drop
+        // the selection a right or middle press has just made.
+        event->accept();
+        return;
+    }
+    m_leftPressed = true;
     QLineEdit::mousePressEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);  // the field finishes its own selection first
     if (ReleasedOver(this, event, m_leftPressed) && OnClick) OnClick(this);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TCheckBox::focusInEvent(QFocusEvent* event) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <functional>
@@ -32,9 +34,23 @@ public:
     Handler OnClick;
     Handler OnMouseActivate;  // called by the application before the press is dispatched
 
+    // Whether the field has the keyboard focus as a mouse press finds it. A
+    // click on an inactive window reaches the field only after the window
+    // manager has activated the window and Qt has given the focus back to the
+    // field; that focus came with the click and does not count, as it would
+    // not on a toolkit that reports the press before activating the window.
+    bool HasFocusBeforePress() const;
+
+    // Called by the application with the button of a press on this field,
+    // before Qt moves the click focus; the focus it gives is then known to
+    // come from that button.
+    void BeginPress(Qt::MouseButton button);
+    void EndPress();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -42,6 +58,21 @@ private:
     bool m_autoSelect = true;
     bool m_hideSelection = true;
     bool m_leftPressed = false;
+    Qt::MouseButton m_pressing = Qt::NoButton;
+    // Set when the focus came back with the window's activation.
+    bool m_focusByActivation = false;
+    QElapsedTimer m_activatedAt;
+};
+
+// A push button that Return and the keypad's Enter click when it has the
+// focus, as Space does.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TCheckBox : public QCheckBox {

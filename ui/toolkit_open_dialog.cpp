@@ -1,12 +1,19 @@
 #include "toolkit_open_dialog.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
+
 namespace quorlin::ui {
 
 TOpenDialog::TOpenDialog(QWidget* parent) : QFileDialog(parent) {
     setOption(QFileDialog::DontUseNativeDialog, true);
-    setFileMode(QFileDialog::ExistingFile);
+    // The file need not exist: a typed name is accepted as it stands.
+    setFileMode(QFileDialog::AnyFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     connect(this, &QFileDialog::currentChanged, this, [this](const QString& path) {
+        // The selection became empty (a folder was entered, a place chosen in
+        // the side bar): the last selected item stays the file name.
+        if (path.isEmpty()) return;
         m_fileName = path;
         if (OnSelectionChange) OnSelectionChange(this);
     });
@@ -14,7 +21,15 @@ TOpenDialog::TOpenDialog(QWidget* parent) : QFileDialog(parent) {
 
 void TOpenDialog::SetFileName(const QString& name) {
     m_fileName = name;
-    selectFile(name);
+    if (!name.isEmpty()) {
+        selectFile(name);
+        return;
+    }
+    // selectFile("") leaves the name box and the list's selection as they
+    // were; empty both, so an earlier pick is not offered again.
+    for (auto* view : findChildren<QAbstractItemView*>())
+        if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
+    if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nameBox->clear();
 }
 
 }  // namespace quorlin::ui

@@ -2,7 +2,10 @@
 // writes, in which order, and what it leaves alone when something goes wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "calculation_run.h"
 #include "independent_tools.h"
@@ -46,14 +49,34 @@ TEST(TextRun, Crc32IsShownMostSignificantByteFirstAndAdler32AsWritten) {
     EXPECT_EQ(window.results[RowOf("Adler32")], Hex32(adler32(1, abc, 3)));
 }
 
-// The text is hashed up to its first zero byte.
+// The text is hashed up to its first zero byte, not its last.
 TEST(TextRun, TextIsCutBeforeItsFirstZeroByte) {
     RecordingWindow window;
-    window.memo = std::string("ab\0cd", 5);
+    window.memo = std::string("ab\0cd\0ef", 8);
     window.checked[RowOf("MD5")] = true;
     RunCalculation(window);
     TempDir dir;
     EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", dir.Write("ab", "ab")));
+}
+
+// Feeding and publishing visit the rows in one fixed order, which differs from
+// the window's row order around WHIRLPOOL and the RIPEMD family.
+TEST(TextRun, ResultsArePublishedInProcessingOrder) {
+    const std::vector<std::string> expected = {
+        "MD5",     "MD2",   "MD4",        "CRC32",      "Adler32",    "SHA1",      "SHA-224",    "SHA-256",
+        "SHA-384", "SHA-512", "Tiger",    "RIPEMD-160", "RIPEMD-128", "RIPEMD-256", "WHIRLPOOL", "Panama (LE)",
+    };
+    RecordingWindow window;
+    window.CheckAll();
+    window.memo = "abc";
+    RunCalculation(window);
+    std::vector<std::string> published;
+    for (std::size_t row : window.publishOrder) published.push_back(kCatalogue[row].caption);
+    EXPECT_EQ(published, expected);
+    // The digest sizes confirm each caption is paired with its algorithm.
+    const std::size_t bytes[] = {16, 16, 16, 4, 4, 20, 28, 32, 48, 64, 24, 20, 16, 32, 64, 32};
+    for (std::size_t i = 0; i < kAlgorithmCount; ++i)
+        EXPECT_EQ(window.results[window.publishOrder[i]].size(), 2 * bytes[i]) << expected[i];
 }
 
 TEST(TextRun, UntickedRowKeepsThePreviousRunsText) {
@@ -134,7 +157,13 @@ TEST(FileRun, UserErrorsShowAPositionedMessageAndChangeNothing) {
     TempDir dir;
     const std::string missing = (dir.path() / "no such file").string();
     const std::string directory = dir.path().string();
+    // A FIFO with no writer would block the open, /dev/zero never ends, a
+    // socket cannot be read as a file: none may hang the run.
+    const std::string fifo = (dir.path() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const MessageCase cases[] = {
+        {"fifo", fifo, "Failed opening file \"" + fifo + "\"!"},
+        {"character device", "/dev/zero", "Failed opening file \"/dev/zero\"!"},
         {"empty name", "", "Please enter filename!"},
         {"a blank is a name", " ", "Failed opening file \" \"!"},
         {"missing file", missing, "Failed opening file \"" + missing + "\"!"},
@@ -193,6 +222,45 @@ private:
     bool m_failed = false;
     bool m_open = false;
 };
+
+// A file just over 4 GiB: the length must not be cut to 32 bits, so the bar's
+// range is the true block count. The double only claims the length; three
+// blocks are read.
+class ClaimedLengthInput : public FileInput {
+public:
+    explicit ClaimedLengthInput(std::int64_t length) : m_length(length) {}
+    bool Open(const std::string&) override { return true; }
+    std::int64_t Length() override { return m_length; }
+    std::size_t Read(unsigned char* buffer, std::size_t size) override {
+        if (m_blocks == 0) return 0;
+        --m_blocks;
+        std::fill_n(buffer, size, 'L');
+        return size;
+    }
+    bool Failed() override { return false; }
+    void Close() override {}
+
+private:
+    std::int64_t m_length;
+    int m_blocks = 3;
+};
+
+TEST(FileRun, LengthsPastTheThirtyTwoBitRangeGiveTheTrueBlockCount) {
+    const std::pair<std::int64_t, int> cases[] = {
+        {(std::int64_t{1} << 31) + 5, (1 << 21) + 2},         // 2 GiB: negative as a signed 32-bit count
+        {(std::int64_t{1} << 32) + 1500, (1 << 22) + 1 + 2},  // 4 GiB + 1500: 1500 as a 32-bit count
+    };
+    for (const auto& [length, maximum] : cases) {
+        RecordingWindow window;
+        window.UseFile("large.img");
+        window.checked[RowOf("MD5")] = true;
+        ClaimedLengthInput input(length);
+        RunCalculation(window, input);
+        EXPECT_EQ(window.progressLog[1], "max " + std::to_string(maximum)) << length;
+        EXPECT_EQ(window.steps, 3);
+        EXPECT_EQ(window.position, maximum);
+    }
+}
 
 TEST(FileRun, ReadErrorPartWayIsReportedAndPublishesNothing) {
     TempDir dir;

@@ -27,6 +27,7 @@ public:
     std::array<bool, kAlgorithmCount> checked{};
     std::array<std::string, kAlgorithmCount> results{};
     std::array<int, kAlgorithmCount> checkReads{};
+    std::vector<std::size_t> publishOrder;  // rows in the order their fields were written
     WindowRect rect{100, 50, 403, 610};
 
     // Progress bar state with the toolkit's starting range 0..100.
@@ -53,7 +54,10 @@ public:
         }
         return rows;
     }
-    void SetResultText(std::size_t row, const std::string& text) override { results.at(row) = text; }
+    void SetResultText(std::size_t row, const std::string& text) override {
+        results.at(row) = text;
+        publishOrder.push_back(row);
+    }
 
     void SetProgressPosition(int p) override {
         progressLog.push_back("position " + std::to_string(p));
