@@ -219,7 +219,11 @@ void TForm1::CentreOnDesktop() {
                    known.bottom() - client.bottom());
     if (const auto asked = RequestFrameExtents(windowHandle())) frame = *asked;
     const QSize outer = size().grownBy(frame);
-    move(CentredOrigin(DesktopGeometry(), outer));  // a top-level's position is its frame's
+    // The client area is placed, inside the frame: a move() before the first
+    // show would place the client where the frame belongs, as Qt does not
+    // know the frame yet.
+    const QPoint origin = CentredOrigin(DesktopGeometry(), outer);
+    setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
 }
 
 // --- CalculationWindow ------------------------------------------------------

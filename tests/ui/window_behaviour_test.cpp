@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "independent_tools.h"
 #include "quorlin_config.h"
+#include "recording_window.h"
 #include "temp_dir.h"
 #include "window_fixture.h"
 
@@ -118,6 +120,89 @@ TEST_F(WindowBehaviour, ChooserSelectionFollowsIntoTheFieldAndCancelKeepsIt) {
     EXPECT_EQ(form->EditInputFile->text(), second);
 }
 
+// Entering a folder (a double-click on it) empties the dialog's selection;
+// the field keeps the last selected item, here the folder itself. Opening the
+// chooser again starts with an empty name box.
+TEST_F(WindowBehaviour, ChooserNeverEmptiesTheFieldAndStartsWithAnEmptyName) {
+    TempDir dir;
+    const QString file = QString::fromStdString(dir.Write("picked.bin", "p"));
+    const QString folder = QString::fromStdString((dir.path() / "sub").string());
+    QDir().mkpath(folder);
+    dir.Write("sub/inner.bin", "i");
+    Click(form->RadioButtonFile);
+
+    WithChooser(*form, [&](ui::TOpenDialog& dialog) {
+        SelectInDialog(dialog, file);
+        ASSERT_EQ(form->EditInputFile->text(), file);
+        auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        const QRect item = view->visualRect(model->index(folder));
+        ASSERT_TRUE(item.isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        EXPECT_EQ(form->EditInputFile->text(), folder);  // a selected folder is followed too
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.directory().absolutePath() == folder; }));
+        EXPECT_EQ(form->EditInputFile->text(), folder);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(form->EditInputFile->text(), folder);
+
+    WithChooser(*form, [&](ui::TOpenDialog& dialog) {
+        SelectInDialog(dialog, file);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    WithChooser(*form, [&](ui::TOpenDialog& dialog) {
+        EXPECT_TRUE(dialog.FileName().isEmpty());
+        EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().isEmpty());
+        EXPECT_TRUE(dialog.selectedFiles().isEmpty() || dialog.selectedFiles().value(0) == dialog.directory().absolutePath());
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(form->EditInputFile->text(), file);
+}
+
+// The file need not exist: a typed name is accepted by OK, and (typed, not
+// selected) does not reach the field.
+TEST_F(WindowBehaviour, ChooserAcceptsATypedNameThatDoesNotExist) {
+    TempDir dir;
+    Click(form->RadioButtonFile);
+    form->EditInputFile->setText(QStringLiteral("kept"));
+    int result = -1;
+    QTimer::singleShot(0, [&] {
+        ui::TOpenDialog& dialog = *form->OpenDialog1;
+        dialog.setDirectory(QString::fromStdString(dir.path().string()));
+        auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(nameBox, QStringLiteral("not-yet-there.iso"));
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+    QObject::connect(form->OpenDialog1, &QDialog::finished, form.get(), [&](int r) { result = r; });
+    Click(form->Button2);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(form->EditInputFile->text(), QStringLiteral("kept"));
+}
+
+// Return and the keypad's Enter click the focused button, as Space does; the
+// window opens with the focus on "Calculate".
+TEST_F(WindowBehaviour, ReturnAndEnterClickTheFocusedButton) {
+    ASSERT_TRUE(form->Button1->hasFocus());
+    form->CheckBox(RowOf("SHA-256"))->setChecked(true);
+    QTest::keyClick(form->Button1, Qt::Key_Return);
+    EXPECT_EQ(Field("EditSHA256")->text(), QStringLiteral("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"));  // FIPS 180-2, empty message
+
+    form->CheckBox(RowOf("MD5"))->setChecked(true);
+    QTest::keyClick(form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Field("EditMD5")->text(), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));  // RFC 1321
+
+    Click(form->RadioButtonFile);
+    form->Button2->setFocus(Qt::TabFocusReason);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = form->OpenDialog1->isVisible();
+        form->OpenDialog1->reject();
+    });
+    QTest::keyClick(form->Button2, Qt::Key_Return);
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(WindowBehaviour, OneClickSelectsAWholeDigestAndASecondLeavesACaret) {
     for (const char* name : {"CheckBoxSHA1", "CheckBoxMD5", "CheckBoxSHA256"}) Click(Control(name));
     Click(form->Button1);
@@ -140,6 +225,108 @@ TEST_F(WindowBehaviour, OneClickSelectsAWholeDigestAndASecondLeavesACaret) {
     Click(Field("EditSHA256"));
     EXPECT_FALSE(Field("EditMD5")->hasSelectedText());
     EXPECT_EQ(Field("EditSHA256")->selectedText(), Field("EditSHA256")->text());
+}
+
+// A right or middle press that focuses a result field selects its whole
+// text, so the context menu's Copy works at once; only the left button
+// places a caret. EditMD5 selects nothing on focus.
+TEST_F(WindowBehaviour, RightOrMiddlePressSelectsTheWholeDigest) {
+    form->CheckBox(RowOf("SHA1"))->setChecked(true);
+    form->CheckBox(RowOf("MD5"))->setChecked(true);
+    Click(form->Button1);
+    struct Case {
+        const char* field;
+        Qt::MouseButton button;
+        bool selectsAll;
+    } cases[] = {
+        {"EditSHA1", Qt::RightButton, true},
+        {"EditSHA1", Qt::MiddleButton, true},
+        {"EditMD5", Qt::RightButton, false},
+    };
+    for (const Case& c : cases) {
+        Click(form->Memo1);
+        TEdit* field = Field(c.field);
+        // Through the window, as the platform delivers a press: that path
+        // also raises the context menu.
+        const QPoint at = field->mapTo(form.get(), QPoint(60, field->height() / 2));
+        QTest::mousePress(form->windowHandle(), c.button, {}, at);
+        QTest::mouseRelease(form->windowHandle(), c.button, {}, at);
+        QTest::qWait(20);
+        bool copyEnabled = false;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text().contains(QStringLiteral("Copy"))) copyEnabled = action->isEnabled();
+            menu->close();
+        } else {
+            EXPECT_NE(c.button, Qt::RightButton) << "no context menu";
+        }
+        EXPECT_TRUE(field->hasFocus()) << c.field << " " << c.button;
+        EXPECT_EQ(field->hasSelectedText() && field->selectedText() == field->text(), c.selectsAll) << c.field << " " << c.button;
+        if (c.button == Qt::RightButton) EXPECT_EQ(copyEnabled, c.selectsAll) << c.field;
+    }
+}
+
+// A click that activates the window finds the field without the focus it
+// gets back with the activation, so the whole digest is selected; once the
+// window is active, a click on the focused field leaves a caret.
+TEST_F(WindowBehaviour, ClickThatActivatesTheWindowSelectsTheFocusedField) {
+    form->CheckBox(RowOf("SHA-256"))->setChecked(true);
+    Click(form->Button1);
+    TEdit* field = Field("EditSHA256");
+    Click(field);
+    Click(field, QPoint(40, field->height() / 2));
+    ASSERT_FALSE(field->hasSelectedText());
+
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();  // the window manager activates on the press...
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(field->hasFocus());
+    Click(field, QPoint(40, field->height() / 2));  // ...and hands the press on
+    EXPECT_EQ(field->selectedText(), field->text());
+
+    QTest::qWait(450);
+    Click(field, QPoint(40, field->height() / 2));
+    EXPECT_FALSE(field->hasSelectedText());
+}
+
+// ClearSel collapses each selection to its lower end, whichever end the
+// caret was at.
+TEST_F(WindowBehaviour, ClearSelLeavesTheCaretAtTheSelectionsStart) {
+    form->CheckBox(RowOf("SHA-512"))->setChecked(true);
+    form->CheckBox(RowOf("Tiger"))->setChecked(true);
+    Click(form->Button1);
+    TEdit* forward = Field("EditSHA512");
+    TEdit* backward = Field("EditTiger");
+    forward->setSelection(5, 10);    // caret at 15
+    backward->setSelection(30, -20);  // caret at 10
+    form->ClearSel(form->Button1);
+    EXPECT_FALSE(forward->hasSelectedText());
+    EXPECT_EQ(forward->cursorPosition(), 5);
+    EXPECT_FALSE(backward->hasSelectedText());
+    EXPECT_EQ(backward->cursorPosition(), 10);
+}
+
+// A class derived from the result fields' does not count as one.
+class DerivedEdit : public ui::TEdit {
+    Q_OBJECT
+public:
+    using TEdit::TEdit;
+};
+
+TEST_F(WindowBehaviour, OnlyExactResultFieldsArmTheWholeSelection) {
+    DerivedEdit derived(form.get());
+    derived.setText(QStringLiteral("derived"));
+    form->EditActivate(&derived);
+    EXPECT_EQ(form->PendingSelectAll, nullptr);
+    form->EditActivate(form->EditInputFile);  // a TEdit: armed
+    EXPECT_EQ(form->PendingSelectAll, form->EditInputFile);
+    form->EditClick(&derived);  // not consumed by another class
+    EXPECT_EQ(form->PendingSelectAll, form->EditInputFile);
+    EXPECT_FALSE(derived.hasSelectedText());
 }
 
 TEST_F(WindowBehaviour, SelectionDraggedInTheFocusedFieldDoesNotSurvive) {

@@ -59,6 +59,24 @@ TEST_F(WindowCalculation, FileModeMessagesOpenAtTheComputedPlace) {
     EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->value(), 0);  // untouched
 }
 
+// File names reach the file system as UTF-8, and come back in the message
+// unchanged.
+TEST_F(WindowCalculation, NonAsciiFileNamesAreOpenedAndShownAsTyped) {
+    TempDir dir;
+    const std::string path = dir.Write("d\u00e9j\u00e0 vu \u2713.bin", "non-ascii name");
+    Click(Control("RadioButtonFile"));
+    Click(Control("CheckBoxSHA256"));
+    Field("EditInputFile")->setText(QString::fromUtf8(path.c_str()));
+    Click(Control("Button1"));
+    EXPECT_EQ(Field("EditSHA256")->text().toStdString(), CoreutilsDigest("sha256sum", path));
+
+    const QString missing = QString::fromUtf8((dir.path() / "\u00fcber.iso").string().c_str());
+    Field("EditInputFile")->setText(missing);
+    auto shown = CaptureMessageBox([&] { Click(Control("Button1")); });
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->text, QStringLiteral("Failed opening file \"") + missing + QStringLiteral("\"!"));
+}
+
 TEST_F(WindowCalculation, NegativePositionCentresTheBoxOnTheScreen) {
     std::optional<ShownBox> shown = CaptureMessageBox([&] { form->ShowErrorAt("x", -10, 40); });
     ASSERT_TRUE(shown.has_value());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,38 @@ namespace quorlin::testing {
 using ui::TEdit;
 using ui::TForm1;
 
+// Closes a modal box or popup that stays open longer than any test means it
+// to, and fails the test: a fault must end in a red test, not a hung run.
+class UnexpectedBoxWatchdog {
+public:
+    UnexpectedBoxWatchdog() {
+        m_timer.setInterval(250);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Check(); });
+        m_timer.start();
+    }
+
+private:
+    void Check() {
+        QWidget* open = QApplication::activeModalWidget();
+        if (open == nullptr) open = QApplication::activePopupWidget();
+        if (open != m_seen) {
+            m_seen = open;
+            m_since.start();
+            return;
+        }
+        if (open == nullptr || m_since.elapsed() < 3000) return;
+        QString text = open->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(open)) text += QStringLiteral(": ") + box->text();
+        ADD_FAILURE() << "an unexpected " << open->metaObject()->className() << " stayed open: " << text.toStdString();
+        open->close();
+        m_seen = nullptr;
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_seen;
+    QElapsedTimer m_since;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,6 +62,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void TearDown() override { form.reset(); }
+
+    UnexpectedBoxWatchdog watchdog;
 
     template <class T = QWidget>
     T* Control(const char* name) {

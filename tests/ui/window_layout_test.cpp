@@ -99,6 +99,17 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceCaptionAndInitialState) {
     }
     EXPECT_TRUE(Control<QRadioButton>("RadioButtonString")->isChecked());
     EXPECT_FALSE(Control<QRadioButton>("RadioButtonFile")->isChecked());
+    // Colours: the window and the disabled file field in the button face, the
+    // memo and the result fields in the window colour.
+    const QPalette system = QApplication::palette();
+    const QColor face = system.color(QPalette::Active, QPalette::Button);
+    const QColor window = system.color(QPalette::Active, QPalette::Base);
+    ASSERT_NE(face, window);
+    EXPECT_EQ(form->palette().color(QPalette::Window), face);
+    EXPECT_EQ(Control("EditInputFile")->palette().color(QPalette::Base), face);
+    EXPECT_EQ(Control("Memo1")->palette().color(QPalette::Base), window);
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
+        EXPECT_EQ(form->ResultField(row)->palette().color(QPalette::Base), window) << row;
     auto* bar = Control<QProgressBar>("ProgressBar1");
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
