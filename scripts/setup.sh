@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Quorlin needs to build, test and run.
 # Only missing packages are installed; nothing happens when all are present.
-#   scripts/setup.sh            build, tests and the window
-#   scripts/setup.sh --desktop  also what the screenshot script needs (Xvfb, openbox...)
+#   scripts/setup.sh            build, tests (the real-desktop ones too) and the window
+#   scripts/setup.sh --desktop  also what the screenshot script needs (ImageMagick, xclip)
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libcrypto++-dev          # every algorithm
   qt6-base-dev             # the window
+  libxcb1-dev              # asks the X11 window manager for the frame before the window opens
   libgtest-dev zlib1g-dev  # tests; zlib is the independent CRC-32/Adler-32 oracle
   binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
+  xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
 )
 if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(xvfb openbox xdotool imagemagick x11-utils xclip)
+  packages+=(imagemagick xclip)
 fi
 
 missing=()

@@ -211,19 +211,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // Centred by the outer size, frame included. Before the window is mapped only
-// the window manager knows the frame, so it is asked; elsewhere the frame Qt
-// knows is used.
+// the window manager knows the frame, so it is asked.
 void TForm1::CentreOnDesktop() {
-    const QRect client = geometry(), known = frameGeometry();
-    QMargins frame(client.left() - known.left(), client.top() - known.top(), known.right() - client.right(),
-                   known.bottom() - client.bottom());
-    if (const auto asked = RequestFrameExtents(windowHandle())) frame = *asked;
-    const QSize outer = size().grownBy(frame);
-    // The client area is placed, inside the frame: a move() before the first
-    // show would place the client where the frame belongs, as Qt does not
-    // know the frame yet.
-    const QPoint origin = CentredOrigin(DesktopGeometry(), outer);
-    setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
+    winId();  // the native window the window manager is asked about
+    const QMargins frame = ExpectedFrame(this);
+    PlaceFrameAt(this, CentredOrigin(DesktopGeometry(), size().grownBy(frame)), frame);
 }
 
 // --- CalculationWindow ------------------------------------------------------

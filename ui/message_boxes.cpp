@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "window_placement.h"
+
 namespace quorlin::ui {
 
 BoxOrigin PlaceBox(int x, int y, int width, int height, int screenLeft, int screenTop, int screenWidth,
@@ -15,10 +17,14 @@ void ShowPositionedError(QWidget* parent, const QString& text, int x, int y) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("PositionedErrorBox"));
     box.adjustSize();
+    box.winId();
+    // x, y and the centring are for the box's outer rectangle, frame included.
+    const QMargins frame = ExpectedFrame(&box);
+    const QSize outer = box.size().grownBy(frame);
     QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
-    const BoxOrigin at = PlaceBox(x, y, box.width(), box.height(), area.left(), area.top(), area.width(), area.height());
-    box.move(at.x, at.y);  // a dialog moved before it is shown keeps that place
+    const BoxOrigin at = PlaceBox(x, y, outer.width(), outer.height(), area.left(), area.top(), area.width(), area.height());
+    PlaceFrameAt(&box, QPoint(at.x, at.y), frame);  // a dialog placed before it is shown keeps that place
     box.exec();
 }
 

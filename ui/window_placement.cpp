@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -89,6 +90,17 @@ std::optional<QMargins> RequestFrameExtents(QWindow* window) {
         QThread::msleep(2);
     }
     return std::nullopt;
+}
+
+QMargins ExpectedFrame(QWidget* window) {
+    if (const auto asked = RequestFrameExtents(window->windowHandle())) return *asked;
+    const QRect client = window->geometry(), known = window->frameGeometry();
+    return {client.left() - known.left(), client.top() - known.top(), known.right() - client.right(),
+            known.bottom() - client.bottom()};
+}
+
+void PlaceFrameAt(QWidget* window, QPoint frameOrigin, const QMargins& frame) {
+    window->setGeometry(QRect(frameOrigin + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 }  // namespace quorlin::ui

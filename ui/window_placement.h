@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QWidget;
 class QWindow;
 
 namespace quorlin::ui {
@@ -27,5 +28,14 @@ QRect DesktopGeometry();
 // Empty when the platform is not X11, no window manager supports the request,
 // or none answers in time.
 std::optional<QMargins> RequestFrameExtents(QWindow* window);
+
+// The frame `window` (a top-level widget) has or will have: the window
+// manager's answer where it gives one, else what Qt knows.
+QMargins ExpectedFrame(QWidget* window);
+
+// Places a top-level widget that is not yet shown so that its frame's
+// top-left corner lands on `frameOrigin`. Qt would put the client area there
+// while it does not know the frame, so the client is placed inside it.
+void PlaceFrameAt(QWidget* window, QPoint frameOrigin, const QMargins& frame);
 
 }  // namespace quorlin::ui

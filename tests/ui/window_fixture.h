@@ -16,6 +16,9 @@
 
 #include "main_window.h"
 
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace quorlin::testing {
 
 using ui::TEdit;
@@ -25,7 +28,7 @@ using ui::TForm1;
 // to, and fails the test: a fault must end in a red test, not a hung run.
 class UnexpectedBoxWatchdog {
 public:
-    UnexpectedBoxWatchdog() {
+    explicit UnexpectedBoxWatchdog(qint64 patienceMs = 3000) : m_patienceMs(patienceMs) {
         m_timer.setInterval(250);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Check(); });
         m_timer.start();
@@ -40,7 +43,7 @@ private:
             m_since.start();
             return;
         }
-        if (open == nullptr || m_since.elapsed() < 3000) return;
+        if (open == nullptr || m_since.elapsed() < m_patienceMs) return;
         QString text = open->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(open)) text += QStringLiteral(": ") + box->text();
         ADD_FAILURE() << "an unexpected " << open->metaObject()->className() << " stayed open: " << text.toStdString();
@@ -48,6 +51,7 @@ private:
         m_seen = nullptr;
     }
 
+    qint64 m_patienceMs;
     QTimer m_timer;
     QPointer<QWidget> m_seen;
     QElapsedTimer m_since;
