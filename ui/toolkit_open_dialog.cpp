@@ -1,6 +1,5 @@
 #include "toolkit_open_dialog.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace quorlin::ui {
@@ -25,10 +24,8 @@ void TOpenDialog::SetFileName(const QString& name) {
         selectFile(name);
         return;
     }
-    // selectFile("") leaves the name box and the list's selection as they
-    // were; empty both, so an earlier pick is not offered again.
-    for (auto* view : findChildren<QAbstractItemView*>())
-        if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
+    // selectFile("") leaves the name box as it was; empty it, so an earlier
+    // name is not offered again.
     if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nameBox->clear();
 }
 

@@ -145,14 +145,26 @@ TEST_F(OnDesktop, ClickThatActivatesTheWindowSelectsTheWholeDigest) {
     ClickAt(field, {30, field->height() / 2});
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus() && !field->hasSelectedText(); }));
 
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("another program"));
-    other.setGeometry(20, 40, 200, 150);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    SettledFrame(&other);
-    Activate(&other);
-    ASSERT_FALSE(form->isActiveWindow());
+    // Another program's window takes the activation.
+    QProcess other;
+    other.start(QStringLiteral(QUORLIN_EXECUTABLE), {});
+    ASSERT_TRUE(other.waitForStarted());
+    QString id;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        id = RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"),
+                                               QString::number(other.processId()), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("Quorlin")})
+                 .section(QLatin1Char('\n'), 0, 0);
+        return !id.isEmpty();
+    }));
+    // It opens centred too, over this window: move it aside.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        Xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("30")});
+        QTest::qWait(50);
+        const QRect aside = FrameOf(id.toULongLong());
+        return aside.isValid() && aside.right() < frame.left();
+    }));
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
 
     ClickAt(field, {30, field->height() / 2});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
@@ -162,6 +174,8 @@ TEST_F(OnDesktop, ClickThatActivatesTheWindowSelectsTheWholeDigest) {
     QTest::qWait(500);
     ClickAt(field, {30, field->height() / 2});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !field->hasSelectedText(); }));
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST_F(OnDesktop, ReturnAndKeypadEnterOnCalculate) {

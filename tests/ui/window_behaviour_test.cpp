@@ -147,8 +147,16 @@ TEST_F(WindowBehaviour, ChooserNeverEmptiesTheFieldAndStartsWithAnEmptyName) {
     });
     EXPECT_EQ(form->EditInputFile->text(), folder);
 
+    // A pick, then a typed name: neither may be offered when it opens again.
     WithChooser(*form, [&](ui::TOpenDialog& dialog) {
         SelectInDialog(dialog, file);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    WithChooser(*form, [&](ui::TOpenDialog& dialog) {
+        EXPECT_TRUE(dialog.FileName().isEmpty());
+        auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        EXPECT_TRUE(nameBox->text().isEmpty());
+        QTest::keyClicks(nameBox, QStringLiteral("typed.bin"));
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
     WithChooser(*form, [&](ui::TOpenDialog& dialog) {
