@@ -4,6 +4,8 @@
 
 #include "algorithm_catalogue.h"
 
+#include <gcrypt.h>
+
 #include <cryptopp/adler32.h>
 #include <cryptopp/crc.h>
 #include <cryptopp/md2.h>
@@ -15,47 +17,124 @@
 #include <cryptopp/tiger.h>
 #include <cryptopp/whrlpool.h>
 
+#include <string_view>
+
+#include "hash_adapters.h"
+
 namespace quorlin {
 namespace {
 
 template <class Hash>
-std::unique_ptr<CryptoPP::HashTransformation> Make() {
+HashPtr CryptoPlusPlus() {
     return std::make_unique<Hash>();
 }
 
-using DR = DisplayRule;
 namespace C = CryptoPP;
+
+constexpr const char* kCpp = "Crypto++";
+constexpr const char* kOpenSsl = "OpenSSL";
+constexpr const char* kGcrypt = "libgcrypt";
+constexpr const char* kNettle = "nettle";
+constexpr const char* kZlib = "zlib";
+constexpr const char* kIsal = "ISA-L";
+
+// Every implementation at hand, grouped by algorithm in catalogue order.
+constexpr Implementation kImplementations[] = {
+    {"MD5", kCpp, &CryptoPlusPlus<C::Weak1::MD5>},
+    {"MD5", kOpenSsl, +[] { return MakeOpenSslHash("MD5"); }},
+    {"MD5", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_MD5); }},
+    {"MD5", kNettle, +[] { return MakeNettleHash("md5"); }},
+    {"MD2", kCpp, &CryptoPlusPlus<C::Weak1::MD2>},
+    {"MD2", kNettle, +[] { return MakeNettleHash("md2"); }},
+    {"MD4", kCpp, &CryptoPlusPlus<C::Weak1::MD4>},
+    {"MD4", kOpenSsl, +[] { return MakeOpenSslHash("MD4"); }},
+    {"MD4", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_MD4); }},
+    {"MD4", kNettle, +[] { return MakeNettleHash("md4"); }},
+    {"CRC32", kCpp, &CryptoPlusPlus<C::CRC32>},
+    {"CRC32", kZlib, &MakeZlibCrc32},
+    {"CRC32", kIsal, &MakeIsalCrc32},
+    {"Adler32", kCpp, &CryptoPlusPlus<C::Adler32>},
+    {"Adler32", kZlib, &MakeZlibAdler32},
+    {"Adler32", kIsal, &MakeIsalAdler32},
+    {"SHA1", kCpp, &CryptoPlusPlus<C::SHA1>},
+    {"SHA1", kOpenSsl, +[] { return MakeOpenSslHash("SHA1"); }},
+    {"SHA1", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA1); }},
+    {"SHA1", kNettle, +[] { return MakeNettleHash("sha1"); }},
+    {"SHA-224", kCpp, &CryptoPlusPlus<C::SHA224>},
+    {"SHA-224", kOpenSsl, +[] { return MakeOpenSslHash("SHA224"); }},
+    {"SHA-224", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA224); }},
+    {"SHA-224", kNettle, +[] { return MakeNettleHash("sha224"); }},
+    {"SHA-256", kCpp, &CryptoPlusPlus<C::SHA256>},
+    {"SHA-256", kOpenSsl, +[] { return MakeOpenSslHash("SHA256"); }},
+    {"SHA-256", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA256); }},
+    {"SHA-256", kNettle, +[] { return MakeNettleHash("sha256"); }},
+    {"SHA-384", kCpp, &CryptoPlusPlus<C::SHA384>},
+    {"SHA-384", kOpenSsl, +[] { return MakeOpenSslHash("SHA384"); }},
+    {"SHA-384", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA384); }},
+    {"SHA-384", kNettle, +[] { return MakeNettleHash("sha384"); }},
+    {"SHA-512", kCpp, &CryptoPlusPlus<C::SHA512>},
+    {"SHA-512", kOpenSsl, +[] { return MakeOpenSslHash("SHA512"); }},
+    {"SHA-512", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA512); }},
+    {"SHA-512", kNettle, +[] { return MakeNettleHash("sha512"); }},
+    // libgcrypt's TIGER1 is Tiger as first published (padding byte 0x01),
+    // in the byte order Crypto++ writes; its plain TIGER reverses the words.
+    {"Tiger", kCpp, &CryptoPlusPlus<C::Tiger>},
+    {"Tiger", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_TIGER1); }},
+    {"RIPEMD-160", kCpp, &CryptoPlusPlus<C::RIPEMD160>},
+    {"RIPEMD-160", kOpenSsl, +[] { return MakeOpenSslHash("RIPEMD160"); }},
+    {"RIPEMD-160", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_RMD160); }},
+    {"RIPEMD-160", kNettle, +[] { return MakeNettleHash("ripemd160"); }},
+    {"RIPEMD-128", kCpp, &CryptoPlusPlus<C::RIPEMD128>},
+    {"RIPEMD-256", kCpp, &CryptoPlusPlus<C::RIPEMD256>},
+    {"WHIRLPOOL", kCpp, &CryptoPlusPlus<C::Whirlpool>},
+    {"WHIRLPOOL", kOpenSsl, +[] { return MakeOpenSslHash("WHIRLPOOL"); }},
+    {"WHIRLPOOL", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_WHIRLPOOL); }},
+    {"Panama (LE)", kCpp, &CryptoPlusPlus<C::Weak::PanamaHash<C::LittleEndian>>},
+};
+
+constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
+    for (const Implementation& i : kImplementations)
+        if (i.caption == caption && i.library == library) return i.create;
+    return nullptr;  // fails the static_assert below
+}
+
+using DR = DisplayRule;
 
 }  // namespace
 
+// The library of each row is the fastest measured by bench/implementations_bench
+// on 1 KiB updates (the README has the table); where two were within about 2%,
+// the row kept the Crypto++ class it had.
 constexpr std::array<AlgorithmRow, kAlgorithmCount> kCatalogue{{
-    {1, "CheckBoxMD5", "MD5", "EditMD5", 16, DR::Plain, &Make<C::Weak1::MD5>},
-    {2, "CheckBoxMD2", "MD2", "EditMD2", 16, DR::Plain, &Make<C::Weak1::MD2>},
-    {3, "CheckBoxMD4", "MD4", "EditMD4", 16, DR::Plain, &Make<C::Weak1::MD4>},
-    {4, "CheckBoxCRC32", "CRC32", "EditCRC32", 4, DR::ReverseBytePairs, &Make<C::CRC32>},
-    {5, "CheckBoxADLER32", "Adler32", "EditADLER32", 4, DR::Plain, &Make<C::Adler32>},
-    {6, "CheckBoxSHA1", "SHA1", "EditSHA1", 20, DR::Plain, &Make<C::SHA1>},
-    {7, "CheckBoxSHA224", "SHA-224", "EditSHA224", 28, DR::Plain, &Make<C::SHA224>},
-    {8, "CheckBoxSHA256", "SHA-256", "EditSHA256", 32, DR::Plain, &Make<C::SHA256>},
-    {9, "CheckBoxSHA384", "SHA-384", "EditSHA384", 48, DR::Plain, &Make<C::SHA384>},
-    {10, "CheckBoxSHA512", "SHA-512", "EditSHA512", 64, DR::Plain, &Make<C::SHA512>},
-    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, &Make<C::Tiger>},
-    {12, "CheckBoxRIPEMD160", "RIPEMD-160", "EditRIPEMD160", 20, DR::Plain, &Make<C::RIPEMD160>},
-    {13, "CheckBoxRIPEMD128", "RIPEMD-128", "EditRIPEMD128", 16, DR::Plain, &Make<C::RIPEMD128>},
-    {14, "CheckBoxRIPEMD256", "RIPEMD-256", "EditRIPEMD256", 32, DR::Plain, &Make<C::RIPEMD256>},
-    {15, "CheckBoxWHIRLPOOL", "WHIRLPOOL", "EditWHIRLPOOL", 64, DR::Plain, &Make<C::Whirlpool>},
-    {16, "CheckBoxPANAMA", "Panama (LE)", "EditPANAMA", 32, DR::Plain,
-     &Make<C::Weak::PanamaHash<C::LittleEndian>>},
+    {1, "CheckBoxMD5", "MD5", "EditMD5", 16, DR::Plain, kOpenSsl, Pick("MD5", kOpenSsl)},
+    {2, "CheckBoxMD2", "MD2", "EditMD2", 16, DR::Plain, kCpp, Pick("MD2", kCpp)},
+    {3, "CheckBoxMD4", "MD4", "EditMD4", 16, DR::Plain, kOpenSsl, Pick("MD4", kOpenSsl)},
+    {4, "CheckBoxCRC32", "CRC32", "EditCRC32", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32", kIsal)},
+    {5, "CheckBoxADLER32", "Adler32", "EditADLER32", 4, DR::Plain, kIsal, Pick("Adler32", kIsal)},
+    {6, "CheckBoxSHA1", "SHA1", "EditSHA1", 20, DR::Plain, kOpenSsl, Pick("SHA1", kOpenSsl)},
+    {7, "CheckBoxSHA224", "SHA-224", "EditSHA224", 28, DR::Plain, kGcrypt, Pick("SHA-224", kGcrypt)},
+    {8, "CheckBoxSHA256", "SHA-256", "EditSHA256", 32, DR::Plain, kGcrypt, Pick("SHA-256", kGcrypt)},
+    {9, "CheckBoxSHA384", "SHA-384", "EditSHA384", 48, DR::Plain, kOpenSsl, Pick("SHA-384", kOpenSsl)},
+    {10, "CheckBoxSHA512", "SHA-512", "EditSHA512", 64, DR::Plain, kOpenSsl, Pick("SHA-512", kOpenSsl)},
+    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, kCpp, Pick("Tiger", kCpp)},
+    {12, "CheckBoxRIPEMD160", "RIPEMD-160", "EditRIPEMD160", 20, DR::Plain, kGcrypt, Pick("RIPEMD-160", kGcrypt)},
+    {13, "CheckBoxRIPEMD128", "RIPEMD-128", "EditRIPEMD128", 16, DR::Plain, kCpp, Pick("RIPEMD-128", kCpp)},
+    {14, "CheckBoxRIPEMD256", "RIPEMD-256", "EditRIPEMD256", 32, DR::Plain, kCpp, Pick("RIPEMD-256", kCpp)},
+    {15, "CheckBoxWHIRLPOOL", "WHIRLPOOL", "EditWHIRLPOOL", 64, DR::Plain, kGcrypt, Pick("WHIRLPOOL", kGcrypt)},
+    {16, "CheckBoxPANAMA", "Panama (LE)", "EditPANAMA", 32, DR::Plain, kCpp, Pick("Panama (LE)", kCpp)},
 }};
 
-// Every row filled, positions running 1..16 in table order: a row left out or
-// moved breaks the build rather than the processing order.
+// Every row filled, positions running 1..16 in table order, and each row's
+// library one that implements it: a row left out, moved or mis-picked breaks
+// the build rather than the processing order.
 static_assert([] {
     for (std::size_t i = 0; i < kAlgorithmCount; ++i)
         if (kCatalogue[i].position != static_cast<int>(i) + 1 || kCatalogue[i].create == nullptr)
             return false;
     return true;
 }());
+
+std::span<const Implementation> Implementations() { return kImplementations; }
 
 HashObjects MakeHashObjects() {
     HashObjects objects;

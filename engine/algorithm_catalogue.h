@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 
 namespace CryptoPP {
 class HashTransformation;
@@ -18,6 +19,8 @@ enum class DisplayRule {
     ReverseBytePairs,  // CRC32: the class writes its checksum least significant byte first
 };
 
+using HashFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)();
+
 struct AlgorithmRow {
     int position;                 // 1..16, processing order
     const char* checkBoxName;     // the check box that selects the algorithm
@@ -25,8 +28,20 @@ struct AlgorithmRow {
     const char* resultFieldName;  // the read-only field that shows the result
     std::size_t digestBytes;
     DisplayRule displayRule;
-    std::unique_ptr<CryptoPP::HashTransformation> (*create)();
+    const char* library;          // whose implementation computes it
+    HashFactory create;
 };
+
+// One library's implementation of one algorithm. Every implementation the
+// benchmark weighs is listed here; the catalogue uses the fastest for each
+// algorithm, and the tests hold every one to the same known answers and to
+// one another.
+struct Implementation {
+    const char* caption;  // the algorithm, by its catalogue caption
+    const char* library;
+    HashFactory create;
+};
+std::span<const Implementation> Implementations();
 
 inline constexpr std::size_t kAlgorithmCount = 16;
 

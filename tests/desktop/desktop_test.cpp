@@ -46,7 +46,7 @@ QRect FrameOf(WId id) {
 // The frame once the window manager has put one around the window.
 QRect SettledFrame(QWidget* w) {
     QRect frame;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         frame = FrameOf(w->winId());
         return frame.isValid() && frame.size() != w->size() && frame.width() < 1280;
     });

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <cryptopp/cryptlib.h>
+
 #include "calculation_run.h"
+#include "digest_text.h"
 #include "independent_tools.h"
 #include "recording_window.h"
 
@@ -129,6 +132,24 @@ std::string VectorName(const ::testing::TestParamInfo<Vector>& info) {
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
+}
+
+// The same vectors for every library's implementation, not only the one the
+// catalogue uses, with the row's display rule.
+TEST_P(PublishedVector, EveryImplementationGivesThePublishedDigest) {
+    const Vector& v = GetParam();
+    const AlgorithmRow& row = kCatalogue[RowOf(v.caption)];
+    int checked = 0;
+    for (const Implementation& impl : Implementations()) {
+        if (std::string(impl.caption) != v.caption) continue;
+        auto hash = impl.create();
+        hash->Update(reinterpret_cast<const CryptoPP::byte*>(v.message.data()), v.message.size());
+        std::string text = DigestToHex(*hash);
+        if (row.displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
+        EXPECT_EQ(text, Upper(v.expected)) << v.caption << " by " << impl.library << ", source: " << v.source;
+        ++checked;
+    }
+    EXPECT_GE(checked, 1) << v.caption;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllAlgorithms, PublishedVector, ::testing::ValuesIn(kVectors), VectorName);

@@ -1,0 +1,78 @@
+// Weighs every implementation of every algorithm (Crypto++, OpenSSL, libgcrypt,
+// nettle, zlib, ISA-L) on the same bytes in memory, fed in 1 KiB updates as the
+// calculation run feeds them, and shows which one the catalogue uses.
+//
+//   implementations_bench [--size-mib N] [--reps N]
+//
+// MD2 runs at about a tenth of a percent of the others' speed; it gets a
+// sixteenth of the bytes so the run stays short.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <cryptopp/cryptlib.h>
+
+#include "bench_support.h"
+
+namespace {
+
+using namespace quorlin;
+using namespace quorlin::bench;
+
+double MegabytesPerSecond(const Implementation& impl, const std::vector<unsigned char>& data, int reps) {
+    double best = 1e9;
+    std::vector<CryptoPP::byte> digest(64);
+    for (int i = 0; i < reps; ++i) {
+        const auto start = Clock::now();
+        auto hash = impl.create();
+        for (std::size_t at = 0; at < data.size(); at += kBlockSize) hash->Update(data.data() + at, kBlockSize);
+        hash->Final(digest.data());
+        best = std::min(best, Seconds(start));
+    }
+    return data.size() / best / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::size_t sizeMiB = 128;
+    int reps = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--size-mib")) sizeMiB = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--reps")) reps = std::atoi(argv[i + 1]);
+    }
+    std::vector<unsigned char> data(sizeMiB << 20);
+    std::mt19937_64 random(7);
+    for (std::size_t i = 0; i < data.size(); i += 8) {
+        const auto word = random();
+        std::memcpy(data.data() + i, &word, std::min<std::size_t>(8, data.size() - i));
+    }
+    const std::vector<unsigned char> md2Data(data.begin(), data.begin() + data.size() / 16);
+
+    std::printf("%zu MiB in memory (MD2: %zu MiB), 1 KiB updates, best of %d\n\n", sizeMiB, sizeMiB / 16, reps);
+    std::printf("| algorithm | library | MB/s | / fastest | used |\n|---|---|---:|---:|:---:|\n");
+    double worstChosen = 1;
+    for (const AlgorithmRow& row : kCatalogue) {
+        std::vector<std::pair<const Implementation*, double>> speeds;
+        for (const Implementation& impl : Implementations())
+            if (std::string(impl.caption) == row.caption)
+                speeds.emplace_back(&impl, MegabytesPerSecond(impl, std::string(row.caption) == "MD2" ? md2Data : data, reps));
+        double fastest = 0;
+        for (const auto& [impl, speed] : speeds) fastest = std::max(fastest, speed);
+        for (const auto& [impl, speed] : speeds) {
+            const bool used = std::string(impl->library) == row.library;
+            if (used) worstChosen = std::min(worstChosen, speed / fastest);
+            std::printf("| %s | %s | %.0f | %.3f | %s |\n", row.caption, impl->library, speed, speed / fastest,
+                        used ? "yes" : "");
+        }
+        std::fflush(stdout);
+    }
+    std::printf("\nslowest chosen implementation / fastest candidate: %.3f (target at least 0.952, within 5%%)\n",
+                worstChosen);
+    return 0;
+}

@@ -1,0 +1,94 @@
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <zlib.h>
+
+#include <cryptopp/cryptlib.h>
+
+#include <limits>
+#include <string>
+
+#include "hash_adapters.h"
+
+namespace quorlin {
+namespace {
+
+// A 32-bit checksum kept as a running value by a function of the form
+// value = f(value, bytes, length), like zlib's crc32 and adler32.
+template <class Traits>
+class Checksum32 final : public CryptoPP::HashTransformation {
+public:
+    std::string AlgorithmName() const override { return Traits::kName; }
+    unsigned int DigestSize() const override { return 4; }
+
+    void Update(const CryptoPP::byte* input, size_t length) override { m_value = Traits::Add(m_value, input, length); }
+
+    void TruncatedFinal(CryptoPP::byte* digest, size_t size) override {
+        ThrowIfInvalidTruncatedSize(size);
+        CryptoPP::byte bytes[4];
+        Traits::Write(m_value, bytes);
+        std::copy(bytes, bytes + size, digest);
+        m_value = Traits::kStart;
+    }
+
+    void Restart() override { m_value = Traits::kStart; }
+
+private:
+    std::uint32_t m_value = Traits::kStart;
+};
+
+void LeastSignificantFirst(std::uint32_t v, CryptoPP::byte* out) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<CryptoPP::byte>(v >> (8 * i));
+}
+void MostSignificantFirst(std::uint32_t v, CryptoPP::byte* out) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<CryptoPP::byte>(v >> (24 - 8 * i));
+}
+
+// zlib takes lengths as uInt: feed very long inputs in pieces.
+template <class Fn>
+std::uint32_t InPieces(Fn fn, std::uint32_t value, const CryptoPP::byte* input, size_t length) {
+    constexpr size_t kMost = std::numeric_limits<uInt>::max();
+    while (length > kMost) {
+        value = static_cast<std::uint32_t>(fn(value, input, static_cast<uInt>(kMost)));
+        input += kMost;
+        length -= kMost;
+    }
+    return static_cast<std::uint32_t>(fn(value, input, static_cast<uInt>(length)));
+}
+
+struct IsalCrc32 {
+    static constexpr const char* kName = "CRC32 (ISA-L)";
+    static constexpr std::uint32_t kStart = 0;
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return crc32_gzip_refl(v, p, n); }
+    static void Write(std::uint32_t v, CryptoPP::byte* out) { LeastSignificantFirst(v, out); }
+};
+struct ZlibCrc32 {
+    static constexpr const char* kName = "CRC32 (zlib)";
+    static constexpr std::uint32_t kStart = 0;
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) {
+        return InPieces([](uLong c, const Bytef* b, uInt l) { return crc32(c, b, l); }, v, p, n);
+    }
+    static void Write(std::uint32_t v, CryptoPP::byte* out) { LeastSignificantFirst(v, out); }
+};
+struct IsalAdler32 {
+    static constexpr const char* kName = "Adler32 (ISA-L)";
+    static constexpr std::uint32_t kStart = 1;
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return isal_adler32(v, p, n); }
+    static void Write(std::uint32_t v, CryptoPP::byte* out) { MostSignificantFirst(v, out); }
+};
+struct ZlibAdler32 {
+    static constexpr const char* kName = "Adler32 (zlib)";
+    static constexpr std::uint32_t kStart = 1;
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) {
+        return InPieces([](uLong a, const Bytef* b, uInt l) { return adler32(a, b, l); }, v, p, n);
+    }
+    static void Write(std::uint32_t v, CryptoPP::byte* out) { MostSignificantFirst(v, out); }
+};
+
+}  // namespace
+
+HashPtr MakeIsalCrc32() { return std::make_unique<Checksum32<IsalCrc32>>(); }
+HashPtr MakeZlibCrc32() { return std::make_unique<Checksum32<ZlibCrc32>>(); }
+HashPtr MakeIsalAdler32() { return std::make_unique<Checksum32<IsalAdler32>>(); }
+HashPtr MakeZlibAdler32() { return std::make_unique<Checksum32<ZlibAdler32>>(); }
+
+}  // namespace quorlin

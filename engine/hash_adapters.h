@@ -1,0 +1,40 @@
+// Hashes from libraries other than Crypto++, each behind a small adapter that
+// gives it Crypto++'s HashTransformation interface, so the run, DigestToHex
+// and the display rule see one kind of object whatever computes it. Every
+// adapter writes the digest bytes in the order the Crypto++ class it stands
+// in for writes them, and restarts after Final as Crypto++ hashes do.
+#pragma once
+
+#include <memory>
+
+namespace CryptoPP {
+class HashTransformation;
+}
+
+namespace quorlin {
+
+using HashPtr = std::unique_ptr<CryptoPP::HashTransformation>;
+
+// OpenSSL 3 through EVP; `name` is the digest's EVP name ("SHA512"). Digests
+// that OpenSSL keeps in its legacy provider (MD4, WHIRLPOOL) are fetched from
+// a library context of their own, so the program's default context is left
+// as it is.
+HashPtr MakeOpenSslHash(const char* name);
+
+// libgcrypt; `algorithm` is a GCRY_MD_* number.
+HashPtr MakeGcryptHash(int algorithm);
+
+// nettle; `name` is the nettle_hash's name ("sha256").
+HashPtr MakeNettleHash(const char* name);
+
+// CRC-32 (reflected 0xEDB88320, all-ones start and final mask). Final writes
+// the checksum least significant byte first, as Crypto++'s CRC32 does.
+HashPtr MakeIsalCrc32();
+HashPtr MakeZlibCrc32();
+
+// Adler-32 (RFC 1950). Final writes s2 then s1, most significant byte first,
+// as Crypto++'s Adler32 does.
+HashPtr MakeIsalAdler32();
+HashPtr MakeZlibAdler32();
+
+}  // namespace quorlin

@@ -1,0 +1,92 @@
+// Every implementation of every algorithm, whichever library it comes from,
+// against the others: the same random bytes cut at awkward places (and
+// starting at an unaligned address) must give the digest another library
+// computes from them in one piece. An algorithm that only one library has is
+// held to its own one-piece digest (and to the published vectors elsewhere).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include <cryptopp/cryptlib.h>
+
+#include "algorithm_catalogue.h"
+#include "digest_text.h"
+
+namespace quorlin::testing {
+namespace {
+
+std::vector<unsigned char> RandomBytes(std::size_t size) {
+    std::mt19937 random(20261215);
+    std::vector<unsigned char> bytes(size);
+    for (auto& b : bytes) b = static_cast<unsigned char>(random());
+    return bytes;
+}
+
+std::string Hex(CryptoPP::HashTransformation& hash) { return DigestToHex(hash); }
+
+// Update sizes cycled through, an empty update among them.
+const std::size_t kCuts[] = {1, 3, 63, 64, 65, 0, 127, 1023, 1024, 1025, 4097};
+
+std::string InPieces(const Implementation& impl, const unsigned char* data, std::size_t size) {
+    auto hash = impl.create();
+    std::size_t at = 0;
+    for (std::size_t i = 0; at < size; ++i) {
+        const std::size_t n = std::min(kCuts[i % std::size(kCuts)], size - at);
+        hash->Update(data + at, n);
+        at += n;
+    }
+    return Hex(*hash);
+}
+
+std::string WholeWith(const Implementation& impl, const unsigned char* data, std::size_t size) {
+    auto hash = impl.create();
+    hash->Update(data, size);
+    return Hex(*hash);
+}
+
+TEST(Implementations, EveryCatalogueRowUsesOneOfTheListedImplementations) {
+    for (const AlgorithmRow& row : kCatalogue) {
+        bool listed = false;
+        for (const Implementation& impl : Implementations())
+            listed |= impl.create == row.create && std::string(impl.library) == row.library &&
+                      std::string(impl.caption) == row.caption;
+        EXPECT_TRUE(listed) << row.caption;
+        EXPECT_EQ(row.create()->DigestSize(), row.digestBytes) << row.caption;
+    }
+}
+
+TEST(Implementations, CutsAndLibrariesDoNotChangeTheDigest) {
+    const std::vector<unsigned char> buffer = RandomBytes(20001);
+    const unsigned char* data = buffer.data() + 1;  // an unaligned start
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{1024}, std::size_t{20000}}) {
+        for (const Implementation& impl : Implementations()) {
+            // The reference: another library's one-piece digest where there is one.
+            const Implementation* reference = &impl;
+            for (const Implementation& other : Implementations())
+                if (std::string(other.caption) == impl.caption && std::string(other.library) != impl.library)
+                    reference = &other;
+            const std::string expected = WholeWith(*reference, data, size);
+            EXPECT_EQ(InPieces(impl, data, size), expected)
+                << impl.caption << " by " << impl.library << " against " << reference->library << ", " << size << " bytes";
+        }
+    }
+}
+
+// Final restarts the hash, as DigestToHex relies on: the same input after it
+// gives the same digest.
+TEST(Implementations, FinalRestarts) {
+    const std::vector<unsigned char> data = RandomBytes(3000);
+    for (const Implementation& impl : Implementations()) {
+        auto hash = impl.create();
+        hash->Update(data.data(), 100);
+        Hex(*hash);
+        hash->Update(data.data(), data.size());
+        const std::string again = Hex(*hash);
+        EXPECT_EQ(again, WholeWith(impl, data.data(), data.size())) << impl.caption << " by " << impl.library;
+    }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
