@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bitset>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +56,73 @@ inline double TimePlainLoop(const std::string& file, const Selection& rows) {
     std::vector<CryptoPP::byte> digest(64);
     for (auto& h : hashes) h->Final(digest.data());
     return Seconds(start);
+}
+
+// A window that costs nothing: fixed check boxes, a progress bar that ignores
+// every call.
+class NullWindow final : public CalculationWindow {
+public:
+    NullWindow(std::string file, const Selection& rows) : m_file(std::move(file)) {
+        for (std::size_t r : rows) m_checked[r] = true;
+    }
+    bool IsTextSourceChecked() override { return false; }
+    bool IsFileSourceChecked() override { return true; }
+    std::string MemoText() override { return {}; }
+    std::string InputFileName() override { return m_file; }
+    std::bitset<kAlgorithmCount> CheckedRows() override { return m_checked; }
+    void SetResultText(std::size_t row, const std::string& text) override { m_results[row] = text; }
+    void SetProgressPosition(int) override {}
+    void SetProgressMin(int) override {}
+    void SetProgressMax(int m) override { m_max = m; }
+    int ProgressMax() override { return m_max; }
+    void SetProgressStep(int) override {}
+    void StepProgress() override {}
+    WindowRect OuterRect() override { return {}; }
+    void ShowErrorAt(const std::string& text, int, int) override {
+        std::fprintf(stderr, "error: %s\n", text.c_str());
+        std::exit(1);
+    }
+
+private:
+    std::string m_file;
+    std::bitset<kAlgorithmCount> m_checked;
+    std::string m_results[kAlgorithmCount];
+    int m_max = 0;
+};
+
+inline double TimeRun(const std::string& file, const Selection& rows) {
+    NullWindow window(file, rows);
+    const auto start = Clock::now();
+    RunCalculation(window);
+    return Seconds(start);
+}
+
+// The same rows computed by their Crypto++ classes, as every row was before
+// the fastest implementation was chosen per algorithm: the baseline of the
+// speed-up.
+inline double TimeCryptoPlusPlusLoop(const std::string& file, const Selection& rows) {
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
+    for (std::size_t r : rows)
+        for (const Implementation& impl : Implementations())
+            if (std::string(impl.caption) == kCatalogue[r].caption && std::string(impl.library) == "Crypto++")
+                hashes.push_back(impl.create());
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::setvbuf(f, nullptr, _IOFBF, kStdioBufferSize);
+    unsigned char block[kBlockSize];
+    while (std::size_t k = std::fread(block, 1, sizeof block, f))
+        for (auto& h : hashes) h->Update(block, k);
+    std::fclose(f);
+    std::vector<CryptoPP::byte> digest(64);
+    for (auto& h : hashes) h->Final(digest.data());
+    return Seconds(start);
+}
+
+// Wall time of a shell command, or a negative number when it fails.
+inline double TimeCommand(const std::string& command) {
+    const auto start = Clock::now();
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return status == 0 ? Seconds(start) : -1;
 }
 
 inline std::string Name(const Selection& rows) {

@@ -23,45 +23,6 @@ namespace {
 using namespace quorlin;
 using namespace quorlin::bench;
 
-// A window that costs nothing: fixed check boxes, a progress bar that ignores
-// every call.
-class NullWindow final : public CalculationWindow {
-public:
-    NullWindow(std::string file, const Selection& rows) : m_file(std::move(file)) {
-        for (std::size_t r : rows) m_checked[r] = true;
-    }
-    bool IsTextSourceChecked() override { return false; }
-    bool IsFileSourceChecked() override { return true; }
-    std::string MemoText() override { return {}; }
-    std::string InputFileName() override { return m_file; }
-    std::bitset<kAlgorithmCount> CheckedRows() override { return m_checked; }
-    void SetResultText(std::size_t row, const std::string& text) override { m_results[row] = text; }
-    void SetProgressPosition(int) override {}
-    void SetProgressMin(int) override {}
-    void SetProgressMax(int m) override { m_max = m; }
-    int ProgressMax() override { return m_max; }
-    void SetProgressStep(int) override {}
-    void StepProgress() override {}
-    WindowRect OuterRect() override { return {}; }
-    void ShowErrorAt(const std::string& text, int, int) override {
-        std::fprintf(stderr, "error: %s\n", text.c_str());
-        std::exit(1);
-    }
-
-private:
-    std::string m_file;
-    std::bitset<kAlgorithmCount> m_checked;
-    std::string m_results[kAlgorithmCount];
-    int m_max = 0;
-};
-
-double TimeRun(const std::string& file, const Selection& rows) {
-    NullWindow window(file, rows);
-    const auto start = Clock::now();
-    RunCalculation(window);
-    return Seconds(start);
-}
-
 // Peak resident memory (KiB) of a child process that runs one calculation.
 long PeakMemoryKiB(const std::string& file, const Selection& rows) {
     const pid_t child = fork();
@@ -118,6 +79,20 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("\nworst run / plain: %.3f\n", worst);
+
+    // The four a download page most often lists, against the Crypto++-only
+    // loop of before and against rhash on the same file (single-threaded).
+    const Selection four = {0, 3, 5, 7};
+    double run = 1e9, cpp = 1e9, rhash = 1e9;
+    for (int i = 0; i < reps; ++i) {
+        run = std::min(run, TimeRun(file, four));
+        cpp = std::min(cpp, TimeCryptoPlusPlusLoop(file, four));
+        const double r = TimeCommand("rhash --md5 --crc32 --sha1 --sha256 '" + file + "'");
+        if (r >= 0) rhash = std::min(rhash, r);
+    }
+    std::printf("\nMD5+CRC32+SHA1+SHA-256: run %.3f s, Crypto++ only %.3f s (speed-up %.2f)", run, cpp, cpp / run);
+    if (rhash < 1e9) std::printf(", rhash %.3f s (run / rhash %.3f)\n", rhash, run / rhash);
+    else std::printf(", rhash not installed (scripts/bench.sh installs it)\n");
 
     const std::string small = MakeRandomFile(dir, "small.bin", 1 << 20);
     const std::string large = MakeRandomFile(dir, "large.bin", memoryGiB << 30);

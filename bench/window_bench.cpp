@@ -41,21 +41,25 @@ int main(int argc, char** argv) {
     form.RadioButtonFile->setChecked(true);
     form.EditInputFile->setText(QString::fromStdString(file));
     std::printf("platform %s, %zu MiB, best of %d\n\n", qPrintable(QGuiApplication::platformName()), sizeMiB, reps);
-    std::printf("| algorithms | window (s) | plain loop (s) | window / plain |\n|---|---:|---:|---:|\n");
+    std::printf("| algorithms | window (s) | engine run (s) | plain loop (s) | window / run | window / plain |\n"
+                "|---|---:|---:|---:|---:|---:|\n");
     const std::vector<std::vector<std::size_t>> cases = {{0}, {15}, {0, 3, 5, 7}};
     TimePlainLoop(file, {0});
     for (const auto& rows : cases) {
         for (std::size_t r = 0; r < kAlgorithmCount; ++r) form.CheckBox(r)->setChecked(false);
         for (std::size_t r : rows) form.CheckBox(r)->setChecked(true);
-        double window = 1e9, plain = 1e9;
+        double window = 1e9, plain = 1e9, run = 1e9;
         for (int i = 0; i < reps; ++i) {
             plain = std::min(plain, TimePlainLoop(file, rows));
+            run = std::min(run, TimeRun(file, rows));
             const auto start = Clock::now();
             form.Button1Click(static_cast<QObject*>(form.Button1));
             window = std::min(window, Seconds(start));
             app.processEvents();
         }
-        std::printf("| %s | %.3f | %.3f | %.3f |\n", Name(rows).c_str(), window, plain, window / plain);
+        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f |\n", Name(rows).c_str(), window, run, plain, window / run,
+                    window / plain);
+        std::fflush(stdout);
     }
     std::filesystem::remove_all(dir);
     return 0;
