@@ -1,0 +1,79 @@
+#include "algorithm_names.h"
+
+#include <array>
+#include <cctype>
+
+#include "algorithm_catalogue.h"
+
+namespace quorlin::cli {
+namespace {
+
+struct Names {
+    const char* caption;  // the catalogue row
+    const char* cliName;
+    const char* tag;
+    std::array<const char*, 2> otherSpellings;
+};
+
+// In catalogue order.
+constexpr Names kNames[] = {
+    {"MD5", "md5", "MD5", {}},
+    {"MD2", "md2", "MD2", {}},
+    {"MD4", "md4", "MD4", {}},
+    {"CRC32", "crc32", "CRC32", {}},
+    {"Adler32", "adler32", "ADLER32", {}},
+    {"SHA1", "sha1", "SHA1", {}},
+    {"SHA-224", "sha224", "SHA224", {"sha2224"}},
+    {"SHA-256", "sha256", "SHA256", {"sha2256"}},
+    {"SHA-384", "sha384", "SHA384", {"sha2384"}},
+    {"SHA-512", "sha512", "SHA512", {"sha2512"}},
+    {"Tiger", "tiger", "TIGER", {"tiger192"}},
+    {"RIPEMD-160", "ripemd160", "RIPEMD160", {"rmd160"}},
+    {"RIPEMD-128", "ripemd128", "RIPEMD128", {"rmd128"}},
+    {"RIPEMD-256", "ripemd256", "RIPEMD256", {"rmd256"}},
+    {"WHIRLPOOL", "whirlpool", "WHIRLPOOL", {}},
+    {"Panama (LE)", "panama", "PANAMA", {"panamale"}},
+};
+static_assert(std::size(kNames) == kAlgorithmCount);
+
+}  // namespace
+
+std::string_view CliName(std::size_t row) { return kNames[row].cliName; }
+std::string_view BsdTag(std::size_t row) { return kNames[row].tag; }
+
+std::string NormaliseName(std::string name) {
+    std::string out;
+    for (char c : name)
+        if (c != '-' && c != '_' && c != ' ' && c != '(' && c != ')')
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+const std::map<std::string, std::size_t>& NameMap() {
+    static const std::map<std::string, std::size_t> map = [] {
+        std::map<std::string, std::size_t> m;
+        for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+            m.emplace(kNames[row].cliName, row);
+            m.emplace(NormaliseName(kCatalogue[row].caption), row);
+            for (const char* other : kNames[row].otherSpellings)
+                if (other != nullptr) m.emplace(other, row);
+        }
+        return m;
+    }();
+    return map;
+}
+
+std::optional<std::size_t> RowByName(std::string_view name) {
+    const auto& map = NameMap();
+    if (auto it = map.find(NormaliseName(std::string(name))); it != map.end()) return it->second;
+    return std::nullopt;
+}
+
+std::vector<std::size_t> RowsWithHexLength(std::size_t hexDigits) {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
+        if (2 * kCatalogue[row].digestBytes == hexDigits) rows.push_back(row);
+    return rows;
+}
+
+}  // namespace quorlin::cli

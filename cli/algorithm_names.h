@@ -1,0 +1,33 @@
+// The command line's names for the sixteen catalogue algorithms, and the tags
+// of BSD-style lines ("SHA256 (name) = ...").
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorlin::cli {
+
+// The name -a takes for a catalogue row ("sha256").
+std::string_view CliName(std::size_t row);
+
+// The BSD tag of a row. The MD5 and SHA rows use coreutils' tags; the others
+// are Quorlin's: MD2, MD4, CRC32, ADLER32, TIGER, RIPEMD160, RIPEMD128,
+// RIPEMD256, WHIRLPOOL, PANAMA.
+std::string_view BsdTag(std::size_t row);
+
+// A name as a person may spell it: case, '-', '_' and ' ' do not matter
+// ("SHA-256", "sha_256", "Sha256"); "rmd160" and the like are accepted too.
+std::optional<std::size_t> RowByName(std::string_view name);
+std::string NormaliseName(std::string name);
+
+// Every accepted spelling, normalised, with its row: the map -a checks against.
+const std::map<std::string, std::size_t>& NameMap();
+
+// The rows whose digest has `hexDigits` hexadecimal digits.
+std::vector<std::size_t> RowsWithHexLength(std::size_t hexDigits);
+
+}  // namespace quorlin::cli

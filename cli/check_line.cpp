@@ -1,0 +1,125 @@
+#include "check_line.h"
+
+#include <algorithm>
+
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+
+namespace quorlin::cli {
+namespace {
+
+bool IsWhite(char c) { return c == ' ' || c == '\t'; }
+
+// "TAG (name) = digest" after the tag and the '(': the name runs to the last
+// ')' of the line.
+CheckLine SplitBsd(std::string_view rest, bool escaped, std::size_t row) {
+    CheckLine result;
+    const std::size_t close = rest.rfind(')');
+    if (close == std::string_view::npos) return result;
+    std::string_view name = rest.substr(0, close);
+    std::size_t i = close + 1;
+    while (i < rest.size() && IsWhite(rest[i])) ++i;
+    if (i >= rest.size() || rest[i] != '=') return result;
+    ++i;
+    while (i < rest.size() && IsWhite(rest[i])) ++i;
+    if (escaped) {
+        auto unescaped = UnescapeName(name);
+        if (!unescaped) return result;
+        result.name = std::move(*unescaped);
+    } else {
+        if (name.find('\0') != std::string_view::npos) return result;
+        result.name = std::string(name);
+    }
+    result.digest = std::string(rest.substr(i));
+    result.row = row;
+    result.kind = CheckLine::Kind::Bsd;
+    return result;
+}
+
+}  // namespace
+
+bool IsHex(std::string_view digits) {
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
+std::optional<std::string> UnescapeName(std::string_view escaped) {
+    std::string out;
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c == '\0') return std::nullopt;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i == escaped.size()) return std::nullopt;
+        switch (escaped[i]) {
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+CheckLine ParseCheckLine(std::string_view line) {
+    CheckLine result;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') {
+        result.kind = CheckLine::Kind::Skip;
+        return result;
+    }
+    std::size_t i = 0;
+    while (i < line.size() && IsWhite(line[i])) ++i;
+    bool escaped = false;
+    if (i < line.size() && line[i] == '\\') {
+        escaped = true;
+        ++i;
+    }
+
+    // BSD: a known tag, an optional blank, then '('. The longest tag that
+    // fits wins, so no tag can shadow a longer one.
+    std::optional<std::size_t> tagRow;
+    std::size_t tagLength = 0;
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        const std::string_view tag = BsdTag(row);
+        if (tag.size() > tagLength && line.substr(i, tag.size()) == tag) {
+            tagRow = row;
+            tagLength = tag.size();
+        }
+    }
+    if (tagRow) {
+        std::size_t j = i + tagLength;
+        if (j < line.size() && line[j] == ' ') ++j;
+        if (j < line.size() && line[j] == '(') return SplitBsd(line.substr(j + 1), escaped, *tagRow);
+        return result;  // every tag has a letter past F: no digest starts with one
+    }
+
+    // GNU: hex digits, one blank, ' ' or '*', then the name to the line's end.
+    std::size_t end = i;
+    while (end < line.size() && !IsWhite(line[end])) ++end;
+    if (end == i || end >= line.size()) return result;
+    const std::string_view digest = line.substr(i, end - i);
+    std::size_t k = end + 1;
+    if (k >= line.size() || (line[k] != ' ' && line[k] != '*')) return result;
+    result.binary = line[k] == '*';
+    ++k;
+    const std::string_view name = line.substr(k);
+    if (name.empty()) return result;
+    if (escaped) {
+        auto unescaped = UnescapeName(name);
+        if (!unescaped) return result;
+        result.name = std::move(*unescaped);
+    } else {
+        if (name.find('\0') != std::string_view::npos) return result;
+        result.name = std::string(name);
+    }
+    result.digest = std::string(digest);
+    result.kind = CheckLine::Kind::Gnu;
+    return result;
+}
+
+}  // namespace quorlin::cli

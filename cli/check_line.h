@@ -1,0 +1,36 @@
+// One line of a checksum list, taken apart the way coreutils' *sum --check
+// does: GNU lines ("digest  name", "digest *name") and BSD lines
+// ("TAG (name) = digest"), a leading backslash marking an escaped name. A pure
+// function of the line's bytes: it never reads past them and never fails
+// otherwise than by saying the line is not a checksum line.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorlin::cli {
+
+struct CheckLine {
+    enum class Kind { Skip, Gnu, Bsd, Malformed };
+    Kind kind = Kind::Malformed;
+    std::string name;            // unescaped
+    std::string digest;          // hexadecimal, as written
+    std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names
+    bool binary = false;
+};
+
+// `line` is one line without its newline. Comments (#...) and empty lines
+// (also after a trailing carriage return is dropped) are Skip. A BSD line
+// whose tag is not one of the sixteen is Malformed. The digest's length and
+// digits are checked by the caller, which knows the algorithm.
+CheckLine ParseCheckLine(std::string_view line);
+
+// Undoes the escaping of names: only \\, \n and \r are escapes; any other
+// backslash, a trailing one, or a NUL makes the name invalid.
+std::optional<std::string> UnescapeName(std::string_view escaped);
+
+bool IsHex(std::string_view digits);
+
+}  // namespace quorlin::cli

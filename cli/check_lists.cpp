@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+#include "check_line.h"
+#include "input_hashing.h"
+#include "messages.h"
+#include "output_line.h"
+#include "quorsum_run.h"
+
+namespace quorlin::cli {
+namespace {
+
+std::string Plural(std::uintmax_t n, const char* one, const char* many) {
+    return "WARNING: " + std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+bool SameHex(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+// "a, b or c"
+std::string Alternatives(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+class ListChecker {
+public:
+    explicit ListChecker(const Options& o) : m_o(o) {
+        // The kind of checksum named in messages: the one algorithm asked
+        // for, else checksums in general.
+        m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "checksum";
+    }
+
+    bool Check(const std::string& listName) {
+        const bool isStdin = listName == "-";
+        const std::string shownList = isStdin ? "standard input" : listName;
+        std::FILE* list = isStdin ? stdin : std::fopen(listName.c_str(), "r");
+        if (list == nullptr) {
+            ComplainAbout(listName, errno);
+            return false;
+        }
+        Counters c;
+        char* line = nullptr;
+        std::size_t allocated = 0;
+        std::uintmax_t number = 0;
+        for (;;) {
+            ++number;
+            const ssize_t length = getline(&line, &allocated, list);
+            if (length <= 0) break;
+            std::string_view text(line, static_cast<std::size_t>(length));
+            if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+            CheckOne(text, number, shownList, isStdin, c);
+        }
+        std::free(line);
+        const bool readError = std::ferror(list) != 0;
+        if (isStdin) clearerr(list);
+        else std::fclose(list);
+        if (readError) {
+            Complain(QuoteName(shownList) + ": read error");
+            return false;
+        }
+
+        if (!c.properlyFormatted) {
+            Complain(QuoteName(shownList) + ": no properly formatted " + m_type + " checksum lines found");
+        } else if (!m_o.status) {
+            if (c.misformatted) Complain(Plural(c.misformatted, "line is improperly formatted", "lines are improperly formatted"));
+            if (c.unreadable) Complain(Plural(c.unreadable, "listed file could not be read", "listed files could not be read"));
+            if (c.mismatched) Complain(Plural(c.mismatched, "computed checksum did NOT match", "computed checksums did NOT match"));
+            if (m_o.ignoreMissing && !c.matched) Complain(QuoteName(shownList) + ": no file was verified");
+        }
+        return c.properlyFormatted && c.matched && c.mismatched == 0 && c.unreadable == 0 &&
+               (!m_o.strict || c.misformatted == 0);
+    }
+
+private:
+    struct Counters {
+        std::uintmax_t misformatted = 0, unreadable = 0, mismatched = 0;
+        bool properlyFormatted = false, matched = false;
+    };
+
+    // The algorithm of a GNU line: the one -a names with this digest length,
+    // else the only one of the sixteen with it. Empty, with a message, when
+    // several fit.
+    std::optional<std::size_t> GnuRow(const std::string& digest, std::uintmax_t number, const std::string& list) {
+        std::vector<std::size_t> fits;
+        for (std::size_t row : RowsWithHexLength(digest.size()))
+            if (!m_o.algorithmGiven || std::find(m_o.rows.begin(), m_o.rows.end(), row) != m_o.rows.end())
+                fits.push_back(row);
+        if (fits.size() == 1) return fits[0];
+        if (fits.size() > 1) {
+            std::vector<std::string> captions, names;
+            for (std::size_t row : fits) {
+                captions.push_back(kCatalogue[row].caption);
+                names.push_back("-a " + std::string(CliName(row)));
+            }
+            Complain(QuoteName(list) + ": " + std::to_string(number) + ": a digest of " + std::to_string(digest.size()) +
+                     " hex digits may be " + Alternatives(captions) + ": choose with " + Alternatives(names));
+        }
+        return std::nullopt;
+    }
+
+    void CheckOne(std::string_view text, std::uintmax_t number, const std::string& list, bool isStdin, Counters& c) {
+        const CheckLine parsed = ParseCheckLine(text);
+        if (parsed.kind == CheckLine::Kind::Skip) return;
+        std::optional<std::size_t> row;
+        if (parsed.kind == CheckLine::Kind::Bsd) row = parsed.row;
+        else if (parsed.kind == CheckLine::Kind::Gnu && IsHex(parsed.digest)) row = GnuRow(parsed.digest, number, list);
+        const bool wellFormed = row && IsHex(parsed.digest) && parsed.digest.size() == 2 * kCatalogue[*row].digestBytes &&
+                                !(isStdin && parsed.name == "-");
+        if (!wellFormed) {
+            ++c.misformatted;
+            if (m_o.warn)
+                Complain(QuoteName(list) + ": " + std::to_string(number) + ": improperly formatted " + m_type +
+                         " checksum line");
+            return;
+        }
+        c.properlyFormatted = true;
+        const bool escape = !m_o.status && NeedsEscape(parsed.name);
+        const std::string shown = escape ? "\\" + EscapeName(parsed.name) : parsed.name;
+
+        const HashResult result = HashInput(parsed.name, {*row}, false);
+        if (!result.ok) {
+            if (m_o.ignoreMissing && result.error == ENOENT) return;
+            ComplainAbout(parsed.name, result.error);
+            ++c.unreadable;
+            if (!m_o.status) std::printf("%s: FAILED open or read\n", shown.c_str());
+            return;
+        }
+        const bool match = SameHex(result.digests[0], parsed.digest);
+        if (match) c.matched = true;
+        else ++c.mismatched;
+        if (!m_o.status) {
+            if (!match) std::printf("%s: FAILED\n", shown.c_str());
+            else if (!m_o.quiet) std::printf("%s: OK\n", shown.c_str());
+        }
+        std::fflush(stdout);
+    }
+
+    const Options& m_o;
+    std::string m_type;
+};
+
+}  // namespace
+
+int CheckLists(const Options& o) {
+    ListChecker checker(o);
+    bool ok = true;
+    if (o.files.empty()) ok &= checker.Check("-");
+    for (const std::string& list : o.files) ok &= checker.Check(list);
+    return ok ? 0 : 1;
+}
+
+}  // namespace quorlin::cli

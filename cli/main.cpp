@@ -1,0 +1,23 @@
+// quorsum: print or check checksums with any of Quorlin's sixteen algorithms,
+// in the manner of coreutils' md5sum and sha256sum.
+#include <clocale>
+#include <cstdio>
+
+#include "options.h"
+#include "quorsum_run.h"
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    // Whole lines, written as soon as they are complete, so that parallel
+    // runs into one pipe do not interleave within a line.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const auto parsed = quorlin::cli::ParseCommandLine(argc, argv);
+    if (!parsed.options) return parsed.exitStatus;
+    const auto& options = *parsed.options;
+    const int status = options.check ? quorlin::cli::CheckLists(options) : quorlin::cli::PrintChecksums(options);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("quorsum: write error");
+        return 1;
+    }
+    return status;
+}

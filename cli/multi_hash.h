@@ -1,0 +1,30 @@
+// The chosen algorithms over one input: every piece read is handed to each of
+// them, and the finished digests come back in catalogue order. The one place
+// that knows how the algorithms share the bytes, so they can later be spread
+// over threads without changing its callers.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "algorithm_catalogue.h"
+
+namespace quorlin::cli {
+
+class MultiHash {
+public:
+    explicit MultiHash(const std::vector<std::size_t>& rows);
+    ~MultiHash();
+    void Update(const unsigned char* data, std::size_t size);
+    // The digests as the window shows them (CRC32 most significant byte
+    // first), in lowercase unless `uppercase`; the same order as the rows.
+    std::vector<std::string> Finish(bool uppercase);
+
+private:
+    std::vector<std::size_t> m_rows;
+    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> m_hashes;
+};
+
+}  // namespace quorlin::cli

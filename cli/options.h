@@ -1,0 +1,41 @@
+// What the command line asks for, parsed with CLI11.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorlin::cli {
+
+struct Options {
+    std::vector<std::size_t> rows;  // catalogue rows, in catalogue order; empty: none chosen
+    bool algorithmGiven = false;    // -a or --all
+    std::vector<std::string> files;
+    std::optional<std::string> message;  // -m
+    bool recursive = false;
+    bool follow = false;
+    bool tag = false;
+    bool binary = false;
+    bool zero = false;
+    bool uppercase = false;
+    bool check = false;
+    bool ignoreMissing = false;
+    bool quiet = false;
+    bool status = false;
+    bool strict = false;
+    bool warn = false;
+};
+
+// Parses argv. Returns the options, or the exit status when the program is
+// done (after --help, --version, or a misuse reported on standard error).
+struct ParseOutcome {
+    std::optional<Options> options;
+    int exitStatus = 0;
+};
+ParseOutcome ParseCommandLine(int argc, char** argv);
+
+// The --help text.
+std::string HelpText();
+
+}  // namespace quorlin::cli

@@ -1,0 +1,35 @@
+#include "output_line.h"
+
+namespace quorlin::cli {
+
+bool NeedsEscape(std::string_view name) { return name.find_first_of("\\\n\r") != std::string_view::npos; }
+
+std::string EscapeName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 4);
+    for (char c : name) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style) {
+    const bool escape = !style.zero && NeedsEscape(name);
+    const std::string shown = escape ? EscapeName(name) : std::string(name);
+    std::string line;
+    if (escape) line += '\\';
+    if (style.bsd) {
+        line.append(tag).append(" (").append(shown).append(") = ").append(digest);
+    } else {
+        line.append(digest).append(style.binary ? " *" : "  ").append(shown);
+    }
+    line += style.zero ? '\0' : '\n';
+    return line;
+}
+
+}  // namespace quorlin::cli

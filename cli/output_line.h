@@ -1,0 +1,26 @@
+// One line of output in coreutils' formats: GNU ("digest  name") or BSD
+// ("TAG (name) = digest"). A name holding a backslash, newline or carriage
+// return is escaped (\\, \n, \r) and the line starts with a backslash, unless
+// lines end with NUL (-z), where names are written as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorlin::cli {
+
+struct LineStyle {
+    bool bsd = false;     // --tag, or several algorithms
+    bool binary = false;  // -b: " *name" in GNU lines
+    bool zero = false;    // -z: NUL ends the line, no escaping
+};
+
+std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);
+
+// Whether a name needs escaping in a line that ends with a newline.
+bool NeedsEscape(std::string_view name);
+
+// The name with \\, \n and \r written as escapes.
+std::string EscapeName(std::string_view name);
+
+}  // namespace quorlin::cli

@@ -1,0 +1,12 @@
+// quorsum's work once the command line is parsed: print the checksums of the
+// inputs, or check the lists given. Returns the exit status.
+#pragma once
+
+#include "options.h"
+
+namespace quorlin::cli {
+
+int PrintChecksums(const Options& options);
+int CheckLists(const Options& options);
+
+}  // namespace quorlin::cli
