@@ -77,7 +77,7 @@ public:
         }
 
         if (!c.properlyFormatted) {
-            Complain(QuoteName(shownList) + ": no properly formatted " + m_type + " checksum lines found");
+            Complain(QuoteName(shownList) + ": no properly formatted checksum lines found");
         } else if (!m_o.status) {
             if (c.misformatted) Complain(Plural(c.misformatted, "line is improperly formatted", "lines are improperly formatted"));
             if (c.unreadable) Complain(Plural(c.unreadable, "listed file could not be read", "listed files could not be read"));
@@ -103,7 +103,8 @@ private:
             if (!m_o.algorithmGiven || std::find(m_o.rows.begin(), m_o.rows.end(), row) != m_o.rows.end())
                 fits.push_back(row);
         if (fits.size() == 1) return fits[0];
-        if (fits.size() > 1) {
+        if (fits.size() > 1 && !m_toldAmbiguity) {  // said once per run, not per line
+            m_toldAmbiguity = true;
             std::vector<std::string> captions, names;
             for (std::size_t row : fits) {
                 captions.push_back(kCatalogue[row].caption);
@@ -131,7 +132,9 @@ private:
             return;
         }
         c.properlyFormatted = true;
-        const bool escape = !m_o.status && NeedsEscape(parsed.name);
+        // coreutils 9.1 marks and escapes a name here only when it holds a
+        // newline, unlike in the lines it prints when hashing.
+        const bool escape = !m_o.status && parsed.name.find('\n') != std::string::npos;
         const std::string shown = escape ? "\\" + EscapeName(parsed.name) : parsed.name;
 
         const HashResult result = HashInput(parsed.name, {*row}, false);
@@ -154,6 +157,7 @@ private:
 
     const Options& m_o;
     std::string m_type;
+    bool m_toldAmbiguity = false;
 };
 
 }  // namespace

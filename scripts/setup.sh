@@ -7,12 +7,16 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libcrypto++-dev          # every algorithm
+  libcrypto++-dev          # the hash interface, and the algorithms no faster library has
+  libssl-dev libgcrypt20-dev nettle-dev libisal-dev  # the fastest implementation of each algorithm
+  libcli11-dev help2man    # quorsum: its arguments, its man page
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
   libgtest-dev zlib1g-dev  # tests; zlib is the independent CRC-32/Adler-32 oracle
   binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
+  rhash                    # the independent oracle for Tiger, WHIRLPOOL, RIPEMD-160, MD4, CRC32 in quorsum's tests
+  clang libclang-rt-14-dev # the check-list parser's libFuzzer target (ASan, UBSan)
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
 )

@@ -10,107 +10,11 @@
 #include "calculation_run.h"
 #include "digest_text.h"
 #include "independent_tools.h"
+#include "published_vectors.h"
 #include "recording_window.h"
 
 namespace quorlin::testing {
 namespace {
-
-const std::string kMillionA(1000000, 'a');
-const std::string kDigits80 =
-    "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
-const std::string kAlphabet = "abcdefghijklmnopqrstuvwxyz";
-const std::string kTwoBlock = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
-const std::string kFox = "The quick brown fox jumps over the lazy dog";
-
-struct Vector {
-    const char* caption;  // the algorithm's check box caption
-    const std::string& message;
-    const char* expected;  // as published (case as printed there)
-    const char* source;
-};
-
-const std::string kEmpty;
-const std::string kA = "a";
-const std::string kAbc = "abc";
-const std::string kMessageDigest = "message digest";
-const std::string kCheck = "123456789";
-const std::string kTiger = "Tiger";
-const std::string kT = "T";
-const std::string kWikipedia = "Wikipedia";
-
-const Vector kVectors[] = {
-    {"MD5", kEmpty, "d41d8cd98f00b204e9800998ecf8427e", "RFC 1321 A.5"},
-    {"MD5", kAbc, "900150983cd24fb0d6963f7d28e17f72", "RFC 1321 A.5"},
-    {"MD5", kMessageDigest, "f96b697d7cb7938d525a2f31aaf161d0", "RFC 1321 A.5"},
-    {"MD5", kDigits80, "57edf4a22be3c955ac49da2e2107b67a", "RFC 1321 A.5"},
-    {"MD2", kEmpty, "8350e5a3e24c153df2275c9f80692773", "RFC 1319 A.5"},
-    {"MD2", kAbc, "da853b0d3f88d99b30283a69e6ded6bb", "RFC 1319 A.5"},
-    {"MD2", kAlphabet, "4e8ddff3650292ab5a4108c3aa47940b", "RFC 1319 A.5"},
-    {"MD2", kDigits80, "d5976f79d83d3a0dc9806c3c66f3efd8", "RFC 1319 A.5"},
-    {"MD4", kEmpty, "31d6cfe0d16ae931b73c59d7e0c089c0", "RFC 1320 A.5"},
-    {"MD4", kAbc, "a448017aaf21d8525fc10ae87aa6729d", "RFC 1320 A.5"},
-    {"MD4", kMessageDigest, "d9130a8164549fe818874806e1c7014b", "RFC 1320 A.5"},
-    {"MD4", kDigits80, "e33b4ddc9c38f2199c3e7b164fcc0536", "RFC 1320 A.5"},
-    {"CRC32", kCheck, "CBF43926", "CRC-32 check value (Williams, 'A painless guide to CRC error detection')"},
-    {"CRC32", kEmpty, "00000000", "CRC-32 definition: all-ones start and final mask cancel on no input"},
-    {"CRC32", kFox, "414FA339", "CRC-32 of the pangram, zlib documentation examples"},
-    {"Adler32", kEmpty, "00000001", "RFC 1950 8.2: s1 starts at 1, s2 at 0"},
-    {"Adler32", kWikipedia, "11E60398", "worked example of the Adler-32 article, Wikipedia"},
-    {"SHA1", kAbc, "a9993e364706816aba3e25717850c26c9cd0d89d", "FIPS 180-2 appendix A.1"},
-    {"SHA1", kTwoBlock, "84983e441c3bd26ebaae4aa1f95129e5e54670f1", "FIPS 180-2 appendix A.2"},
-    {"SHA1", kMillionA, "34aa973cd4c4daa4f61eeb2bdbad27316534016f", "FIPS 180-2 appendix A.3"},
-    {"SHA1", kEmpty, "da39a3ee5e6b4b0d3255bfef95601890afd80709", "NIST CAVP SHAVS SHA1ShortMsg Len = 0"},
-    {"SHA-224", kAbc, "23097d223405d8228642a477bda255b32aadbce4bda0b3f7e36c9da7", "FIPS 180-2 change notice 1, RFC 3874"},
-    {"SHA-224", kTwoBlock, "75388b16512776cc5dba5da1fd890150b0c6455cb4f58b1952522525", "RFC 3874 3.2"},
-    {"SHA-224", kMillionA, "20794655980c91d8bbb4c1ea97618a4bf03f42581948b2ee4ee7ad67", "RFC 3874 3.3"},
-    {"SHA-256", kAbc, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", "FIPS 180-2 appendix B.1"},
-    {"SHA-256", kTwoBlock, "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1", "FIPS 180-2 appendix B.2"},
-    {"SHA-256", kMillionA, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0", "FIPS 180-2 appendix B.3"},
-    {"SHA-256", kEmpty, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855", "NIST CAVP SHAVS SHA256ShortMsg Len = 0"},
-    {"SHA-384", kAbc,
-     "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7",
-     "FIPS 180-2 appendix D.1"},
-    {"SHA-384", kMillionA,
-     "9d0e1809716474cb086e834e310a4a1ced149e9c00f248527972cec5704c2a5b07b8b3dc38ecc4ebae97ddd87f3d8985",
-     "FIPS 180-2 appendix D.3"},
-    {"SHA-512", kAbc,
-     "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f",
-     "FIPS 180-2 appendix C.1"},
-    {"SHA-512", kMillionA,
-     "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973ebde0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b",
-     "FIPS 180-2 appendix C.3"},
-    {"SHA-512", kEmpty,
-     "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e",
-     "NIST CAVP SHAVS SHA512ShortMsg Len = 0"},
-    // Tiger as first published (padding byte 0x01); digest bytes in the order
-    // the reference implementation stores them.
-    {"Tiger", kEmpty, "3293AC630C13F0245F92BBB1766E16167A4E58492DDE73F3", "Tiger authors' test vectors (Anderson, Biham)"},
-    {"Tiger", kAbc, "2AAB1484E8C158F2BFB8C5FF41B57A525129131C957B5F93", "Tiger authors' test vectors (Anderson, Biham)"},
-    {"Tiger", kTiger, "DD00230799F5009FEC6DEBC838BB6A27DF2B9D6F110C7937", "Tiger authors' test vectors (Anderson, Biham)"},
-    {"RIPEMD-160", kEmpty, "9c1185a5c5e9fc54612808977ee8f548b2258d31", "RIPEMD-160 authors' page (Dobbertin, Bosselaers, Preneel)"},
-    {"RIPEMD-160", kAbc, "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc", "RIPEMD-160 authors' page"},
-    {"RIPEMD-160", kMessageDigest, "5d0689ef49d2fae572b881b123a85ffa21595f36", "RIPEMD-160 authors' page"},
-    {"RIPEMD-160", kMillionA, "52783243c1697bdbe16d37f97f68f08325dc1528", "RIPEMD-160 authors' page"},
-    {"RIPEMD-128", kEmpty, "cdf26213a150dc3ecb610f18f6b38b46", "RIPEMD-160 authors' page, RIPEMD-128 vectors"},
-    {"RIPEMD-128", kAbc, "c14a12199c66e4ba84636b0f69144c77", "RIPEMD-160 authors' page, RIPEMD-128 vectors"},
-    {"RIPEMD-128", kMessageDigest, "9e327b3d6e523062afc1132d7df9d1b8", "RIPEMD-160 authors' page, RIPEMD-128 vectors"},
-    {"RIPEMD-256", kEmpty, "02ba4c4e5f8ecd1877fc52d64d30e37a2d9774fb1e5d026380ae0168e3c5522d", "RIPEMD-160 authors' page, RIPEMD-256 vectors"},
-    {"RIPEMD-256", kAbc, "afbd6e228b9d8cbbcef5ca2d03e6dba10ac0bc7dcbe4680e1e42d2e975459b65", "RIPEMD-160 authors' page, RIPEMD-256 vectors"},
-    {"WHIRLPOOL", kEmpty,
-     "19FA61D75522A4669B44E39C1D2E1726C530232130D407F89AFEE0964997F7A73E83BE698B288FEBCF88E3E03C4F0757EA8964E59B63D93708B138CC42A66EB3",
-     "WHIRLPOOL authors' ISO test vectors (Barreto, Rijmen), set 1"},
-    {"WHIRLPOOL", kAbc,
-     "4E2448A4C6F486BB16B6562C73B4020BF3043E3A731BCE721AE1B303D97E6D4C7181EEBDB6C57E277D0E34957114CBD6C797FC9D95D8B582D225292076D4EEF5",
-     "WHIRLPOOL authors' ISO test vectors, set 1"},
-    {"WHIRLPOOL", kMillionA,
-     "0C99005BEB57EFF50A7CF005560DDF5D29057FD86B20BFD62DECA0F1CCEA4AF51FC15490EDDC47AF32BB2B66C34FF9AD8C6008AD677F77126953B226E4ED8B01",
-     "WHIRLPOOL authors' ISO test vectors, set 1"},
-    // Little-endian word order, as the reference implementation runs on x86.
-    {"Panama (LE)", kEmpty, "aa0cc954d757d7ac7779ca3342334ca471abd47d5952ac91ed837ecd5b16922b", "sphlib PANAMA known answers (Projet RNRT SAPHIR), little-endian"},
-    {"Panama (LE)", kT, "049d698307d8541f22870dfa0a551099d3d02bc6d57c610a06a4585ed8d35ff8", "sphlib PANAMA known answers, little-endian"},
-    {"Panama (LE)", kFox, "5f5ca355b90ac622b0aa7e654ef5f27e9e75111415b48b8afe3add1c6b89cba1", "sphlib PANAMA known answers, little-endian"},
-    {"Panama (LE)", kMillionA, "af9c66fb6058e2232a5dfba063ee14b0f86f0e334e165812559435464dd9bb60", "sphlib PANAMA known answers, little-endian"},
-};
 
 class PublishedVector : public ::testing::TestWithParam<Vector> {};
 

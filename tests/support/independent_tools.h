@@ -29,6 +29,18 @@ inline std::string CoreutilsDigest(const std::string& tool, const std::string& p
     return Upper(out.substr(0, out.find(' ')));
 }
 
+// The whole line a coreutils tool prints for `path` ("digest  path\n").
+inline std::string CoreutilsLine(const std::string& tool, const std::string& path) {
+    const std::string command = tool + " -- '" + path + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) throw std::runtime_error("cannot run " + tool);
+    std::string out;
+    std::array<char, 256> chunk;
+    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
+    pclose(pipe);
+    return out;
+}
+
 inline std::string Hex32(unsigned long value) {
     char text[9];
     std::snprintf(text, sizeof text, "%08lX", value & 0xFFFFFFFFul);

@@ -1,0 +1,12 @@
+#!/bin/sh
+# The man page help2man made from --help: its sections and the options a user
+# looks up, rendered by man as a reader sees it.
+set -eu
+page=$1
+test -s "$page"
+grep -q '^\.SH NAME' "$page"
+grep -q '^quorsum \\- print or check checksums' "$page"
+plain=$(sed 's/\\//g' "$page")
+for option in algorithm check ignore-missing strict uppercase recursive; do
+  printf '%s\n' "$plain" | grep -q -- "--$option" || { echo "no --$option in $page" >&2; exit 1; }
+done

@@ -1,0 +1,144 @@
+// quorsum's sixteen algorithms against the published vectors (the engine's
+// table) and, for the ones rhash also has, against rhash run at test time on
+// random files; plus the choices a person makes on the command line: several
+// algorithms, --all, --uppercase, -m, -r, and a checksum list in each format.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+#include "independent_tools.h"
+#include "published_vectors.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Result {
+    std::string out;
+    int status;
+};
+
+Result Shell(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char chunk[4096];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) out.append(chunk, n);
+    const int raw = pclose(pipe);
+    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+const std::string kQuorsum = QUORSUM_EXECUTABLE;
+
+std::string Quorsum(const std::string& args) { return Shell(kQuorsum + " " + args).out; }
+
+TEST(QuorsumAlgorithms, PublishedVectors) {
+    TempDir dir;
+    for (const Vector& v : kVectors) {
+        const std::string file = dir.Write("message", v.message);
+        const std::string name(cli::CliName(*cli::RowByName(v.caption)));
+        EXPECT_EQ(Quorsum("--uppercase -a " + name + " '" + file + "'"), Upper(v.expected) + "  " + file + "\n")
+            << v.caption << ", source: " << v.source;
+    }
+}
+
+TEST(QuorsumAlgorithms, SameAsRhash) {
+    TempDir dir;
+    std::mt19937 random(9);
+    const char* shared[] = {"md4", "crc32", "tiger", "ripemd160", "whirlpool"};
+    for (std::size_t size : {0u, 1u, 1000u, 65537u, 300000u}) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        const std::string file = dir.Write("random" + std::to_string(size), bytes);
+        for (const char* name : shared) {
+            const Result rhash = Shell(std::string("rhash -p '%x{") + name + "}\\n' '" + file + "'");
+            ASSERT_EQ(rhash.status, 0) << "rhash is needed: scripts/setup.sh installs it";
+            EXPECT_EQ(Quorsum("-a " + std::string(name) + " '" + file + "'"), rhash.out.substr(0, rhash.out.size() - 1) + "  " + file + "\n")
+                << name << " over " << size << " bytes";
+        }
+    }
+}
+
+// Several algorithms give BSD lines in catalogue order, whatever order -a
+// names them in; --all gives sixteen; --uppercase is the window's style.
+TEST(QuorsumAlgorithms, SeveralAlgorithmsMessagesAndCase) {
+    EXPECT_EQ(Quorsum("-a sha1,MD5 -a crc-32 -m abc"),
+              "MD5 ((message)) = 900150983cd24fb0d6963f7d28e17f72\n"  // RFC 1321
+              "CRC32 ((message)) = 352441c2\n"                         // zlib: crc32("abc")
+              "SHA1 ((message)) = a9993e364706816aba3e25717850c26c9cd0d89d\n");  // FIPS 180-2
+    const std::string all = Quorsum("--all --uppercase -m ''");
+    std::size_t lines = 0, at = 0;
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        const std::string start = std::string(cli::BsdTag(row)) + " ((message)) = ";
+        ASSERT_EQ(all.compare(at, start.size(), start), 0) << all;
+        at = all.find('\n', at) + 1;
+        ++lines;
+    }
+    EXPECT_EQ(lines, kAlgorithmCount);
+    EXPECT_NE(all.find("ADLER32 ((message)) = 00000001\n"), std::string::npos);  // RFC 1950
+    EXPECT_EQ(Quorsum("-m abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  (message)\n");  // SHA-256 by default
+}
+
+// -r walks folders in sorted order; links inside are followed only when
+// asked; a folder without -r is an error and the rest goes on.
+TEST(QuorsumAlgorithms, RecursiveWalk) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    std::filesystem::create_directories(dir.path() / "tree/b");
+    dir.Write("tree/b/z", "z");
+    dir.Write("tree/a", "a");
+    dir.Write("tree/c", "c");
+    std::filesystem::create_symlink(dir.path() / "tree/a", dir.path() / "tree/link");
+    const std::string walked = Quorsum("-a md5 -r '" + root + "/tree'");
+    EXPECT_EQ(walked, CoreutilsLine("md5sum", root + "/tree/a") + CoreutilsLine("md5sum", root + "/tree/b/z") +
+                          CoreutilsLine("md5sum", root + "/tree/c"));
+    const std::string followed = Quorsum("-a md5 -r --follow '" + root + "/tree'");
+    EXPECT_NE(followed.find(root + "/tree/link\n"), std::string::npos);
+    const Result folder = Shell(kQuorsum + " '" + root + "/tree' '" + root + "/tree/a' 2>&1");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.out, "quorsum: " + root + "/tree: Is a directory\n" + Quorsum("'" + root + "/tree/a'"));
+}
+
+// Lists of every algorithm, written by quorsum in either format, check out;
+// a digest length several algorithms share needs -a.
+TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
+    TempDir dir;
+    const std::string file = dir.Write("data.bin", "some bytes");
+    const std::string root = dir.path().string();
+    Shell("cd '" + root + "' && " + kQuorsum + " --all data.bin > all.txt");
+    Shell("cd '" + root + "' && " + kQuorsum + " -a tiger data.bin > tiger.txt");
+    Shell("cd '" + root + "' && " + kQuorsum + " -a panama data.bin > panama.txt");
+    Result all = Shell("cd '" + root + "' && " + kQuorsum + " -c all.txt");
+    EXPECT_EQ(all.status, 0);
+    std::string ok;
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) ok += "data.bin: OK\n";
+    EXPECT_EQ(all.out, ok);
+    EXPECT_EQ(Shell("cd '" + root + "' && " + kQuorsum + " -c tiger.txt").out, "data.bin: OK\n");  // 48 digits: only Tiger
+    const Result ambiguous = Shell("cd '" + root + "' && " + kQuorsum + " -c panama.txt 2>&1");
+    EXPECT_EQ(ambiguous.status, 1);
+    EXPECT_NE(ambiguous.out.find("may be SHA-256, RIPEMD-256 or Panama (LE): choose with -a sha256, -a ripemd256 or -a panama"),
+              std::string::npos);
+    EXPECT_EQ(Shell("cd '" + root + "' && " + kQuorsum + " -a panama -c panama.txt").out, "data.bin: OK\n");
+}
+
+// A file whose reading fails part-way is reported and gets no digest; the
+// files around it are hashed as usual and the status is 1.
+TEST(QuorsumAlgorithms, ReadErrorPartWayPrintsNoDigest) {
+    TempDir dir;
+    const std::string before = dir.Write("before", "1");
+    const std::string failing = dir.Write("fails-part-way", std::string(300000, 'x'));
+    const std::string after = dir.Write("after", "2");
+    const Result run = Shell("LD_PRELOAD='" FAILING_READ_LIBRARY "' " + kQuorsum + " -a md5 '" + before + "' '" + failing +
+                             "' '" + after + "' 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, CoreutilsLine("md5sum", before) + "quorsum: " + failing + ": Input/output error\n" +
+                           CoreutilsLine("md5sum", after));
+}
+
+}  // namespace
+}  // namespace quorlin::testing

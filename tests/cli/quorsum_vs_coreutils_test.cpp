@@ -1,0 +1,145 @@
+// quorsum beside coreutils, run at test time on the same files: for MD5 and
+// the SHA family every row must give the same standard output, the same
+// standard error (program names aside) and the same exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct Outcome {
+    std::string out, err;
+    int status = -1;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+}
+
+// Files with the names that need care: a blank, a backslash, a newline, a
+// quote; a folder; and lists written by coreutils itself.
+class Workspace {
+public:
+    Workspace() {
+        Put("abc", "abc");
+        Put("empty", "");
+        Put("a b", "blank");
+        Put("back\\slash", "backslash");
+        Put("new\nline", "newline");
+        Put("it's", "quote");
+        Put("changes", "before");
+        std::filesystem::create_directory(m_dir.path() / "folder");
+        Sh("sha256sum abc empty 'a b' > ok.sha256");
+        Sh("sha256sum abc 'back\\slash' \"$(printf 'new\\nline')\" changes > mixed.sha256 && "
+           "echo 'not a checksum line' >> mixed.sha256 && "
+           "echo '0000000000000000000000000000000000000000000000000000000000000000  gone' >> mixed.sha256 && "
+           "sha256sum --tag empty >> mixed.sha256 && echo after > changes");
+        Sh("echo '0000000000000000000000000000000000000000000000000000000000000000  gone' > missing.sha256");
+        Sh("printf 'junk\\n\\n# comment\\n' > junk.sha256");
+        Sh("sha256sum abc empty | sed 's/$/\\r/' > crlf.sha256");
+        Sh("sha256sum --tag abc 'a b' \"$(printf 'new\\nline')\" > tagged.sha256");
+        Sh("sha256sum abc > stdin.sha256 && echo '0000000000000000000000000000000000000000000000000000000000000000  -' >> stdin.sha256");
+    }
+
+    Outcome Run(const std::string& command, const std::string& input = "") const {
+        std::ofstream(m_dir.path() / ".stdin", std::ios::binary) << input;
+        const std::string full = "cd '" + m_dir.path().string() + "' && (" + command + ") < .stdin > .out 2> .err";
+        const int raw = std::system(full.c_str());
+        return {ReadAll(m_dir.path() / ".out"), ReadAll(m_dir.path() / ".err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    }
+
+private:
+    void Put(const std::string& name, const std::string& bytes) { m_dir.Write(name, bytes); }
+    void Sh(const std::string& command) const { ASSERT_EQ(Run(command).status, 0) << command; }
+    TempDir m_dir;
+};
+
+struct Row {
+    const char* tool;     // the coreutils program
+    const char* algorithm;  // quorsum's -a for it
+    std::string args;     // the same for both
+    std::string input = "";
+};
+
+const std::string kOddNames = "abc empty 'a b' 'back\\slash' \"$(printf 'new\\nline')\" \"it's\" ";
+
+TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
+    Workspace ws;
+    const Row rows[] = {
+        // Printing
+        {"sha256sum", "sha256", kOddNames + "nosuch folder"},
+        {"sha256sum", "sha256", "--tag " + kOddNames},
+        {"sha256sum", "sha256", "-z " + kOddNames},
+        {"sha256sum", "sha256", "-b abc 'a b'"},
+        {"sha256sum", "sha256", "", "from standard input"},
+        {"sha256sum", "sha256", "- abc", "dash is standard input"},
+        {"md5sum", "md5", kOddNames},
+        {"md5sum", "md5", "--tag " + kOddNames},
+        {"sha1sum", "sha1", kOddNames},
+        {"sha1sum", "sha1", "--tag abc"},
+        {"sha224sum", "sha224", "--tag " + kOddNames},
+        {"sha384sum", "sha384", kOddNames},
+        {"sha512sum", "sha512", "--tag abc empty"},
+        // Checking
+        {"sha256sum", "sha256", "-c ok.sha256"},
+        {"sha256sum", "sha256", "-c mixed.sha256"},
+        {"sha256sum", "sha256", "-c --quiet mixed.sha256"},
+        {"sha256sum", "sha256", "--quiet -c ok.sha256"},
+        {"sha256sum", "sha256", "-c --status mixed.sha256"},
+        {"sha256sum", "sha256", "-c --status ok.sha256"},
+        {"sha256sum", "sha256", "-c --warn mixed.sha256"},
+        {"sha256sum", "sha256", "-c --strict mixed.sha256"},
+        {"sha256sum", "sha256", "-c --strict ok.sha256 junk.sha256"},
+        {"sha256sum", "sha256", "-c --ignore-missing mixed.sha256"},
+        {"sha256sum", "sha256", "-c --ignore-missing missing.sha256"},
+        {"sha256sum", "sha256", "-c missing.sha256"},
+        {"sha256sum", "sha256", "-c junk.sha256"},
+        {"sha256sum", "sha256", "-c nosuch.sha256 ok.sha256"},
+        {"sha256sum", "sha256", "-c crlf.sha256"},
+        {"sha256sum", "sha256", "-c tagged.sha256"},
+        {"sha256sum", "sha256", "-c", "standard input as the list"},
+        {"sha256sum", "sha256", "-c - < stdin.sha256"},
+        {"sha256sum", "sha256", "-c folder"},
+        // Misuse
+        {"sha256sum", "sha256", "--status abc"},
+        {"sha256sum", "sha256", "--quiet abc"},
+        {"sha256sum", "sha256", "--strict abc"},
+        {"sha256sum", "sha256", "-w abc"},
+        {"sha256sum", "sha256", "--ignore-missing abc"},
+        {"sha256sum", "sha256", "--tag -c ok.sha256"},
+        {"sha256sum", "sha256", "-z -c ok.sha256"},
+        {"sha256sum", "sha256", "--no-such-option"},
+    };
+    const std::string quorsum = QUORSUM_EXECUTABLE;
+    for (const Row& row : rows) {
+        // A row's standard input, when it has one, is the bytes of its text
+        // (the "-c - < list" row brings its own redirection).
+        Outcome expected = ws.Run(std::string(row.tool) + " " + row.args, row.input);
+        Outcome actual = ws.Run(quorsum + " -a " + row.algorithm + " " + row.args, row.input);
+        expected.err = Replace(Replace(expected.err, std::string(row.tool) + ":", "quorsum:"),
+                               "'" + std::string(row.tool) + " --help'", "'quorsum --help'");
+        const std::string what = std::string(row.tool) + " " + row.args;
+        EXPECT_EQ(actual.out, expected.out) << what;
+        EXPECT_EQ(actual.err, expected.err) << what;
+        EXPECT_EQ(actual.status, expected.status) << what;
+    }
+}
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the check-list parser's libFuzzer target with clang (AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs it for a bounded time. Fails on a
+# crash, a leak, undefined behaviour or a hang (a run over 2 s).
+#   run_fuzz.sh SOURCE_DIR BUILD_DIR SECONDS
+set -euo pipefail
+src=$1 build=$2 seconds=$3
+command -v clang++ >/dev/null || { echo "clang++ is missing: run scripts/setup.sh" >&2; exit 1; }
+work=$build/fuzz
+mkdir -p "$work/corpus"
+# Seeds: the shapes of line the parser knows.
+printf 'd41d8cd98f00b204e9800998ecf8427e  file\n' > "$work/corpus/gnu"
+printf 'SHA256 (file) = e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855' > "$work/corpus/bsd"
+printf '\\d41d8cd98f00b204e9800998ecf8427e  a\\\\b\\nc' > "$work/corpus/escaped"
+# The parser and the name table are built with the sanitizers; the engine they
+# link against (the catalogue's sizes) comes from the normal build.
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$src/cli" -I"$src/engine" \
+  "$src/tests/fuzz/check_line_fuzz.cpp" "$src/cli/check_line.cpp" "$src/cli/algorithm_names.cpp" \
+  "$build/engine/libquorlin_engine.a" $(pkg-config --libs libcrypto++ libcrypto libgcrypt nettle libisal zlib) \
+  -o "$work/check_line_fuzz"
+"$work/check_line_fuzz" -max_total_time="$seconds" -timeout=2 -max_len=4096 -print_final_stats=1 \
+  -artifact_prefix="$work/" "$work/corpus"
