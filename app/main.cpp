@@ -31,6 +31,13 @@ int main(int, char** argv) {
         std::fputs("quorlin: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).\n", stderr);
         return 0;
     }
+    // Wayland lets no program place its window or its message boxes, so the
+    // centring and the positioned error box would be lost. Where XWayland
+    // offers an X server, the window runs on it, unless the user chose a
+    // platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     // The command line is not read: Qt sees only the program's name.
     int argc = 1;
     char* args[] = {argv[0], nullptr};
@@ -38,7 +45,7 @@ int main(int, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
     QApplication::setOrganizationDomain(QStringLiteral(QUORLIN_HOST));
-    QApplication::setDesktopFileName(QStringLiteral("quorlin"));
+    QApplication::setDesktopFileName(QStringLiteral(QUORLIN_APP_ID));
     try {
         application.Title = QStringLiteral("Quorlin 1.2");
         Form1 = new TForm1;

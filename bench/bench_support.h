@@ -41,18 +41,18 @@ inline std::string MakeRandomFile(const std::filesystem::path& dir, const char* 
     return path;
 }
 
-// Reads the file in 1024-byte chunks with the run's stdio buffering and feeds
-// them straight to the selected Crypto++ objects: the floor for the run.
+// Reads the file in 1024-byte blocks with the run's reader and feeds them
+// straight to the selected rows' hash objects: the floor for the run.
 inline double TimePlainLoop(const std::string& file, const Selection& rows) {
     const auto start = Clock::now();
     std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
     for (std::size_t r : rows) hashes.push_back(kCatalogue[r].create());
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    std::setvbuf(f, nullptr, _IOFBF, kStdioBufferSize);
+    BufferedFileInput input;
+    input.Open(file);
     unsigned char block[kBlockSize];
-    while (std::size_t k = std::fread(block, 1, sizeof block, f))
+    while (std::size_t k = input.Read(block, sizeof block))
         for (auto& h : hashes) h->Update(block, k);
-    std::fclose(f);
+    input.Close();
     std::vector<CryptoPP::byte> digest(64);
     for (auto& h : hashes) h->Final(digest.data());
     return Seconds(start);
@@ -107,12 +107,12 @@ inline double TimeCryptoPlusPlusLoop(const std::string& file, const Selection& r
         for (const Implementation& impl : Implementations())
             if (std::string(impl.caption) == kCatalogue[r].caption && std::string(impl.library) == "Crypto++")
                 hashes.push_back(impl.create());
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    std::setvbuf(f, nullptr, _IOFBF, kStdioBufferSize);
+    BufferedFileInput input;
+    input.Open(file);
     unsigned char block[kBlockSize];
-    while (std::size_t k = std::fread(block, 1, sizeof block, f))
+    while (std::size_t k = input.Read(block, sizeof block))
         for (auto& h : hashes) h->Update(block, k);
-    std::fclose(f);
+    input.Close();
     std::vector<CryptoPP::byte> digest(64);
     for (auto& h : hashes) h->Final(digest.data());
     return Seconds(start);

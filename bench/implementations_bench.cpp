@@ -24,24 +24,20 @@ namespace {
 using namespace quorlin;
 using namespace quorlin::bench;
 
-double MegabytesPerSecond(const Implementation& impl, const std::vector<unsigned char>& data, int reps) {
-    double best = 1e9;
+double Seconds(const Implementation& impl, const std::vector<unsigned char>& data) {
     std::vector<CryptoPP::byte> digest(64);
-    for (int i = 0; i < reps; ++i) {
-        const auto start = Clock::now();
-        auto hash = impl.create();
-        for (std::size_t at = 0; at < data.size(); at += kBlockSize) hash->Update(data.data() + at, kBlockSize);
-        hash->Final(digest.data());
-        best = std::min(best, Seconds(start));
-    }
-    return data.size() / best / 1e6;
+    const auto start = Clock::now();
+    auto hash = impl.create();
+    for (std::size_t at = 0; at < data.size(); at += kBlockSize) hash->Update(data.data() + at, kBlockSize);
+    hash->Final(digest.data());
+    return quorlin::bench::Seconds(start);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::size_t sizeMiB = 128;
-    int reps = 3;
+    int reps = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--size-mib")) sizeMiB = std::strtoul(argv[i + 1], nullptr, 10);
         else if (!std::strcmp(argv[i], "--reps")) reps = std::atoi(argv[i + 1]);
@@ -57,14 +53,19 @@ int main(int argc, char** argv) {
     std::printf("%zu MiB in memory (MD2: %zu MiB), 1 KiB updates, best of %d\n\n", sizeMiB, sizeMiB / 16, reps);
     std::printf("| algorithm | library | MB/s | / fastest | used |\n|---|---|---:|---:|:---:|\n");
     double worstChosen = 1;
+    // The candidates of one algorithm take turns, repetition by repetition,
+    // so a slow spell of the machine does not fall on one of them alone.
     for (const AlgorithmRow& row : kCatalogue) {
-        std::vector<std::pair<const Implementation*, double>> speeds;
+        const auto& bytes = std::string(row.caption) == "MD2" ? md2Data : data;
+        std::vector<std::pair<const Implementation*, double>> best;
         for (const Implementation& impl : Implementations())
-            if (std::string(impl.caption) == row.caption)
-                speeds.emplace_back(&impl, MegabytesPerSecond(impl, std::string(row.caption) == "MD2" ? md2Data : data, reps));
+            if (std::string(impl.caption) == row.caption) best.emplace_back(&impl, 1e9);
+        for (int i = 0; i < reps; ++i)
+            for (auto& [impl, seconds] : best) seconds = std::min(seconds, Seconds(*impl, bytes));
         double fastest = 0;
-        for (const auto& [impl, speed] : speeds) fastest = std::max(fastest, speed);
-        for (const auto& [impl, speed] : speeds) {
+        for (const auto& [impl, seconds] : best) fastest = std::max(fastest, bytes.size() / seconds / 1e6);
+        for (const auto& [impl, seconds] : best) {
+            const double speed = bytes.size() / seconds / 1e6;
             const bool used = std::string(impl->library) == row.library;
             if (used) worstChosen = std::min(worstChosen, speed / fastest);
             std::printf("| %s | %s | %.0f | %.3f | %s |\n", row.caption, impl->library, speed, speed / fastest,

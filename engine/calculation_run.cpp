@@ -102,7 +102,7 @@ void RunCalculation(CalculationWindow& window, FileInput& input) {
 }
 
 void RunCalculation(CalculationWindow& window) {
-    StdioFileInput input;
+    BufferedFileInput input;
     RunCalculation(window, input);
 }
 

@@ -12,7 +12,7 @@ namespace quorlin {
 // positioned error box; exceptions propagate to the caller.
 void RunCalculation(CalculationWindow& window, FileInput& input);
 
-// The same, reading files with C stdio.
+// The same, reading files with BufferedFileInput.
 void RunCalculation(CalculationWindow& window);
 
 }  // namespace quorlin

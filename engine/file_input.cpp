@@ -6,11 +6,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 namespace quorlin {
 
-StdioFileInput::~StdioFileInput() { Close(); }
+BufferedFileInput::BufferedFileInput() : m_buffer(new unsigned char[kReadBufferSize]) {}
 
-bool StdioFileInput::Open(const std::string& name) {
+BufferedFileInput::~BufferedFileInput() { Close(); }
+
+bool BufferedFileInput::Open(const std::string& name) {
     Close();
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer
     // and freeze the window. The descriptor is made blocking again before any
@@ -27,39 +33,45 @@ bool StdioFileInput::Open(const std::string& name) {
         ::close(fd);
         return false;
     }
-    m_file = fdopen(fd, "rb");
-    if (m_file == nullptr) {
-        ::close(fd);
-        return false;
-    }
-    // The algorithms see 1024-byte blocks; a larger stdio buffer just means
-    // one read call per 64 KiB instead of per 4 KiB.
-    std::setvbuf(m_file, nullptr, _IOFBF, kStdioBufferSize);
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    m_fd = fd;
+    m_failed = false;
+    m_start = m_end = 0;
     return true;
 }
 
-std::int64_t StdioFileInput::Length() {
-    if (fseeko(m_file, 0, SEEK_END) != 0) {
-        // Not seekable: the length is unknown, reading still covers every byte.
-        clearerr(m_file);
-        return 0;
+std::int64_t BufferedFileInput::Length() {
+    const off_t end = lseek(m_fd, 0, SEEK_END);
+    // Not seekable: the length is unknown, reading still covers every byte.
+    if (end < 0) return 0;
+    lseek(m_fd, 0, SEEK_SET);
+    m_start = m_end = 0;
+    return static_cast<std::int64_t>(end);
+}
+
+std::size_t BufferedFileInput::Read(unsigned char* buffer, std::size_t size) {
+    std::size_t copied = 0;
+    while (copied < size && !m_failed) {
+        if (m_start == m_end) {
+            const ssize_t n = ::read(m_fd, m_buffer.get(), kReadBufferSize);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) m_failed = true;
+            if (n <= 0) break;
+            m_start = 0;
+            m_end = static_cast<std::size_t>(n);
+        }
+        const std::size_t take = std::min(size - copied, m_end - m_start);
+        std::memcpy(buffer + copied, m_buffer.get() + m_start, take);
+        m_start += take;
+        copied += take;
     }
-    const off_t length = ftello(m_file);
-    fseeko(m_file, 0, SEEK_SET);
-    return length < 0 ? 0 : static_cast<std::int64_t>(length);
+    return copied;
 }
 
-std::size_t StdioFileInput::Read(unsigned char* buffer, std::size_t size) {
-    return std::fread(buffer, 1, size, m_file);
-}
-
-bool StdioFileInput::Failed() { return m_file != nullptr && std::ferror(m_file) != 0; }
-
-void StdioFileInput::Close() {
-    if (m_file != nullptr) {
-        std::fclose(m_file);
-        m_file = nullptr;
+void BufferedFileInput::Close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -27,20 +26,30 @@ public:
     virtual void Close() = 0;
 };
 
-inline constexpr std::size_t kStdioBufferSize = 64 * 1024;
+// Files are read from the system 64 KiB at a time and handed out in the
+// sizes asked for (the run asks for 1024-byte blocks). C stdio does the same
+// underneath, but its fread of 1 KiB costs about 500 ns a call: 0.13 s per
+// 256 MiB, more than CRC32 and Adler32 take to hash them.
+inline constexpr std::size_t kReadBufferSize = 64 * 1024;
 
-// C stdio with 64-bit offsets.
-class StdioFileInput final : public FileInput {
+class BufferedFileInput final : public FileInput {
 public:
-    ~StdioFileInput() override;
+    BufferedFileInput();
+    ~BufferedFileInput() override;
+    BufferedFileInput(const BufferedFileInput&) = delete;
+    BufferedFileInput& operator=(const BufferedFileInput&) = delete;
+
     bool Open(const std::string& name) override;
     std::int64_t Length() override;
     std::size_t Read(unsigned char* buffer, std::size_t size) override;
-    bool Failed() override;
+    bool Failed() override { return m_failed; }
     void Close() override;
 
 private:
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
+    bool m_failed = false;
+    std::unique_ptr<unsigned char[]> m_buffer;
+    std::size_t m_start = 0, m_end = 0;  // the unread part of m_buffer
 };
 
 }  // namespace quorlin

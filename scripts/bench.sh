@@ -19,7 +19,7 @@ while [[ $# -gt 1 ]]; do
   shift 2
 done
 echo "## Implementations"; echo
-"$build/bench/implementations_bench" --size-mib 128 --reps "$reps"
+"$build/bench/implementations_bench" --size-mib 128 --reps 5
 echo; echo "## Engine run"; echo
 "$build/bench/engine_bench" --size-mib "$size" --reps "$reps" --memory-gib 1
 echo; echo "## Window (Xvfb, openbox)"; echo

@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -18,6 +20,7 @@
 #include <stdexcept>
 
 #include "calculation_run.h"
+#include "file_drop.h"
 #include "form_description.h"
 #include "message_boxes.h"
 #include "quorlin_config.h"
@@ -68,6 +71,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildControls();
     SetTabOrder();
     BindEvents();
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->acceptDrops()) child->installEventFilter(this);
     Button1->setFocus();  // the first tab stop has the focus when the window opens
 }
 
@@ -216,6 +222,59 @@ void TForm1::CentreOnDesktop() {
     winId();  // the native window the window manager is asked about
     const QMargins frame = ExpectedFrame(this);
     PlaceFrameAt(this, CentredOrigin(DesktopGeometry(), size().grownBy(frame)), frame);
+}
+
+// --- Dropped files ------------------------------------------------------------
+
+void TForm1::DropFile(const QString& path) {
+    RadioButtonFile->setChecked(true);
+    MD_OnCheckedFile(RadioButtonFile);
+    EditInputFile->setText(path);
+}
+
+namespace {
+// Accepts a drag that carries a local file; anything else is refused.
+template <class DragEvent>
+bool AcceptFile(DragEvent* event) {
+    if (!DroppedLocalPath(event->mimeData())) return false;
+    event->acceptProposedAction();
+    return true;
+}
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!AcceptFile(event)) event->ignore();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!AcceptFile(event)) event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const auto path = DroppedLocalPath(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    DropFile(*path);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+            return AcceptFile(static_cast<QDragEnterEvent*>(event));
+        case QEvent::DragMove:
+            return AcceptFile(static_cast<QDragMoveEvent*>(event));
+        case QEvent::Drop:
+            if (auto* drop = static_cast<QDropEvent*>(event); DroppedLocalPath(drop->mimeData())) {
+                dropEvent(drop);
+                return true;
+            }
+            return false;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
 }
 
 // --- CalculationWindow ------------------------------------------------------

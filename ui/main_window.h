@@ -69,8 +69,19 @@ public:
     Q_INVOKABLE void ClearSel(QObject* Sender);
     Q_INVOKABLE void Image1Click(QObject* Sender);
 
+    // A local file or folder dropped on the window: the File source is
+    // selected as a click on "File" selects it, and the path goes into the
+    // file field. Nothing is calculated.
+    void DropFile(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Controls that take drops of their own (the memo and the edit fields
+    // take text) hand file drops to the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

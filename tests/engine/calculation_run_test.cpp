@@ -216,7 +216,7 @@ public:
     bool open() const { return m_open; }
 
 private:
-    StdioFileInput m_real;
+    BufferedFileInput m_real;
     int m_goodBlocks;
     Fault m_fault;
     bool m_failed = false;
