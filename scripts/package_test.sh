@@ -11,8 +11,8 @@ rm -f quorlin_*.deb
 cpack -G DEB >/dev/null
 deb=$(ls quorlin_*_*.deb)
 echo "package: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
-lintian --fail-on error --no-tag-display-limit "$deb"
+dpkg-deb --field "$deb" Package Version Architecture Depends
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "lintian: no errors"
 
 sudo_cmd=()
@@ -36,7 +36,7 @@ bash "$root/tests/desktop/run_on_desktop.sh" bash -c '
     [[ -n "$win" ]] && break
     sleep 0.1
   done
-  kill $app
-  [[ -n "$win" ]] || { echo "the installed window did not appear" >&2; exit 1; }
-  echo "installed window shown: $(xdotool getwindowname "$win")"'
+  [[ -n "$win" ]] || { kill $app; echo "the installed window did not appear" >&2; exit 1; }
+  echo "installed window shown: $(xdotool getwindowname "$win")"
+  kill $app'
 echo "install test passed; removing the package"
