@@ -42,11 +42,9 @@ inline std::string MakeRandomFile(const std::filesystem::path& dir, const char* 
 }
 
 // Reads the file in 1024-byte blocks with the run's reader and feeds them
-// straight to the selected rows' hash objects: the floor for the run.
-inline double TimePlainLoop(const std::string& file, const Selection& rows) {
-    const auto start = Clock::now();
-    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
-    for (std::size_t r : rows) hashes.push_back(kCatalogue[r].create());
+// straight to `hashes`: the floor for the run.
+inline double TimeLoop(const std::string& file, std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes,
+                       Clock::time_point start) {
     BufferedFileInput input;
     input.Open(file);
     unsigned char block[kBlockSize];
@@ -56,6 +54,14 @@ inline double TimePlainLoop(const std::string& file, const Selection& rows) {
     std::vector<CryptoPP::byte> digest(64);
     for (auto& h : hashes) h->Final(digest.data());
     return Seconds(start);
+}
+
+// The selected rows' hash objects, as the catalogue makes them.
+inline double TimePlainLoop(const std::string& file, const Selection& rows) {
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
+    for (std::size_t r : rows) hashes.push_back(kCatalogue[r].create());
+    return TimeLoop(file, std::move(hashes), start);
 }
 
 // A window that costs nothing: fixed check boxes, a progress bar that ignores
@@ -107,15 +113,7 @@ inline double TimeCryptoPlusPlusLoop(const std::string& file, const Selection& r
         for (const Implementation& impl : Implementations())
             if (std::string(impl.caption) == kCatalogue[r].caption && std::string(impl.library) == "Crypto++")
                 hashes.push_back(impl.create());
-    BufferedFileInput input;
-    input.Open(file);
-    unsigned char block[kBlockSize];
-    while (std::size_t k = input.Read(block, sizeof block))
-        for (auto& h : hashes) h->Update(block, k);
-    input.Close();
-    std::vector<CryptoPP::byte> digest(64);
-    for (auto& h : hashes) h->Final(digest.data());
-    return Seconds(start);
+    return TimeLoop(file, std::move(hashes), start);
 }
 
 // Wall time of a shell command, or a negative number when it fails.

@@ -10,6 +10,14 @@ namespace {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t'; }
 
+// The name as the line holds it: unescaped when the line started with a
+// backslash; never with a NUL.
+std::optional<std::string> TakeName(std::string_view name, bool escaped) {
+    if (escaped) return UnescapeName(name);
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(name);
+}
+
 // "TAG (name) = digest" after the tag and the '(': the name runs to the last
 // ')' of the line.
 CheckLine SplitBsd(std::string_view rest, bool escaped, std::size_t row) {
@@ -22,14 +30,9 @@ CheckLine SplitBsd(std::string_view rest, bool escaped, std::size_t row) {
     if (i >= rest.size() || rest[i] != '=') return result;
     ++i;
     while (i < rest.size() && IsWhite(rest[i])) ++i;
-    if (escaped) {
-        auto unescaped = UnescapeName(name);
-        if (!unescaped) return result;
-        result.name = std::move(*unescaped);
-    } else {
-        if (name.find('\0') != std::string_view::npos) return result;
-        result.name = std::string(name);
-    }
+    auto taken = TakeName(name, escaped);
+    if (!taken) return result;
+    result.name = std::move(*taken);
     result.digest = std::string(rest.substr(i));
     result.row = row;
     result.kind = CheckLine::Kind::Bsd;
@@ -109,14 +112,9 @@ CheckLine ParseCheckLine(std::string_view line) {
     ++k;
     const std::string_view name = line.substr(k);
     if (name.empty()) return result;
-    if (escaped) {
-        auto unescaped = UnescapeName(name);
-        if (!unescaped) return result;
-        result.name = std::move(*unescaped);
-    } else {
-        if (name.find('\0') != std::string_view::npos) return result;
-        result.name = std::string(name);
-    }
+    auto taken = TakeName(name, escaped);
+    if (!taken) return result;
+    result.name = std::move(*taken);
     result.digest = std::string(digest);
     result.kind = CheckLine::Kind::Gnu;
     return result;

@@ -46,7 +46,9 @@ void ToolkitProgressBar::StepIt() {
         m_low = m_bar->minimum();
         m_high = m_bar->maximum();
         m_position = m_shown = m_bar->value();
-        m_gap = std::max(1, static_cast<int>((static_cast<long long>(m_high) - m_low) / 1000));
+        // One repaint per pixel of the bar at most: a finer step cannot show.
+        const long long pixels = std::max(1, m_bar->width());
+        m_gap = std::max(1, static_cast<int>((static_cast<long long>(m_high) - m_low) / pixels));
         m_stepping = true;
     }
     m_position = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_position) + m_step, m_low, m_high));

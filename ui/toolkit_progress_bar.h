@@ -25,8 +25,8 @@ public:
     void SetMax(int maximum);
     int Max() const;
     void SetStep(int step) { m_step = step; }
-    // Advances by one step, clamped at the maximum. Steps smaller than a
-    // thousandth of the range are gathered and shown together: every change
+    // Advances by one step, clamped at the maximum. Steps smaller than one
+    // pixel of the bar's width are gathered and shown together: every change
     // of a QProgressBar's value costs a geometry query and often a repaint,
     // which at one step per 1024-byte block slowed MD5 hashing by over 40%.
     void StepIt();

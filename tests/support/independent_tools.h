@@ -17,28 +17,26 @@ inline std::string Upper(std::string s) {
     return s;
 }
 
-// Runs e.g. "sha256sum" on `path` and returns the digest in uppercase.
-inline std::string CoreutilsDigest(const std::string& tool, const std::string& path) {
-    const std::string command = tool + " -b -- '" + path + "'";
+// What a shell command prints on standard output; it must succeed.
+inline std::string CommandOutput(const std::string& command) {
     std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) throw std::runtime_error("cannot run " + tool);
+    if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
     std::string out;
     std::array<char, 256> chunk;
     while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
-    if (pclose(pipe) != 0) throw std::runtime_error(tool + " failed");
+    if (pclose(pipe) != 0) throw std::runtime_error(command + " failed");
+    return out;
+}
+
+// Runs e.g. "sha256sum" on `path` and returns the digest in uppercase.
+inline std::string CoreutilsDigest(const std::string& tool, const std::string& path) {
+    const std::string out = CommandOutput(tool + " -b -- '" + path + "'");
     return Upper(out.substr(0, out.find(' ')));
 }
 
 // The whole line a coreutils tool prints for `path` ("digest  path\n").
 inline std::string CoreutilsLine(const std::string& tool, const std::string& path) {
-    const std::string command = tool + " -- '" + path + "'";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) throw std::runtime_error("cannot run " + tool);
-    std::string out;
-    std::array<char, 256> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
-    pclose(pipe);
-    return out;
+    return CommandOutput(tool + " -- '" + path + "'");
 }
 
 inline std::string Hex32(unsigned long value) {

@@ -76,9 +76,10 @@ TEST(ToolkitProgressBar, ClampsPositionsAndRejectsInvertedRanges) {
 }
 
 // Small steps are gathered, but the shown position never trails the true one
-// by a thousandth of the range or more, and the ends are always shown exactly.
-TEST(ToolkitProgressBar, GatheredStepsStayWithinAThousandthAndEndExactly) {
+// by a pixel's worth of the bar or more, and the ends are always shown exactly.
+TEST(ToolkitProgressBar, GatheredStepsStayWithinAPixelAndEndExactly) {
     QProgressBar widget;
+    widget.resize(176, 19);  // the window's bar
     ToolkitProgressBar bar(&widget);
     bar.SetPosition(0);
     bar.SetMax(100002);
@@ -89,10 +90,10 @@ TEST(ToolkitProgressBar, GatheredStepsStayWithinAThousandthAndEndExactly) {
     for (int i = 1; i <= 100001; ++i) {
         bar.StepIt();
         ASSERT_EQ(bar.Position(), 1 + i);
-        ASSERT_LT((bar.Position() - widget.value()) * 1000, 100002 - 1) << i;
+        ASSERT_LT((bar.Position() - widget.value()) * 176, 100002 - 1) << i;
     }
     EXPECT_EQ(widget.value(), 100002);
-    EXPECT_LE(repaints, 1001);
+    EXPECT_LE(repaints, 177);
     bar.SetMax(200000);  // a range change shows the gathered position first
     EXPECT_EQ(widget.value(), 100002);
 }
