@@ -47,7 +47,7 @@ inline double TimeLoop(const std::string& file, std::vector<std::unique_ptr<Cryp
                        Clock::time_point start) {
     BufferedFileInput input;
     input.Open(file);
-    unsigned char block[kBlockSize];
+    alignas(64) unsigned char block[kBlockSize];
     while (std::size_t k = input.Read(block, sizeof block))
         for (auto& h : hashes) h->Update(block, k);
     input.Close();

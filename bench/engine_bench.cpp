@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     TimePlainLoop(file, {0});  // bring the file into the page cache
     for (const auto& rows : cases) {
         double run = 1e9, plain = 1e9;
-        for (int i = 0; i < reps; ++i) {  // interleaved so drift hits both alike
+        // Interleaved so drift hits both alike. Cases that take seconds (MD2)
+        // vary little and get two repetitions.
+        for (int i = 0; i < (plain > 5 ? std::min(reps, 2) : reps); ++i) {
             plain = std::min(plain, TimePlainLoop(file, rows));
             run = std::min(run, TimeRun(file, rows));
         }

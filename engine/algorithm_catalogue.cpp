@@ -116,7 +116,7 @@ constexpr std::array<AlgorithmRow, kAlgorithmCount> kCatalogue{{
     {8, "CheckBoxSHA256", "SHA-256", "EditSHA256", 32, DR::Plain, kGcrypt, Pick("SHA-256", kGcrypt)},
     {9, "CheckBoxSHA384", "SHA-384", "EditSHA384", 48, DR::Plain, kOpenSsl, Pick("SHA-384", kOpenSsl)},
     {10, "CheckBoxSHA512", "SHA-512", "EditSHA512", 64, DR::Plain, kOpenSsl, Pick("SHA-512", kOpenSsl)},
-    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, kCpp, Pick("Tiger", kCpp)},
+    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, kGcrypt, Pick("Tiger", kGcrypt)},
     {12, "CheckBoxRIPEMD160", "RIPEMD-160", "EditRIPEMD160", 20, DR::Plain, kGcrypt, Pick("RIPEMD-160", kGcrypt)},
     {13, "CheckBoxRIPEMD128", "RIPEMD-128", "EditRIPEMD128", 16, DR::Plain, kCpp, Pick("RIPEMD-128", kCpp)},
     {14, "CheckBoxRIPEMD256", "RIPEMD-256", "EditRIPEMD256", 32, DR::Plain, kCpp, Pick("RIPEMD-256", kCpp)},

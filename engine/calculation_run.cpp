@@ -21,9 +21,9 @@ void ShowMessage(CalculationWindow& window, const std::string& text) {
 // selection.
 void FeedTicked(CalculationWindow& window, HashObjects& hashes, const unsigned char* data,
                 std::size_t size) {
-    const auto checked = window.CheckedRows();
-    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
-        if (checked[row]) hashes[row]->Update(data, size);
+    // Only the ticked rows are visited, in processing order (lowest bit first).
+    for (unsigned long rows = window.CheckedRows().to_ulong(); rows != 0; rows &= rows - 1)
+        hashes[static_cast<std::size_t>(__builtin_ctzl(rows))]->Update(data, size);
 }
 
 void HashText(CalculationWindow& window, HashObjects& hashes) {
@@ -54,7 +54,8 @@ bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input) 
         return false;
     }
     CloseOnExit closer{input};
-    std::array<unsigned char, kBlockSize> block;
+    // Aligned for the libraries that take a faster path on aligned input.
+    alignas(64) std::array<unsigned char, kBlockSize> block;
 
     const ProgressPlan plan = PlanProgress(input.Length());
     window.SetProgressPosition(0);
