@@ -52,6 +52,7 @@ public:
            "sha256sum --tag empty >> mixed.sha256 && echo after > changes");
         Sh("echo '0000000000000000000000000000000000000000000000000000000000000000  gone' > missing.sha256");
         Sh("printf 'junk\\n\\n# comment\\n' > junk.sha256");
+        Sh("cat ok.sha256 junk.sha256 > okjunk.sha256");
         Sh("sha256sum abc empty | sed 's/$/\\r/' > crlf.sha256");
         Sh("sha256sum --tag abc 'a b' \"$(printf 'new\\nline')\" > tagged.sha256");
         Sh("sha256sum abc > stdin.sha256 && echo '0000000000000000000000000000000000000000000000000000000000000000  -' >> stdin.sha256");
@@ -106,6 +107,8 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha256sum", "sha256", "-c --warn mixed.sha256"},
         {"sha256sum", "sha256", "-c --strict mixed.sha256"},
         {"sha256sum", "sha256", "-c --strict ok.sha256 junk.sha256"},
+        {"sha256sum", "sha256", "-c okjunk.sha256"},
+        {"sha256sum", "sha256", "-c --strict okjunk.sha256"},
         {"sha256sum", "sha256", "-c --ignore-missing mixed.sha256"},
         {"sha256sum", "sha256", "-c --ignore-missing missing.sha256"},
         {"sha256sum", "sha256", "-c missing.sha256"},

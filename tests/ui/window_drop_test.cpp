@@ -38,10 +38,13 @@ const Payload kPayloads[] = {
 // delivers the events; returns whether the drop was accepted.
 bool DragAndDrop(QWidget* target, QMimeData* data) {
     const QPointF at = QPointF(target->rect().center());
+    // As the platform delivers them: refused until a handler accepts.
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
