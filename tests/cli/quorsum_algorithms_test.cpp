@@ -126,6 +126,16 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     EXPECT_EQ(Shell("cd '" + root + "' && " + kQuorsum + " -a panama -c panama.txt").out, "data.bin: OK\n");
 }
 
+// A FIFO given by name is read as a stream, to its end.
+TEST(QuorsumAlgorithms, FifoGivenByNameIsReadAsAStream) {
+    TempDir dir;
+    const std::string fifo = (dir.path() / "fifo").string();
+    ASSERT_EQ(Shell("mkfifo '" + fifo + "'").status, 0);
+    const Result run = Shell("(printf abc > '" + fifo + "' &) && " + kQuorsum + " -a md5 '" + fifo + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "900150983cd24fb0d6963f7d28e17f72  " + fifo + "\n");  // RFC 1321, "abc"
+}
+
 // A file whose reading fails part-way is reported and gets no digest; the
 // files around it are hashed as usual and the status is 1.
 TEST(QuorsumAlgorithms, ReadErrorPartWayPrintsNoDigest) {
