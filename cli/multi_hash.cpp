@@ -21,8 +21,7 @@ void MultiHash::Update(const unsigned char* data, std::size_t size) {
 std::vector<std::string> MultiHash::Finish(bool uppercase) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        std::string text = DigestToHex(*m_hashes[i]);
-        if (kCatalogue[m_rows[i]].displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
+        std::string text = RowText(m_rows[i], *m_hashes[i]);
         if (!uppercase)
             for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         texts.push_back(std::move(text));

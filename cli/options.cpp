@@ -44,11 +44,18 @@ int ReportParseError(const CLI::ParseError& e) {
         for (std::size_t row = 0; row < kAlgorithmCount; ++row) valid += "\n  - '" + std::string(CliName(row)) + "'";
         return Misuse(what.substr(at) + "\nValid arguments are:" + valid);
     }
+    // "--status requires --check", "--check excludes --tag": the option named
+    // as a whole word.
+    const auto names = [&what](const std::string& option) {
+        for (std::size_t at = what.find(option); at != std::string::npos; at = what.find(option, at + 1)) {
+            const std::size_t end = at + option.size();
+            if (end == what.size() || what[end] == ' ') return true;
+        }
+        return false;
+    };
     if (dynamic_cast<const CLI::RequiresError*>(&e) != nullptr || dynamic_cast<const CLI::ExcludesError*>(&e) != nullptr)
         for (const auto& [option, sentence] : kMisuse)
-            if (what.find(option + " ") != std::string::npos || what.size() >= option.size() &&
-                                                                    what.compare(what.size() - option.size(), option.size(), option) == 0)
-                return Misuse(sentence);
+            if (names(option)) return Misuse(sentence);
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
         const std::string option = what.substr(0, what.find(':'));
         return Misuse("option '" + option + "' requires an argument");

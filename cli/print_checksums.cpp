@@ -93,9 +93,10 @@ private:
 }  // namespace
 
 int PrintChecksums(const Options& o) {
-    Printer printer(o, o.rows.empty() ? std::vector<std::size_t>{Sha256Row()} : o.rows);
+    const std::vector<std::size_t> rows = o.rows.empty() ? std::vector<std::size_t>{Sha256Row()} : o.rows;
+    Printer printer(o, rows);
     if (o.message) {
-        printer.Print("(message)", HashBytes(*o.message, o.rows.empty() ? std::vector<std::size_t>{Sha256Row()} : o.rows, o.uppercase));
+        printer.Print("(message)", HashBytes(*o.message, rows, o.uppercase));
         return 0;
     }
     if (o.files.empty()) printer.Operand("-");

@@ -87,9 +87,7 @@ void Publish(CalculationWindow& window, HashObjects& hashes) {
     const auto checked = window.CheckedRows();
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
         if (!checked[row]) continue;
-        std::string text = DigestToHex(*hashes[row]);
-        if (kCatalogue[row].displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
-        window.SetResultText(row, text);
+        window.SetResultText(row, RowText(row, *hashes[row]));
     }
 }
 

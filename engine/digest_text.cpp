@@ -6,6 +6,8 @@
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>
 
+#include "algorithm_catalogue.h"
+
 namespace quorlin {
 
 // Defined in this order in one translation unit, so DigestBuffer is constructed
@@ -26,6 +28,12 @@ std::string DigestToHex(CryptoPP::HashTransformation& hash) {
         encoder.Put(DigestBuffer, n, true);
     }
     return HexOutput;
+}
+
+std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash) {
+    std::string text = DigestToHex(hash);
+    if (kCatalogue[row].displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
+    return text;
 }
 
 std::string SwapHexByteOrder(const std::string& text) {

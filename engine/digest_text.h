@@ -1,6 +1,7 @@
 // Turning a finished hash into the uppercase hexadecimal text Quorlin shows.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <cryptopp/secblock.h>
@@ -22,6 +23,10 @@ extern std::string HexOutput;
 // Finalises `hash` (which restarts it) and returns its digest as two uppercase
 // hex digits per byte, in the order the hash class writes the bytes.
 std::string DigestToHex(CryptoPP::HashTransformation& hash);
+
+// The text catalogue row `row` shows for its finished `hash`: DigestToHex,
+// with the row's display rule applied (CRC32's byte pairs reversed).
+std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash);
 
 // Rebuilds `text` from its two-character pairs, last pair first. Used for CRC32,
 // whose class writes the checksum least significant byte first.

@@ -9,9 +9,7 @@ std::optional<QString> DroppedLocalPath(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) return std::nullopt;
     const QList<QUrl> urls = data->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return std::nullopt;
-    const QString path = urls.front().toLocalFile();
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return urls.front().toLocalFile();
 }
 
 }  // namespace quorlin::ui

@@ -42,15 +42,13 @@ std::string VectorName(const ::testing::TestParamInfo<Vector>& info) {
 // catalogue uses, with the row's display rule.
 TEST_P(PublishedVector, EveryImplementationGivesThePublishedDigest) {
     const Vector& v = GetParam();
-    const AlgorithmRow& row = kCatalogue[RowOf(v.caption)];
+    const std::size_t row = RowOf(v.caption);
     int checked = 0;
     for (const Implementation& impl : Implementations()) {
         if (std::string(impl.caption) != v.caption) continue;
         auto hash = impl.create();
         hash->Update(reinterpret_cast<const CryptoPP::byte*>(v.message.data()), v.message.size());
-        std::string text = DigestToHex(*hash);
-        if (row.displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
-        EXPECT_EQ(text, Upper(v.expected)) << v.caption << " by " << impl.library << ", source: " << v.source;
+        EXPECT_EQ(RowText(row, *hash), Upper(v.expected)) << v.caption << " by " << impl.library << ", source: " << v.source;
         ++checked;
     }
     EXPECT_GE(checked, 1) << v.caption;
