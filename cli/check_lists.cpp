@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +11,11 @@
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
 #include "check_line.h"
+#include "hash_pool.h"
 #include "input_hashing.h"
 #include "messages.h"
 #include "output_line.h"
+#include "progress.h"
 #include "quorsum_run.h"
 
 namespace quorlin::cli {
@@ -41,7 +44,7 @@ std::string Alternatives(const std::vector<std::string>& items) {
 
 class ListChecker {
 public:
-    explicit ListChecker(const Options& o) : m_o(o) {
+    ListChecker(const Options& o, HashPool& pool) : m_o(o), m_pool(pool) {
         // The kind of checksum named in messages: the one algorithm asked
         // for, else checksums in general.
         m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "checksum";
@@ -68,6 +71,7 @@ public:
             CheckOne(text, number, shownList, isStdin, c);
         }
         std::free(line);
+        m_pool.Drain();
         const bool readError = std::ferror(list) != 0;
         if (isStdin) clearerr(list);
         else std::fclose(list);
@@ -110,8 +114,10 @@ private:
                 captions.push_back(kCatalogue[row].caption);
                 names.push_back("-a " + std::string(CliName(row)));
             }
-            Complain(QuoteName(list) + ": " + std::to_string(number) + ": a digest of " + std::to_string(digest.size()) +
-                     " hex digits may be " + Alternatives(captions) + ": choose with " + Alternatives(names));
+            const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": a digest of " +
+                                     std::to_string(digest.size()) + " hex digits may be " + Alternatives(captions) +
+                                     ": choose with " + Alternatives(names);
+            m_pool.Then([text] { Complain(text); });
         }
         return std::nullopt;
     }
@@ -126,9 +132,11 @@ private:
                                 !(isStdin && parsed.name == "-");
         if (!wellFormed) {
             ++c.misformatted;
-            if (m_o.warn)
-                Complain(QuoteName(list) + ": " + std::to_string(number) + ": improperly formatted " + m_type +
-                         " checksum line");
+            if (m_o.warn) {
+                const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": improperly formatted " +
+                                         m_type + " checksum line";
+                m_pool.Then([text] { Complain(text); });
+            }
             return;
         }
         c.properlyFormatted = true;
@@ -137,25 +145,28 @@ private:
         const bool escape = !m_o.status && parsed.name.find('\n') != std::string::npos;
         const std::string shown = escape ? "\\" + EscapeName(parsed.name) : parsed.name;
 
-        const HashResult result = HashInput(parsed.name, {*row}, false);
-        if (!result.ok) {
-            if (m_o.ignoreMissing && result.error == ENOENT) return;
-            ComplainAbout(parsed.name, result.error);
-            ++c.unreadable;
-            if (!m_o.status) std::printf("%s: FAILED open or read\n", shown.c_str());
-            return;
-        }
-        const bool match = SameHex(result.digests[0], parsed.digest);
-        if (match) c.matched = true;
-        else ++c.mismatched;
-        if (!m_o.status) {
-            if (!match) std::printf("%s: FAILED\n", shown.c_str());
-            else if (!m_o.quiet) std::printf("%s: OK\n", shown.c_str());
-        }
-        std::fflush(stdout);
+        // The file is hashed by the pool; its verdict is told here, in the
+        // order of the list's lines.
+        m_pool.Submit(parsed.name, {*row}, [this, &c, name = parsed.name, shown, expected = parsed.digest](const HashResult& result) {
+            if (!result.ok) {
+                if (m_o.ignoreMissing && result.error == ENOENT) return;
+                ComplainAbout(name, result.error);
+                ++c.unreadable;
+                if (!m_o.status) WriteWhole(shown + ": FAILED open or read\n");
+                return;
+            }
+            const bool match = SameHex(result.digests[0], expected);
+            if (match) c.matched = true;
+            else ++c.mismatched;
+            if (!m_o.status) {
+                if (!match) WriteWhole(shown + ": FAILED\n");
+                else if (!m_o.quiet) WriteWhole(shown + ": OK\n");
+            }
+        });
     }
 
     const Options& m_o;
+    HashPool& m_pool;
     std::string m_type;
     bool m_toldAmbiguity = false;
 };
@@ -163,7 +174,9 @@ private:
 }  // namespace
 
 int CheckLists(const Options& o) {
-    ListChecker checker(o);
+    Progress progress(ShowProgress(o.progress), std::chrono::seconds(1));
+    HashPool pool(o.jobs, false, FlushOutput, &progress);
+    ListChecker checker(o, pool);
     bool ok = true;
     if (o.files.empty()) ok &= checker.Check("-");
     for (const std::string& list : o.files) ok &= checker.Check(list);

@@ -1,5 +1,4 @@
-// Reading one input (a named file, a FIFO or device given by name, or
-// standard input) and hashing it with the chosen algorithms.
+// The result of hashing one input with the chosen algorithms.
 #pragma once
 
 #include <cstddef>
@@ -10,14 +9,11 @@ namespace quorlin::cli {
 
 struct HashResult {
     bool ok = false;
-    int error = 0;  // errno of the failure when not ok
-    std::vector<std::string> digests;
+    int error = 0;  // errno of the failure when not ok; a read that fails part-way gives no digests
+    std::vector<std::string> digests;  // in the order of the rows
 };
 
-// "-" is standard input. A folder is an error (EISDIR); a read that fails
-// part-way gives no digests.
-HashResult HashInput(const std::string& name, const std::vector<std::size_t>& rows, bool uppercase);
-
+// The bytes of -m, hashed in memory.
 HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase);
 
 }  // namespace quorlin::cli

@@ -3,14 +3,15 @@
 #include <clocale>
 #include <cstdio>
 
+#include "messages.h"
 #include "options.h"
 #include "quorsum_run.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    // Whole lines, written as soon as they are complete, so that parallel
-    // runs into one pipe do not interleave within a line.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Results are written in whole lines, many to a write, and flushed
+    // whenever quorsum waits (see WriteWhole).
+    std::setvbuf(stdout, nullptr, _IOFBF, quorlin::cli::kOutputBuffer);
     const auto parsed = quorlin::cli::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitStatus;
     const auto& options = *parsed.options;

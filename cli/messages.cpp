@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include <stdio_ext.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -56,8 +58,38 @@ std::string QuoteName(std::string_view name) {
     return out;
 }
 
-void Complain(const std::string& text) {
+namespace {
+bool g_statusShown = false;
+}
+
+void ShowStatus(const std::string& text) {
     std::fflush(stdout);
+    const std::string line = "\r" + text + "\x1b[K";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    g_statusShown = true;
+}
+
+void ClearStatus() {
+    if (!g_statusShown) return;
+    std::fputs("\r\x1b[K", stderr);
+    g_statusShown = false;
+}
+
+void FlushOutput() {
+    if (__fpending(stdout) == 0) return;
+    ClearStatus();
+    std::fflush(stdout);
+}
+
+void WriteWhole(const std::string& text) {
+    // Flushed first if it would not fit, so stdio never cuts it in two.
+    if (__fpending(stdout) + text.size() > kOutputBuffer) FlushOutput();
+    if (text.size() > kOutputBuffer) ClearStatus();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void Complain(const std::string& text) {
+    FlushOutput();
     std::fprintf(stderr, "quorsum: %s\n", text.c_str());
 }
 

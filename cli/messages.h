@@ -2,6 +2,7 @@
 // with NAME quoted the way coreutils quotes it for a shell.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,23 @@ namespace quorlin::cli {
 // special to a shell; in single quotes, or double quotes when it holds a
 // single quote; control characters as $'\n' pieces.
 std::string QuoteName(std::string_view name);
+
+// A status line on standard error, redrawn in place ("\r", text, erase to the
+// end of the line), and its removal. Every message and every flush of the
+// results removes it first, so it never mixes with them.
+void ShowStatus(const std::string& text);
+void ClearStatus();
+
+// Standard output is fully buffered in a buffer of this size (set by main),
+// and flushed whenever quorsum is about to wait: lines appear as soon as
+// nothing else is ready, and many small results cost few writes.
+inline constexpr std::size_t kOutputBuffer = 64 * 1024;
+
+// Buffers `text` (whole lines) so that one write(2) carries all of it.
+void WriteWhole(const std::string& text);
+
+// Writes what standard output holds, after removing the status line.
+void FlushOutput();
 
 // "quorsum: " + text, on standard error.
 void Complain(const std::string& text);

@@ -18,6 +18,10 @@ void MultiHash::Update(const unsigned char* data, std::size_t size) {
     for (auto& hash : m_hashes) hash->Update(data, size);
 }
 
+void MultiHash::UpdateOne(std::size_t index, const unsigned char* data, std::size_t size) {
+    m_hashes[index]->Update(data, size);
+}
+
 std::vector<std::string> MultiHash::Finish(bool uppercase) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {

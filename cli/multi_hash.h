@@ -1,7 +1,6 @@
 // The chosen algorithms over one input: every piece read is handed to each of
-// them, and the finished digests come back in catalogue order. The one place
-// that knows how the algorithms share the bytes, so they can later be spread
-// over threads without changing its callers.
+// them (all at once, or one row at a time by the parallel run), and the
+// finished digests come back in catalogue order.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +17,9 @@ public:
     explicit MultiHash(const std::vector<std::size_t>& rows);
     ~MultiHash();
     void Update(const unsigned char* data, std::size_t size);
+    // Only the `index`th of the rows. Different indexes may be updated on
+    // different threads at once.
+    void UpdateOne(std::size_t index, const unsigned char* data, std::size_t size);
     // The digests as the window shows them (CRC32 most significant byte
     // first), in lowercase unless `uppercase`; the same order as the rows.
     std::vector<std::string> Finish(bool uppercase);

@@ -8,6 +8,7 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "hash_pool.h"
 
 namespace quorlin::cli {
 namespace {
@@ -87,9 +88,13 @@ With no FILE, or when FILE is -, read standard input.
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
+  -j, --jobs=N          hash on N threads (default: one per processor)
   -m, --message=TEXT    print the checksum of TEXT itself, named "(message)"
   -r, --recursive       read the files in folders, in sorted order
       --follow          follow symbolic links met in folders (with -r)
+      --progress        show progress on standard error (by default shown when
+                          it is a terminal and the work lasts over a second)
+      --no-progress     never show progress
       --tag             create BSD-style lines (the default with several
                           algorithms)
   -t, --text            read in text mode (default)
@@ -164,6 +169,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     message->excludes(check);
     recursive->excludes(check);
     allFlag->excludes("--algorithm");
+    std::string jobs;
+    app.add_option("-j,--jobs", jobs);
+    std::optional<bool> progress;
+    app.add_flag("--progress,!--no-progress", progress);
     app.add_option("files", o.files);
     app.allow_extras(false);
     app.positionals_at_end(false);
@@ -182,6 +191,16 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         return {std::nullopt, 0};
     }
     if (o.message && !o.files.empty()) return {std::nullopt, Misuse("a --message cannot be read together with files")};
+    o.jobs = AvailableCores();
+    if (!jobs.empty()) {
+        // A count from 1 to 1024, in decimal, as sort --parallel takes it.
+        unsigned long n = 0;
+        const bool digits = jobs.find_first_not_of("0123456789") == std::string::npos && jobs.size() <= 4;
+        if (digits) n = std::stoul(jobs);
+        if (!digits || n < 1 || n > 1024) return {std::nullopt, Misuse("invalid number of jobs: '" + jobs + "'")};
+        o.jobs = static_cast<unsigned>(n);
+    }
+    if (progress) o.progress = *progress ? 1 : 0;
 
     std::vector<bool> chosen(kAlgorithmCount, all);
     for (std::size_t row : listed) chosen[row] = true;

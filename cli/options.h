@@ -25,6 +25,8 @@ struct Options {
     bool status = false;
     bool strict = false;
     bool warn = false;
+    unsigned jobs = 1;   // worker threads (-j; the number of cores unless given)
+    int progress = -1;   // --progress 1, --no-progress 0, else -1: when standard error is a terminal
 };
 
 // Parses argv. Returns the options, or the exit status when the program is

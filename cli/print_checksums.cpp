@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,22 +12,25 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "hash_pool.h"
 #include "input_hashing.h"
 #include "messages.h"
 #include "output_line.h"
+#include "progress.h"
 #include "quorsum_run.h"
 
 namespace quorlin::cli {
 namespace {
 
 namespace fs = std::filesystem;
+constexpr auto kRegularFile = HashPool::Known::RegularFile;
 
 std::size_t Sha256Row() { return *RowByName("sha256"); }
 
 class Printer {
 public:
-    Printer(const Options& o, std::vector<std::size_t> rows)
-        : m_options(o), m_rows(std::move(rows)) {
+    Printer(const Options& o, std::vector<std::size_t> rows, HashPool& pool)
+        : m_options(o), m_rows(std::move(rows)), m_pool(pool) {
         m_style.bsd = o.tag || m_rows.size() > 1;
         m_style.binary = o.binary;
         m_style.zero = o.zero;
@@ -39,39 +45,65 @@ public:
         std::string lines;
         for (std::size_t i = 0; i < m_rows.size(); ++i)
             lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name, m_style);
-        std::fwrite(lines.data(), 1, lines.size(), stdout);
-        std::fflush(stdout);  // whole lines, as soon as they are known
+        WriteWhole(lines);
     }
 
-    void HashOne(const std::string& name) { Print(name, HashInput(name, m_rows, m_options.uppercase)); }
+    // Handed to the pool; printed here, in the order the names came.
+    void HashOne(const std::string& name, HashPool::Known known = HashPool::Known::Nothing) {
+        m_pool.Submit(name, m_rows, [this, name](const HashResult& result) { Print(name, result); }, known);
+    }
 
     // Folders are walked depth first, entries in byte order of their names.
     // Symbolic links met inside are skipped unless --follow; so are FIFOs,
     // sockets and devices, which a walk must not block on.
     void Walk(const std::string& folder) {
+        // The kind of each entry comes with the folder's listing (d_type),
+        // which spares a stat per file; a file system that does not give it
+        // is asked by the iterator.
+        struct Entry {
+            std::string name;
+            fs::file_type type;
+        };
         std::error_code error;
-        std::vector<std::string> names;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-            names.push_back(it->path().filename().string());
+        std::vector<Entry> entries;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            std::error_code typeError;
+            const bool link = it->is_symlink(typeError);
+            fs::file_type type = fs::file_type::unknown;
+            if (link) type = fs::file_type::symlink;
+            else if (it->is_directory(typeError)) type = fs::file_type::directory;
+            else if (it->is_regular_file(typeError)) type = fs::file_type::regular;
+            if (typeError) type = fs::file_type::none;
+            entries.push_back({it->path().filename().string(), type});
+        }
         if (error) {
-            ComplainAbout(folder, error.value());
-            m_ok = false;
+            m_pool.Then([this, folder, error] {
+                ComplainAbout(folder, error.value());
+                m_ok = false;
+            });
             return;
         }
-        std::sort(names.begin(), names.end());
-        for (const std::string& entry : names) {
-            const std::string path = folder.back() == '/' ? folder + entry : folder + "/" + entry;
-            struct stat info {};
-            if (lstat(path.c_str(), &info) != 0) {
-                ComplainAbout(path, errno);
-                m_ok = false;
-                continue;
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        for (const Entry& entry : entries) {
+            const std::string path = folder.back() == '/' ? folder + entry.name : folder + "/" + entry.name;
+            fs::file_type type = entry.type;
+            if (type == fs::file_type::none || (type == fs::file_type::symlink && m_options.follow)) {
+                struct stat info {};
+                const int found = type == fs::file_type::none ? lstat(path.c_str(), &info) : stat(path.c_str(), &info);
+                if (found != 0) {
+                    if (type == fs::file_type::symlink) continue;  // a dangling link is skipped
+                    m_pool.Then([this, path, failure = errno] {
+                        ComplainAbout(path, failure);
+                        m_ok = false;
+                    });
+                    continue;
+                }
+                type = S_ISDIR(info.st_mode) ? fs::file_type::directory
+                       : S_ISREG(info.st_mode) ? fs::file_type::regular
+                                               : fs::file_type::unknown;
             }
-            if (S_ISLNK(info.st_mode)) {
-                if (!m_options.follow || stat(path.c_str(), &info) != 0) continue;
-            }
-            if (S_ISDIR(info.st_mode)) Walk(path);
-            else if (S_ISREG(info.st_mode)) HashOne(path);
+            if (type == fs::file_type::directory) Walk(path);
+            else if (type == fs::file_type::regular) HashOne(path, kRegularFile);
         }
     }
 
@@ -86,6 +118,7 @@ public:
 private:
     const Options& m_options;
     std::vector<std::size_t> m_rows;
+    HashPool& m_pool;
     LineStyle m_style;
     bool m_ok = true;
 };
@@ -94,13 +127,16 @@ private:
 
 int PrintChecksums(const Options& o) {
     const std::vector<std::size_t> rows = o.rows.empty() ? std::vector<std::size_t>{Sha256Row()} : o.rows;
-    Printer printer(o, rows);
+    Progress progress(ShowProgress(o.progress), std::chrono::seconds(1));
+    HashPool pool(o.jobs, o.uppercase, FlushOutput, &progress);
+    Printer printer(o, rows, pool);
     if (o.message) {
         printer.Print("(message)", HashBytes(*o.message, rows, o.uppercase));
         return 0;
     }
     if (o.files.empty()) printer.Operand("-");
     for (const std::string& name : o.files) printer.Operand(name);
+    pool.Drain();
     return printer.ok() ? 0 : 1;
 }
 

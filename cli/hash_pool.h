@@ -1,0 +1,69 @@
+// quorsum's parallel hashing. The calling thread hands in inputs in order and
+// gets each one's result back in that same order, whatever finishes first.
+//
+// Inside: one reader thread fills a bounded ring of 1 MiB pieces from large
+// files and streams, one input after another; worker threads take steps "row
+// r over the next piece of input i", the most costly remaining row first, so
+// the slowest algorithm is never left waiting while fast ones run. Small
+// files are taken whole by a worker each, side by side. Results are delivered
+// on the calling thread, never on a worker.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "input_hashing.h"
+
+namespace quorlin::cli {
+
+class Progress;
+
+struct PoolLimits {
+    std::size_t pieceBytes = std::size_t{1} << 20;
+    std::size_t pieces = 16;        // ring size: at most this many pieces read ahead
+    std::size_t inFlight = 512;     // inputs handed in and not yet delivered
+    // Files are taken whole by one worker up to this size; a file found to be
+    // larger goes on to the reader, with what was hashed so far.
+    std::uint64_t smallFile = std::uint64_t{1} << 20;
+};
+
+class HashPool {
+public:
+    using Deliver = std::function<void(const HashResult&)>;
+
+    // `jobs` worker threads. `beforeWait` runs on the calling thread each time
+    // it is about to wait for results (to flush what is already printed);
+    // `progress`, if given, is told the sizes and the bytes done.
+    HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, Progress* progress,
+             PoolLimits limits = {});
+    ~HashPool();
+    HashPool(const HashPool&) = delete;
+    HashPool& operator=(const HashPool&) = delete;
+
+    // What the caller knows of a name: nothing (the pool looks at it), or
+    // that it is a regular file (a folder walk's listing says so).
+    enum class Known { Nothing, RegularFile };
+
+    // Hashes `name` ("-" is standard input) with `rows`. `deliver` runs on
+    // this thread, after everything handed in before it. May deliver earlier
+    // results while it waits for room.
+    void Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known = Known::Nothing);
+    // Runs `action` on this thread once everything handed in before it has
+    // been delivered: messages that must appear in order among the results.
+    void Then(std::function<void()> action);
+    // Delivers everything handed in so far.
+    void Drain();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// The number of processors this process may run on.
+unsigned AvailableCores();
+
+}  // namespace quorlin::cli

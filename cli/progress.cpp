@@ -1,0 +1,93 @@
+#include "progress.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "messages.h"
+
+namespace quorlin::cli {
+
+std::string ByteSize(double bytes) {
+    static const char* const kUnits[] = {"B", "KiB", "MiB", "GiB", "TiB", "PiB"};
+    std::size_t unit = 0;
+    while (bytes >= 1024 && unit + 1 < std::size(kUnits)) {
+        bytes /= 1024;
+        ++unit;
+    }
+    char text[32];
+    if (unit == 0) std::snprintf(text, sizeof text, "%.0f B", bytes);
+    else std::snprintf(text, sizeof text, "%.1f %s", bytes, kUnits[unit]);
+    return text;
+}
+
+namespace {
+
+std::string Duration(double seconds) {
+    const auto total = static_cast<unsigned long long>(seconds + 0.5);
+    char text[32];
+    if (total >= 3600) std::snprintf(text, sizeof text, "%llu:%02llu:%02llu", total / 3600, total / 60 % 60, total % 60);
+    else std::snprintf(text, sizeof text, "%llu:%02llu", total / 60, total % 60);
+    return text;
+}
+
+}  // namespace
+
+std::string ProgressText(const ProgressFigures& f) {
+    std::string text = "quorsum: ";
+    if (f.filesTotal > 1)
+        text += std::to_string(f.filesDone) + " of " + std::to_string(f.filesTotal) + " files, ";
+    text += ByteSize(static_cast<double>(f.bytesDone));
+    const bool total = f.totalKnown && f.bytesTotal > 0;
+    if (total) {
+        const std::uint64_t done = std::min(f.bytesDone, f.bytesTotal);
+        text += " of " + ByteSize(static_cast<double>(f.bytesTotal)) + " (" +
+                std::to_string(done * 100 / f.bytesTotal) + "%)";
+    }
+    if (f.seconds > 0) {
+        const double rate = static_cast<double>(f.bytesDone) / f.seconds;
+        text += ", " + ByteSize(rate) + "/s";
+        if (total && rate > 0 && f.bytesDone < f.bytesTotal)
+            text += ", " + Duration(static_cast<double>(f.bytesTotal - f.bytesDone) / rate) + " left";
+    }
+    return text;
+}
+
+Progress::Progress(bool show, std::chrono::milliseconds delay)
+    : m_show(show), m_delay(delay), m_start(std::chrono::steady_clock::now()) {}
+
+Progress::~Progress() { Clear(); }
+
+void Progress::Expect(std::uint64_t bytes, bool known) {
+    m_bytesTotal += bytes;
+    ++m_filesTotal;
+    m_unknownSize |= !known;
+}
+
+void Progress::AllExpected() { m_allExpected = true; }
+
+void Progress::Done(std::uint64_t bytes, std::uint64_t files) {
+    m_bytesDone.fetch_add(bytes, std::memory_order_relaxed);
+    m_filesDone.fetch_add(files, std::memory_order_relaxed);
+}
+
+void Progress::Tick() {
+    if (!m_show) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_start < m_delay || now - m_lastDrawn < std::chrono::milliseconds(200)) return;
+    m_lastDrawn = now;
+    ProgressFigures f;
+    f.bytesDone = m_bytesDone.load(std::memory_order_relaxed);
+    f.filesDone = m_filesDone.load(std::memory_order_relaxed);
+    f.bytesTotal = m_bytesTotal;
+    f.filesTotal = m_filesTotal;
+    f.totalKnown = m_allExpected && !m_unknownSize;
+    f.seconds = std::chrono::duration<double>(now - m_start).count();
+    ShowStatus(ProgressText(f));
+}
+
+void Progress::Clear() { ClearStatus(); }
+
+bool ShowProgress(int choice) { return choice >= 0 ? choice == 1 : isatty(STDERR_FILENO) == 1; }
+
+}  // namespace quorlin::cli

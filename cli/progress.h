@@ -1,0 +1,63 @@
+// Progress on standard error while quorsum works through a large file or many
+// files: one line, redrawn in place, cleared at the end and before any other
+// output reaches the terminal.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace quorlin::cli {
+
+struct ProgressFigures {
+    std::uint64_t bytesDone = 0;
+    std::uint64_t bytesTotal = 0;
+    bool totalKnown = false;  // every input handed in, and each one's size known
+    std::uint64_t filesDone = 0;
+    std::uint64_t filesTotal = 0;
+    double seconds = 0;  // since the work began
+};
+
+// "quorsum: 3 of 10 files, 1.2 GiB of 4.0 GiB (30%), 812.0 MiB/s, 0:04 left"
+std::string ProgressText(const ProgressFigures& figures);
+
+// "512 B", "1.5 KiB", "4.0 GiB".
+std::string ByteSize(double bytes);
+
+class Progress {
+public:
+    // Nothing is drawn unless `show`, and nothing before `delay` has passed:
+    // short work leaves no trace.
+    Progress(bool show, std::chrono::milliseconds delay);
+    ~Progress();
+
+    // The calling thread: an input of `bytes` handed in (`known`: its size
+    // is known; a stream's is not).
+    void Expect(std::uint64_t bytes, bool known);
+    // The calling thread: no more inputs will come.
+    void AllExpected();
+    // Any thread: bytes hashed, inputs finished.
+    void Done(std::uint64_t bytes, std::uint64_t files);
+    // The calling thread: redraws the line when it is due.
+    void Tick();
+    void Clear();
+
+private:
+    const bool m_show;
+    const std::chrono::milliseconds m_delay;
+    const std::chrono::steady_clock::time_point m_start;
+    std::chrono::steady_clock::time_point m_lastDrawn;
+    std::uint64_t m_bytesTotal = 0;
+    std::uint64_t m_filesTotal = 0;
+    bool m_unknownSize = false;
+    bool m_allExpected = false;
+    std::atomic<std::uint64_t> m_bytesDone{0};
+    std::atomic<std::uint64_t> m_filesDone{0};
+};
+
+// Whether progress is drawn: --progress or --no-progress if given, else when
+// standard error is a terminal.
+bool ShowProgress(int choice /* 1 on, 0 off, -1 not given */);
+
+}  // namespace quorlin::cli
