@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "algorithm_catalogue.h"
@@ -171,8 +172,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     allFlag->excludes("--algorithm");
     std::string jobs;
     app.add_option("-j,--jobs", jobs);
-    std::optional<bool> progress;
-    app.add_flag("--progress,!--no-progress", progress);
+    bool progressOn = false, progressOff = false;
+    app.add_flag("--progress", progressOn);
+    app.add_flag("--no-progress", progressOff);
     app.add_option("files", o.files);
     app.allow_extras(false);
     app.positionals_at_end(false);
@@ -200,7 +202,12 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         if (!digits || n < 1 || n > 1024) return {std::nullopt, Misuse("invalid number of jobs: '" + jobs + "'")};
         o.jobs = static_cast<unsigned>(n);
     }
-    if (progress) o.progress = *progress ? 1 : 0;
+    // The later of --progress and --no-progress wins, as in most GNU tools.
+    for (int i = 1; i < argc && (progressOn || progressOff); ++i) {
+        if (std::strcmp(argv[i], "--") == 0) break;
+        if (std::strcmp(argv[i], "--progress") == 0) o.progress = 1;
+        if (std::strcmp(argv[i], "--no-progress") == 0) o.progress = 0;
+    }
 
     std::vector<bool> chosen(kAlgorithmCount, all);
     for (std::size_t row : listed) chosen[row] = true;

@@ -1,10 +1,12 @@
 /* Preloaded into quorsum by a test: read() fails with EIO once 100000 bytes
-   of a file whose name contains "fails-part-way" have been read, the way a
-   failing disk does. Every other read is the C library's. */
+   (or FAIL_READ_AFTER bytes) of a file whose name contains "fails-part-way"
+   have been read, the way a failing disk does. Every other read is the C
+   library's. One such file is read at a time. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -19,7 +21,8 @@ ssize_t read(int fd, void* buffer, size_t size) {
     if (n > 0) {
         target[n] = '\0';
         if (strstr(target, "fails-part-way") != NULL) {
-            if (served >= 100000) {
+            const char* limit = getenv("FAIL_READ_AFTER");
+            if (served >= (limit != NULL ? strtoul(limit, NULL, 10) : 100000)) {
                 errno = EIO;
                 return -1;
             }

@@ -4,8 +4,6 @@
 // algorithms, --all, --uppercase, -m, -r, and a checksum list in each format.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <random>
 #include <string>
@@ -14,24 +12,13 @@
 #include "algorithm_names.h"
 #include "independent_tools.h"
 #include "published_vectors.h"
+#include "shell.h"
 #include "temp_dir.h"
 
 namespace quorlin::testing {
 namespace {
 
-struct Result {
-    std::string out;
-    int status;
-};
-
-Result Shell(const std::string& command) {
-    std::FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char chunk[4096];
-    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) out.append(chunk, n);
-    const int raw = pclose(pipe);
-    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-}
+using Result = ShellResult;
 
 const std::string kQuorsum = QUORSUM_EXECUTABLE;
 

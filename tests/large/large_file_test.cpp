@@ -4,35 +4,19 @@
 // and zlib run on the same file.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "calculation_run.h"
 #include "independent_tools.h"
 #include "recording_window.h"
+#include "sparse_file.h"
 #include "temp_dir.h"
 
 namespace quorlin::testing {
 namespace {
 
-constexpr std::int64_t kGiB = std::int64_t{1} << 30;
-constexpr std::int64_t kLength = 4 * kGiB + 1500;
-
-void WriteAt(int fd, std::int64_t offset, const std::string& bytes) {
-    ASSERT_EQ(pwrite(fd, bytes.data(), bytes.size(), offset), static_cast<ssize_t>(bytes.size()));
-}
-
 TEST(LargeFile, SparseFileOverFourGiBIsHashedInFull) {
     TempDir dir;
     const std::string path = (dir.path() / "sparse.bin").string();
-    const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(ftruncate(fd, kLength), 0);
-    WriteAt(fd, 0, "start of the file");
-    WriteAt(fd, 2 * kGiB - 5, "across 2 GiB");
-    WriteAt(fd, 4 * kGiB - 5, "across 4 GiB");
-    WriteAt(fd, kLength - 3, "end");
-    close(fd);
+    MakeSparseFile(path);
 
     RecordingWindow window;
     window.UseFile(path);
@@ -40,9 +24,9 @@ TEST(LargeFile, SparseFileOverFourGiBIsHashedInFull) {
     RunCalculation(window);
 
     ASSERT_TRUE(window.messages.empty());
-    const int maximum = static_cast<int>(kLength / 1024 + 2);
+    const int maximum = static_cast<int>(kSparseLength / 1024 + 2);
     EXPECT_EQ(window.maximum, maximum);
-    EXPECT_EQ(window.steps, (kLength + 1023) / 1024);
+    EXPECT_EQ(window.steps, (kSparseLength + 1023) / 1024);
     EXPECT_EQ(window.position, maximum);
     EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", path));
     EXPECT_EQ(window.results[RowOf("SHA-256")], CoreutilsDigest("sha256sum", path));

@@ -1,0 +1,81 @@
+// Progress on standard error: its text, and when it is shown. The runs feed
+// quorsum through a pipe that pauses, so the work lasts over a second, and
+// give it a terminal with script(1) where one is wanted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "independent_tools.h"
+#include "progress.h"
+#include "shell.h"
+
+namespace quorlin::testing {
+namespace {
+
+using cli::ProgressFigures;
+using cli::ProgressText;
+
+TEST(QuorsumProgress, Text) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    struct Case {
+        ProgressFigures figures;
+        const char* expected;
+    } cases[] = {
+        // One file of known size: done, of, percentage, rate, time left.
+        {{512 * MiB, 2048 * MiB, true, 0, 1, 2.0}, "quorsum: 512.0 MiB of 2.0 GiB (25%), 256.0 MiB/s, 0:06 left"},
+        // Size not known (a stream, or a walk still going): no total, no time left.
+        {{1536, 0, false, 0, 1, 0.5}, "quorsum: 1.5 KiB, 3.0 KiB/s"},
+        // Many files: the count first.
+        {{100 * MiB, 400 * MiB, true, 3, 10, 1.0}, "quorsum: 3 of 10 files, 100.0 MiB of 400.0 MiB (25%), 100.0 MiB/s, 0:03 left"},
+        // Bytes below a KiB; hours left.
+        {{1000, 0, false, 0, 1, 1.0}, "quorsum: 1000 B, 1000 B/s"},
+        {{MiB, 10 * 1024 * MiB, true, 0, 1, 1.0}, "quorsum: 1.0 MiB of 10.0 GiB (0%), 1.0 MiB/s, 2:50:39 left"},
+        // Nothing measured yet: no rate.
+        {{0, 10 * MiB, true, 0, 1, 0.0}, "quorsum: 0 B of 10.0 MiB (0%)"},
+        // All done: no time left.
+        {{10 * MiB, 10 * MiB, true, 1, 1, 2.0}, "quorsum: 10.0 MiB of 10.0 MiB (100%), 5.0 MiB/s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProgressText(c.figures), c.expected);
+}
+
+// 1 MiB, a pause of 1.5 s, then one more byte.
+const std::string kSlowInput = "(head -c 1048576 /dev/zero; sleep 1.5; printf x)";
+const std::string kErase = "\r\x1b[K";
+
+std::string Digest() {
+    const std::string out = CommandOutput(kSlowInput + " | md5sum");
+    return out.substr(0, 32);
+}
+
+// Runs `command` with a terminal for all of its output; returns what the
+// terminal received.
+std::string OnTerminal(const std::string& command) {
+    return Shell("script -qec \"" + command + "\" /dev/null").out;
+}
+
+TEST(QuorsumProgress, ShownOnATerminalAndClearedBeforeTheResult) {
+    const std::string screen = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5'");
+    const std::size_t shown = screen.find("\rquorsum: 1.0 MiB, ");
+    ASSERT_NE(shown, std::string::npos) << screen;
+    EXPECT_NE(screen.find("/s\x1b[K", shown), std::string::npos) << screen;
+    // The line is erased, then the result follows on a clean line.
+    EXPECT_EQ(screen.substr(screen.rfind(kErase)), kErase + Digest() + "  -\r\n") << screen;
+}
+
+TEST(QuorsumProgress, NotShownWhenStandardErrorIsNoTerminal) {
+    const ShellResult run = Shell("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5 2>&1 >/dev/null'");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(QuorsumProgress, OptionsOverrideTheTerminalTest) {
+    const std::string off = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " --no-progress -a md5'");
+    EXPECT_EQ(off, Digest() + "  -\r\n");
+    // The later of the two counts.
+    const ShellResult on = Shell("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() +
+                                 " --no-progress --progress -a md5 2>&1 >/dev/null'");
+    EXPECT_NE(on.out.find("\rquorsum: 1.0 MiB, "), std::string::npos) << on.out;
+    EXPECT_EQ(on.out.substr(on.out.size() - kErase.size()), kErase);
+}
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -1,0 +1,35 @@
+// Running a shell command from a test: what it wrote on standard output and
+// its exit status. Also the quorsum under test, which QUORSUM_UNDER_TEST may
+// replace (a sanitizer build of it, for instance).
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace quorlin::testing {
+
+struct ShellResult {
+    std::string out;
+    int status;
+};
+
+inline ShellResult Shell(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char chunk[4096];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) out.append(chunk, n);
+    const int raw = pclose(pipe);
+    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+#ifdef QUORSUM_EXECUTABLE
+inline std::string QuorsumUnderTest() {
+    const char* other = std::getenv("QUORSUM_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : QUORSUM_EXECUTABLE;
+}
+#endif
+
+}  // namespace quorlin::testing
