@@ -143,6 +143,17 @@ TEST(QuorsumThreads, CheckListsGiveCoreutilsVerdictsInOrder) {
     }
 }
 
+TEST(QuorsumThreads, JobCountsOutsideOneTo1024AreRefused) {
+    for (const char* count : {"0", "1025", "-1", "two", "1.5"}) {
+        const ShellResult run = Shell(QuorsumUnderTest() + " --jobs='" + count + "' -m x 2>&1");
+        EXPECT_EQ(run.status, 1) << count;
+        EXPECT_EQ(run.out, std::string("quorsum: invalid number of jobs: '") + count +
+                               "'\nTry 'quorsum --help' for more information.\n");
+    }
+    EXPECT_EQ(Shell(QuorsumUnderTest() + " -j1024 -a md5 -m abc").out,
+              "900150983cd24fb0d6963f7d28e17f72  (message)\n");  // RFC 1321
+}
+
 #ifdef FAILING_READ_LIBRARY
 // A file whose reading fails part-way, among many: it is reported in its
 // place, gets no digest, and every other file is hashed as usual. Once for a
