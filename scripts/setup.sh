@@ -17,6 +17,8 @@ packages=(
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
   rhash                    # the independent oracle for Tiger, WHIRLPOOL, RIPEMD-160, MD4, CRC32 in quorsum's tests
   clang libclang-rt-14-dev # the check-list parser's libFuzzer target (ASan, UBSan)
+  libtsan2                 # ThreadSanitizer runtime: quorsum's thread tests run on a TSan build
+  bsdutils                 # script(1): the progress test gives quorsum a terminal
   desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
   lintian                  # checks the Debian package
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
