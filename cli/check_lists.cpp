@@ -147,7 +147,7 @@ private:
 
         // The file is hashed by the pool; its verdict is told here, in the
         // order of the list's lines.
-        m_pool.Submit(parsed.name, {*row}, [this, &c, name = parsed.name, shown, expected = parsed.digest](const HashResult& result) {
+        m_pool.Submit(parsed.name, {*row}, [this, &c, shown, expected = parsed.digest](const std::string& name, const HashResult& result) {
             if (!result.ok) {
                 if (m_o.ignoreMissing && result.error == ENOENT) return;
                 ComplainAbout(name, result.error);

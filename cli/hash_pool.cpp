@@ -44,6 +44,7 @@ struct Item {
     int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
 
     std::unique_ptr<MultiHash> hashes;
+    std::vector<std::string> digests;  // finished by the worker that hashed a small file
     bool complete = false;
     int error = 0;
 
@@ -167,11 +168,9 @@ struct HashPool::State {
         HashResult result;
         result.ok = item.error == 0;
         result.error = item.error;
-        // Digests are finished and written out here, on the calling thread:
-        // the hex conversion is not meant for several threads.
-        if (result.ok) result.digests = item.hashes->Finish(uppercase);
+        if (result.ok) result.digests = item.digests.empty() ? item.hashes->Finish(uppercase) : std::move(item.digests);
         item.hashes.reset();
-        item.deliver(result);
+        item.deliver(item.name, result);
     }
 
     void Drain() {
@@ -411,6 +410,7 @@ struct HashPool::State {
             item.bytesRead += static_cast<std::uint64_t>(n);
         }
         close(fd);
+        if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
     }
 };
 

@@ -33,7 +33,8 @@ struct PoolLimits {
 
 class HashPool {
 public:
-    using Deliver = std::function<void(const HashResult&)>;
+    // Told the name as handed in, and its result.
+    using Deliver = std::function<void(const std::string& name, const HashResult&)>;
 
     // `jobs` worker threads. `beforeWait` runs on the calling thread each time
     // it is about to wait for results (to flush what is already printed);

@@ -1,6 +1,7 @@
 #include "multi_hash.h"
 
-#include <cctype>
+#include <array>
+#include <stdexcept>
 
 #include <cryptopp/cryptlib.h>
 
@@ -22,13 +23,25 @@ void MultiHash::UpdateOne(std::size_t index, const unsigned char* data, std::siz
     m_hashes[index]->Update(data, size);
 }
 
+// Finished into a local buffer and written out here rather than with the
+// engine's DigestToHex, which works through program-wide buffers: the
+// parallel run finishes digests on its worker threads.
 std::vector<std::string> MultiHash::Finish(bool uppercase) {
+    const char* const digits = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
     std::vector<std::string> texts;
+    texts.reserve(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        std::string text = RowText(m_rows[i], *m_hashes[i]);
-        if (!uppercase)
-            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        texts.push_back(std::move(text));
+        CryptoPP::HashTransformation& hash = *m_hashes[i];
+        std::array<CryptoPP::byte, 128> digest;
+        const unsigned int size = hash.DigestSize();
+        if (size > digest.size()) throw std::logic_error("digest larger than any in the catalogue");
+        hash.Final(digest.data());
+        std::string hex(2 * size, '0');
+        for (unsigned int b = 0; b < size; ++b) {
+            hex[2 * b] = digits[digest[b] >> 4];
+            hex[2 * b + 1] = digits[digest[b] & 15];
+        }
+        texts.push_back(ApplyDisplayRule(m_rows[i], std::move(hex)));
     }
     return texts;
 }

@@ -22,6 +22,7 @@ public:
     void UpdateOne(std::size_t index, const unsigned char* data, std::size_t size);
     // The digests as the window shows them (CRC32 most significant byte
     // first), in lowercase unless `uppercase`; the same order as the rows.
+    // Any thread may finish its own MultiHash.
     std::vector<std::string> Finish(bool uppercase);
 
 private:

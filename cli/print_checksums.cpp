@@ -50,7 +50,8 @@ public:
 
     // Handed to the pool; printed here, in the order the names came.
     void HashOne(const std::string& name, HashPool::Known known = HashPool::Known::Nothing) {
-        m_pool.Submit(name, m_rows, [this, name](const HashResult& result) { Print(name, result); }, known);
+        m_pool.Submit(name, m_rows, [this](const std::string& shown, const HashResult& result) { Print(shown, result); },
+                      known);
     }
 
     // Folders are walked depth first, entries in byte order of their names.

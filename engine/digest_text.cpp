@@ -31,9 +31,12 @@ std::string DigestToHex(CryptoPP::HashTransformation& hash) {
 }
 
 std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash) {
-    std::string text = DigestToHex(hash);
-    if (kCatalogue[row].displayRule == DisplayRule::ReverseBytePairs) text = SwapHexByteOrder(text);
-    return text;
+    return ApplyDisplayRule(row, DigestToHex(hash));
+}
+
+std::string ApplyDisplayRule(std::size_t row, std::string hex) {
+    if (kCatalogue[row].displayRule == DisplayRule::ReverseBytePairs) return SwapHexByteOrder(hex);
+    return hex;
 }
 
 std::string SwapHexByteOrder(const std::string& text) {

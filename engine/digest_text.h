@@ -28,6 +28,10 @@ std::string DigestToHex(CryptoPP::HashTransformation& hash);
 // with the row's display rule applied (CRC32's byte pairs reversed).
 std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash);
 
+// The row's display rule applied to the hex text of its digest, in either
+// case. Pure, so any thread may use it.
+std::string ApplyDisplayRule(std::size_t row, std::string hex);
+
 // Rebuilds `text` from its two-character pairs, last pair first. Used for CRC32,
 // whose class writes the checksum least significant byte first.
 std::string SwapHexByteOrder(const std::string& text);
