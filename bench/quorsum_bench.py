@@ -2,10 +2,10 @@
 """quorsum against rhash and coreutils, side by side in one run.
 
 Makes random files of the given sizes and a folder of 4 KiB files, reads them
-once so they are cached, then times every case with the tools interleaved
-(one repetition of every case before the next) and reports the median wall
-time, the ratio to the target's reference and the peak resident memory of
-every quorsum run.
+once so they are cached (and written back, so no write-back runs during the
+timing), then times every case with the tools interleaved (one repetition of
+every case before the next) and reports the best wall time of each, the ratio
+to the target's reference and the peak resident memory of every quorsum run.
 
     quorsum_bench.py --quorsum PATH [--sizes 256,1024] [--reps 3]
                      [--md2-reps 1] [--small-files 10000] [--workdir DIR]
@@ -13,7 +13,6 @@ every quorsum run.
 import argparse
 import os
 import shutil
-import statistics
 import subprocess
 import tempfile
 import time
@@ -93,10 +92,12 @@ def main():
         cases.append((f"{args.small_files} files of 4 KiB, SHA-256", "-r",
                       {"quorsum": q + ["-a", "sha256", "-r", folder], "rhash": ["rhash", "--sha256", "-r", folder]},
                       ["rhash"], 0.6, args.reps))
+        os.sync()
         warm([os.path.join(work, n) for n in os.listdir(work) if n.startswith("random-")])
-        for tools in (c[2] for c in cases):  # once each, untimed: caches and page tables
-            for command in tools.values():
-                run(command)
+        for name, _, tools, _, _, _ in cases:  # once each, untimed: caches and page tables
+            if "MD2" not in name:
+                for command in tools.values():
+                    run(command)
 
         times = {}
         peak = 0
@@ -112,19 +113,19 @@ def main():
                     if tool == "quorsum" or tools[tool][0] == args.quorsum:
                         peak = max(peak, rss)
 
-        print(f"Median wall time of {args.reps} runs ({args.md2_reps} for the MD2 cases), "
+        print(f"Best wall time of {args.reps} runs ({args.md2_reps} for the MD2 cases), "
               f"files cached, {os.cpu_count()} processors.\n")
         print("| case | input | quorsum (s) | reference (s) | ratio | target | met |")
         print("|---|---|---:|---:|---:|---:|---|")
         missed = 0
         for name, size, tools, references, target, _ in cases:
-            mine = statistics.median(times[(name, size, "quorsum")])
-            best = min(references, key=lambda t: statistics.median(times[(name, size, t)]))
-            theirs = statistics.median(times[(name, size, best)])
+            mine = min(times[(name, size, "quorsum")])
+            best = min(references, key=lambda t: min(times[(name, size, t)]))
+            theirs = min(times[(name, size, best)])
             ratio = mine / theirs
             met = ratio <= target
             missed += not met
-            others = ", ".join(f"{t} {statistics.median(times[(name, size, t)]):.3f}" for t in references)
+            others = ", ".join(f"{t} {min(times[(name, size, t)]):.3f}" for t in references)
             print(f"| {name} | {size} | {mine:.3f} | {others} | {ratio:.2f} | ≤ {target} | {'yes' if met else 'NO'} |")
         print(f"\nPeak resident memory of any quorsum run: {peak / 1024:.1f} MiB (target < 64 MiB: "
               f"{'met' if peak < 64 * 1024 else 'NOT met'}).")

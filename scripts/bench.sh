@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: every implementation per algorithm, the
 # engine's run against a plain loop (and the four common algorithms against
-# rhash), and "Calculate" in the real window under Xvfb with openbox.
-# Installs rhash, which only the benchmark needs.
-#   scripts/bench.sh [--size-mib N] [--reps N]
+# rhash), "Calculate" in the real window under Xvfb with openbox, and quorsum
+# against rhash and coreutils on 256 MiB and 1 GiB files and 10,000 small
+# ones (about half an hour: MD2 runs at 10 MB/s).
+# Installs rhash and python3, which only the benchmark needs.
+#   scripts/bench.sh [--size-mib N] [--reps N] [--no-quorsum]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORLIN_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
-if ! command -v rhash >/dev/null; then
+if ! command -v rhash >/dev/null || ! command -v python3 >/dev/null; then
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends rhash
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends rhash python3
 fi
-size=256 reps=3
-while [[ $# -gt 1 ]]; do
-  case $1 in --size-mib) size=$2 ;; --reps) reps=$2 ;; esac
-  shift 2
+size=256 reps=3 quorsum=yes
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --size-mib) size=$2; shift ;;
+    --reps) reps=$2; shift ;;
+    --no-quorsum) quorsum=no ;;
+  esac
+  shift
 done
 echo "## Implementations"; echo
 "$build/bench/implementations_bench" --size-mib 128 --reps 5
@@ -24,3 +30,7 @@ echo; echo "## Engine run"; echo
 "$build/bench/engine_bench" --size-mib "$size" --reps "$reps" --memory-gib 1
 echo; echo "## Window (Xvfb, openbox)"; echo
 bash "$root/tests/desktop/run_on_desktop.sh" "$build/bench/window_bench" --size-mib "$size" --reps "$reps"
+if [[ $quorsum == yes ]]; then
+  echo; echo "## quorsum"; echo
+  python3 "$root/bench/quorsum_bench.py" --quorsum "$build/cli/quorsum" --sizes 256,1024 --reps 5 --md2-reps 1
+fi
