@@ -3,11 +3,14 @@
 // give it a terminal with script(1) where one is wanted.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "independent_tools.h"
 #include "progress.h"
 #include "shell.h"
+#include "temp_dir.h"
 
 namespace quorlin::testing {
 namespace {
@@ -60,6 +63,22 @@ TEST(QuorsumProgress, ShownOnATerminalAndClearedBeforeTheResult) {
     EXPECT_NE(screen.find("/s\x1b[K", shown), std::string::npos) << screen;
     // The line is erased, then the result follows on a clean line.
     EXPECT_EQ(screen.substr(screen.rfind(kErase)), kErase + Digest() + "  -\r\n") << screen;
+}
+
+// A result that is ready while later work goes on is written at once, on a
+// line of its own: the progress line is erased first and drawn again after.
+TEST(QuorsumProgress, AResultPrintedMidRunStartsOnACleanLine) {
+    TempDir dir;
+    const std::string fifo = (dir.path() / "later").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string screen = OnTerminal("sh -c '(sleep 3; printf y > " + fifo + ") & " + kSlowInput + " | " +
+                                          QuorsumUnderTest() + " -a md5 - " + fifo + "; wait'");
+    const std::string first = kErase + Digest() + "  -\r\n";
+    const std::size_t at = screen.find(first);
+    ASSERT_NE(at, std::string::npos) << screen;
+    EXPECT_NE(screen.find("\rquorsum: ", at), std::string::npos) << "drawn again: " << screen;
+    EXPECT_EQ(screen.substr(screen.rfind(kErase)), kErase + "415290769594460e2e485922904f345d  " + fifo + "\r\n")  // md5("y")
+        << screen;
 }
 
 TEST(QuorsumProgress, NotShownWhenStandardErrorIsNoTerminal) {
