@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +12,6 @@
 #include <deque>
 #include <list>
 #include <mutex>
-#include <new>
 #include <thread>
 
 #include <cryptopp/cryptlib.h>
@@ -22,11 +20,10 @@
 #include "algorithm_costs.h"
 #include "multi_hash.h"
 #include "progress.h"
+#include "ring_memory.h"
 
 namespace quorlin::cli {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Piece {
     unsigned char* data = nullptr;  // one slot of the ring's memory
@@ -61,44 +58,6 @@ struct Item {
     std::vector<std::uint64_t> hashed;      // per row: bytes hashed
     std::vector<char> busy;                 // per row: a worker is hashing it now
     std::vector<double> cost;               // per row: microseconds per MiB
-};
-
-// The ring's memory: one anonymous mapping, made on first use, in huge pages
-// where the kernel offers them. Touching 16 MiB of fresh small pages costs
-// 4096 page faults, which on a virtual machine is a noticeable part of
-// hashing 256 MiB.
-class RingMemory {
-public:
-    RingMemory(std::size_t slotBytes, std::size_t slots) : m_slotBytes(slotBytes), m_bytes(slotBytes * slots) {}
-    ~RingMemory() {
-        if (m_base != nullptr) munmap(m_base, m_mapped);
-    }
-    RingMemory(const RingMemory&) = delete;
-    RingMemory& operator=(const RingMemory&) = delete;
-
-    unsigned char* Slot(std::size_t index) {
-        if (m_base == nullptr) Map();
-        return m_aligned + index * m_slotBytes;
-    }
-
-private:
-    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-    void Map() {
-        m_mapped = m_bytes + kHugePage;  // room to start on a huge-page boundary
-        void* base = mmap(nullptr, m_mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base == MAP_FAILED) throw std::bad_alloc();
-        m_base = static_cast<unsigned char*>(base);
-        const auto address = reinterpret_cast<std::uintptr_t>(m_base);
-        m_aligned = m_base + ((kHugePage - address % kHugePage) % kHugePage);
-        madvise(m_aligned, m_bytes, MADV_HUGEPAGE);  // a hint: without huge pages all still works
-    }
-
-    const std::size_t m_slotBytes;
-    const std::size_t m_bytes;
-    std::size_t m_mapped = 0;
-    unsigned char* m_base = nullptr;
-    unsigned char* m_aligned = nullptr;
 };
 
 int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got) {
