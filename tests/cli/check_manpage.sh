@@ -7,6 +7,6 @@ test -s "$page"
 grep -q '^\.SH NAME' "$page"
 grep -q '^quorsum \\- print or check checksums' "$page"
 plain=$(sed 's/\\//g' "$page")
-for option in algorithm check ignore-missing strict uppercase recursive; do
+for option in algorithm check ignore-missing strict uppercase recursive jobs progress no-progress; do
   printf '%s\n' "$plain" | grep -q -- "--$option" || { echo "no --$option in $page" >&2; exit 1; }
 done
