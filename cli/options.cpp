@@ -125,6 +125,7 @@ else from the digest's length where only one algorithm has it. The lines
 written by md5sum, sha256sum and the like (with or without --tag) are read as
 they are.
 
+Results appear in the order of the FILEs, whatever the number of threads.
 Exit status is 0 if every file was read and every checksum matched, 1
 otherwise.
 )HELP";
