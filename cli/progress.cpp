@@ -1,5 +1,6 @@
 #include "progress.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,6 +54,20 @@ std::string ProgressText(const ProgressFigures& f) {
     return text;
 }
 
+std::string FitToColumns(const std::string& text, unsigned columns) {
+    if (columns == 0 || text.size() < columns) return text;
+    return text.substr(0, columns - 1);
+}
+
+namespace {
+
+unsigned TerminalColumns() {
+    winsize size{};
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+}  // namespace
+
 Progress::Progress(bool show, std::chrono::milliseconds delay)
     : m_show(show), m_delay(delay), m_start(std::chrono::steady_clock::now()) {}
 
@@ -83,7 +98,7 @@ void Progress::Tick() {
     f.filesTotal = m_filesTotal;
     f.totalKnown = m_allExpected && !m_unknownSize;
     f.seconds = std::chrono::duration<double>(now - m_start).count();
-    ShowStatus(ProgressText(f));
+    ShowStatus(FitToColumns(ProgressText(f), TerminalColumns()));
 }
 
 void Progress::Clear() { ClearStatus(); }

@@ -22,6 +22,11 @@ struct ProgressFigures {
 // "quorsum: 3 of 10 files, 1.2 GiB of 4.0 GiB (30%), 812.0 MiB/s, 0:04 left"
 std::string ProgressText(const ProgressFigures& figures);
 
+// `text` cut to fit a terminal `columns` wide without wrapping (the last
+// column is left free: a line that fills it wraps on some terminals, and "\r"
+// then returns to the wrong line). Unchanged when `columns` is not known (0).
+std::string FitToColumns(const std::string& text, unsigned columns);
+
 // "512 B", "1.5 KiB", "4.0 GiB".
 std::string ByteSize(double bytes);
 

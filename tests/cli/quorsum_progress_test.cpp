@@ -41,6 +41,21 @@ TEST(QuorsumProgress, Text) {
     for (const Case& c : cases) EXPECT_EQ(ProgressText(c.figures), c.expected);
 }
 
+TEST(QuorsumProgress, CutToTheTerminalWidth) {
+    struct Case {
+        const char* text;
+        unsigned columns;
+        const char* expected;
+    } cases[] = {
+        {"quorsum: 1.0 MiB", 80, "quorsum: 1.0 MiB"},
+        {"quorsum: 1.0 MiB", 17, "quorsum: 1.0 MiB"},  // one column to spare
+        {"quorsum: 1.0 MiB", 16, "quorsum: 1.0 Mi"},   // would fill the last column
+        {"quorsum: 1.0 MiB", 10, "quorsum: "},
+        {"quorsum: 1.0 MiB", 0, "quorsum: 1.0 MiB"},   // width not known
+    };
+    for (const Case& c : cases) EXPECT_EQ(cli::FitToColumns(c.text, c.columns), c.expected) << c.columns;
+}
+
 // 1 MiB, a pause of 1.5 s, then one more byte.
 const std::string kSlowInput = "(head -c 1048576 /dev/zero; sleep 1.5; printf x)";
 const std::string kErase = "\r\x1b[K";
