@@ -9,9 +9,7 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    // Results are written in whole lines, many to a write, and flushed
-    // whenever quorsum waits (see WriteWhole).
-    std::setvbuf(stdout, nullptr, _IOFBF, quorlin::cli::kOutputBuffer);
+    quorlin::cli::SetUpOutput();
     const auto parsed = quorlin::cli::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitStatus;
     const auto& options = *parsed.options;

@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <stdio_ext.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -60,6 +61,12 @@ std::string QuoteName(std::string_view name) {
 
 namespace {
 bool g_statusShown = false;
+bool g_outputIsTerminal = false;
+}
+
+void SetUpOutput() {
+    g_outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    std::setvbuf(stdout, nullptr, g_outputIsTerminal ? _IOLBF : _IOFBF, kOutputBuffer);
 }
 
 void ShowStatus(const std::string& text) {
@@ -84,7 +91,7 @@ void FlushOutput() {
 void WriteWhole(const std::string& text) {
     // Flushed first if it would not fit, so stdio never cuts it in two.
     if (__fpending(stdout) + text.size() > kOutputBuffer) FlushOutput();
-    if (text.size() > kOutputBuffer) ClearStatus();
+    if (g_outputIsTerminal || text.size() > kOutputBuffer) ClearStatus();  // written at once
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 

@@ -19,10 +19,14 @@ std::string QuoteName(std::string_view name);
 void ShowStatus(const std::string& text);
 void ClearStatus();
 
-// Standard output is fully buffered in a buffer of this size (set by main),
-// and flushed whenever quorsum is about to wait: lines appear as soon as
-// nothing else is ready, and many small results cost few writes.
+// Standard output is fully buffered in a buffer of this size, and flushed
+// whenever quorsum is about to wait: lines appear as soon as nothing else is
+// ready, and many small results cost few writes. On a terminal it is line
+// buffered, as in coreutils, so each result shows at once.
 inline constexpr std::size_t kOutputBuffer = 64 * 1024;
+
+// Sets standard output's buffering as above; called once, first thing.
+void SetUpOutput();
 
 // Buffers `text` (whole lines) so that one write(2) carries all of it.
 void WriteWhole(const std::string& text);
