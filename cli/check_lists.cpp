@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -42,6 +44,15 @@ std::string Alternatives(const std::vector<std::string>& items) {
     return out;
 }
 
+// Whether reading more of `list` may wait: nothing left in stdio's buffer
+// (glibc's own fields, which gnulib's freadahead reads too) and nothing ready
+// on the descriptor. Never for a regular file.
+bool MightBlock(std::FILE* list) {
+    if (list->_IO_read_ptr < list->_IO_read_end) return false;
+    pollfd ready{fileno(list), POLLIN, 0};
+    return poll(&ready, 1, 0) == 0;
+}
+
 class ListChecker {
 public:
     ListChecker(const Options& o, HashPool& pool) : m_o(o), m_pool(pool) {
@@ -64,6 +75,12 @@ public:
         std::uintmax_t number = 0;
         for (;;) {
             ++number;
+            // A list that arrives slowly down a pipe: what is hashed so far
+            // is told before waiting for its next line.
+            if (MightBlock(list)) {
+                m_pool.DeliverAll();
+                FlushOutput();
+            }
             const ssize_t length = getline(&line, &allocated, list);
             if (length <= 0) break;
             std::string_view text(line, static_cast<std::size_t>(length));

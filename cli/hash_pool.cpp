@@ -451,6 +451,8 @@ void HashPool::Then(std::function<void()> action) {
     m_state->Add(std::move(item));
 }
 
+void HashPool::DeliverAll() { m_state->Drain(); }
+
 void HashPool::Drain() {
     if (m_state->progress) m_state->progress->AllExpected();
     m_state->Drain();

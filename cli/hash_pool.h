@@ -57,6 +57,9 @@ public:
     // been delivered: messages that must appear in order among the results.
     void Then(std::function<void()> action);
     // Delivers everything handed in so far.
+    void DeliverAll();
+    // Delivers everything, at the end of the work: the progress line learns
+    // there is no more to come, and is erased.
     void Drain();
 
 private:

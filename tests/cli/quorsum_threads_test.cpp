@@ -143,6 +143,19 @@ TEST(QuorsumThreads, CheckListsGiveCoreutilsVerdictsInOrder) {
     }
 }
 
+// A list that comes down a pipe slowly: each verdict is written before the
+// next line arrives, not when the list ends. The writer of the list marks the
+// output file between its two lines.
+TEST(QuorsumThreads, AVerdictIsWrittenBeforeASlowListGoesOn) {
+    TempDir dir;
+    const std::string a = dir.Write("a", "1"), b = dir.Write("b", "2"), out = (dir.path() / "out").string();
+    const std::string lineA = CommandOutput("md5sum " + Quoted(a)), lineB = CommandOutput("md5sum " + Quoted(b));
+    const ShellResult run = Shell("(printf '%s' '" + lineA + "'; sleep 1; echo MARK >> " + Quoted(out) + "; printf '%s' '" +
+                                  lineB + "') | " + QuorsumUnderTest() + " -a md5 -c >> " + Quoted(out));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(CommandOutput("cat " + Quoted(out)), a + ": OK\nMARK\n" + b + ": OK\n");
+}
+
 TEST(QuorsumThreads, JobCountsOutsideOneTo1024AreRefused) {
     for (const char* count : {"0", "1025", "-1", "two", "1.5"}) {
         const ShellResult run = Shell(QuorsumUnderTest() + " --jobs='" + count + "' -m x 2>&1");
