@@ -398,15 +398,12 @@ struct HashPool::State {
                 item.fd = fd;
                 return;
             }
-            const ssize_t n = read(fd, buffer.data(), buffer.size());
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                item.error = errno;  // a folder gives EISDIR here
-                break;
-            }
-            item.hashes->Update(buffer.data(), static_cast<std::size_t>(n));
-            item.bytesRead += static_cast<std::uint64_t>(n);
+            std::size_t got = 0;
+            item.error = ReadFull(fd, buffer.data(), buffer.size(), got);  // a folder gives EISDIR here
+            if (item.error != 0) break;
+            item.hashes->Update(buffer.data(), got);
+            item.bytesRead += got;
+            if (got < buffer.size()) break;  // the end
         }
         close(fd);
         if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
