@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,7 +59,7 @@ public:
     ListChecker(const Options& o, HashPool& pool) : m_o(o), m_pool(pool) {
         // The kind of checksum named in messages: the one algorithm asked
         // for, else checksums in general.
-        m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "checksum";
+        m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) + " " : "";
     }
 
     bool Check(const std::string& listName) {
@@ -101,17 +102,22 @@ public:
             Complain(QuoteName(shownList) + ": no properly formatted checksum lines found");
         } else if (!m_o.status) {
             if (c.misformatted) Complain(Plural(c.misformatted, "line is improperly formatted", "lines are improperly formatted"));
+            if (c.unchecked) Complain(Plural(c.unchecked, "line could not be checked", "lines could not be checked"));
             if (c.unreadable) Complain(Plural(c.unreadable, "listed file could not be read", "listed files could not be read"));
             if (c.mismatched) Complain(Plural(c.mismatched, "computed checksum did NOT match", "computed checksums did NOT match"));
             if (m_o.ignoreMissing && !c.matched) Complain(QuoteName(shownList) + ": no file was verified");
         }
-        return c.properlyFormatted && c.matched && c.mismatched == 0 && c.unreadable == 0 &&
+        return c.properlyFormatted && c.matched && c.mismatched == 0 && c.unreadable == 0 && c.unchecked == 0 &&
                (!m_o.strict || c.misformatted == 0);
     }
 
 private:
     struct Counters {
-        std::uintmax_t misformatted = 0, unreadable = 0, mismatched = 0;
+        // unchecked: lines that hold a digest no algorithm at hand can check
+        // (several fit, or none of those -a chose). Unlike improperly
+        // formatted lines they always fail the run: such a line may well be
+        // the one whose file changed.
+        std::uintmax_t misformatted = 0, unchecked = 0, unreadable = 0, mismatched = 0;
         bool properlyFormatted = false, matched = false;
     };
 
@@ -134,9 +140,22 @@ private:
             const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": a digest of " +
                                      std::to_string(digest.size()) + " hex digits may be " + Alternatives(captions) +
                                      ": choose with " + Alternatives(names);
-            m_pool.Then([text] { Complain(text); });
+            if (!m_o.status) m_pool.Then([text] { Complain(text); });
+        } else if (fits.empty() && Uncheckable(digest) && m_toldNoneChosen.insert(digest.size()).second) {
+            const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": no algorithm chosen with -a " +
+                                     "makes a digest of " + std::to_string(digest.size()) + " hex digits";
+            if (!m_o.status) m_pool.Then([text] { Complain(text); });
         }
         return std::nullopt;
+    }
+
+    // A GNU line whose digest has the length of some algorithm, when -a does
+    // not name exactly one: it holds a digest, but which algorithm made it is
+    // not known. With one algorithm named, the list is read as that
+    // algorithm's coreutils tool reads it, and such a line is only
+    // improperly formatted.
+    bool Uncheckable(const std::string& digest) const {
+        return !(m_o.algorithmGiven && m_o.rows.size() == 1) && IsHex(digest) && !RowsWithHexLength(digest.size()).empty();
     }
 
     void CheckOne(std::string_view text, std::uintmax_t number, const std::string& list, bool isStdin, Counters& c) {
@@ -147,12 +166,16 @@ private:
         else if (parsed.kind == CheckLine::Kind::Gnu && IsHex(parsed.digest)) row = GnuRow(parsed.digest, number, list);
         const bool wellFormed = row && IsHex(parsed.digest) && parsed.digest.size() == 2 * kCatalogue[*row].digestBytes &&
                                 !(isStdin && parsed.name == "-");
+        if (!row && parsed.kind == CheckLine::Kind::Gnu && Uncheckable(parsed.digest)) {
+            ++c.unchecked;
+            return;
+        }
         if (!wellFormed) {
             ++c.misformatted;
             if (m_o.warn) {
                 const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": improperly formatted " +
-                                         m_type + " checksum line";
-                m_pool.Then([text] { Complain(text); });
+                                         m_type + "checksum line";
+                if (!m_o.status) m_pool.Then([text] { Complain(text); });
             }
             return;
         }
@@ -186,6 +209,7 @@ private:
     HashPool& m_pool;
     std::string m_type;
     bool m_toldAmbiguity = false;
+    std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
 };
 
 }  // namespace

@@ -56,7 +56,30 @@ public:
     // Folders are walked depth first, entries in byte order of their names.
     // Symbolic links met inside are skipped unless --follow; so are FIFOs,
     // sockets and devices, which a walk must not block on.
+    //
+    // A folder already on the path from the operand (the same device and
+    // inode: a link back up, or a bind mount) is reported as find -L does and
+    // not entered again: the walk would never end.
     void Walk(const std::string& folder) {
+        struct stat info {};
+        if (stat(folder.c_str(), &info) == 0) {
+            for (const Ancestor& above : m_path) {
+                if (above.device == info.st_dev && above.inode == info.st_ino) {
+                    m_pool.Then([this, text = "File system loop detected; " + Quoted(folder) +
+                                              " is part of the same file system loop as " + Quoted(above.name) + "."] {
+                        Complain(text);
+                        m_ok = false;
+                    });
+                    return;
+                }
+            }
+        }
+        m_path.push_back({info.st_dev, info.st_ino, folder});
+        WalkEntries(folder);
+        m_path.pop_back();
+    }
+
+    void WalkEntries(const std::string& folder) {
         // The kind of each entry comes with the folder's listing (d_type),
         // which spares a stat per file; a file system that does not give it
         // is asked by the iterator.
@@ -91,7 +114,8 @@ public:
                 struct stat info {};
                 const int found = type == fs::file_type::none ? lstat(path.c_str(), &info) : stat(path.c_str(), &info);
                 if (found != 0) {
-                    if (type == fs::file_type::symlink) continue;  // a dangling link is skipped
+                    // A dangling link met with --follow is told, as a name
+                    // that cannot be read.
                     m_pool.Then([this, path, failure = errno] {
                         ComplainAbout(path, failure);
                         m_ok = false;
@@ -116,6 +140,19 @@ public:
     bool ok() const { return m_ok; }
 
 private:
+    struct Ancestor {
+        dev_t device;
+        ino_t inode;
+        std::string name;
+    };
+
+    // A name in quotes whatever it holds, as find's messages show it.
+    static std::string Quoted(const std::string& name) {
+        std::string shown = QuoteName(name);
+        return shown.front() == '\'' || shown.front() == '"' ? shown : "'" + shown + "'";
+    }
+
+    std::vector<Ancestor> m_path;  // the folders from the operand down to the one being walked
     const Options& m_options;
     std::vector<std::size_t> m_rows;
     HashPool& m_pool;

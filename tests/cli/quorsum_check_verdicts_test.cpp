@@ -1,0 +1,54 @@
+// The verdict of quorsum -c on lists where some line cannot be checked: such a
+// line must never let a changed file pass, whatever -a, --status or --quiet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct VerdictCase {
+    const char* what;
+    const char* args;      // after quorsum -c
+    const char* stdoutIs;  // exactly
+    const char* stderrHas;  // a part of standard error; "" for none at all
+    int status;
+};
+
+// mix.lst: a SHA-384 line for a.txt, which checks out, and a SHA-256 line for
+// c2.txt, whose file changed after the list was written.
+TEST(QuorsumCheckVerdicts, LineThatCannotBeCheckedFailsTheRun) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    const std::string quorsum = QuorsumUnderTest();
+    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a.txt && echo c > c2.txt && sha384sum a.txt > mix.lst && "
+                    "sha256sum c2.txt >> mix.lst && echo changed > c2.txt")
+                  .status,
+              0);
+    const VerdictCase cases[] = {
+        {"several algorithms, none chosen", "--status mix.lst", "", "", 1},
+        {"several algorithms, none chosen, told", "mix.lst", "a.txt: OK\n", "WARNING: 1 line could not be checked", 1},
+        {"quiet", "--quiet mix.lst", "", "WARNING: 1 line could not be checked", 1},
+        {"-a names algorithms without the line's", "-a sha384,md5 mix.lst", "a.txt: OK\n",
+         "no algorithm chosen with -a makes a digest of 64 hex digits", 1},
+        // With one algorithm the list is read as sha384sum reads it.
+        {"one algorithm, as its coreutils tool", "-a sha384 mix.lst", "a.txt: OK\n",
+         "WARNING: 1 line is improperly formatted", 0},
+        {"one algorithm, the other line's", "-a sha256 mix.lst", "c2.txt: FAILED\n",
+         "WARNING: 1 computed checksum did NOT match", 1},
+    };
+    for (const VerdictCase& c : cases) {
+        const ShellResult run = Shell("cd '" + root + "' && " + quorsum + " -c " + c.args + " 2>err.txt");
+        const std::string err = Shell("cat '" + root + "/err.txt'").out;
+        EXPECT_EQ(run.status, c.status) << c.what;
+        EXPECT_EQ(run.out, c.stdoutIs) << c.what;
+        if (*c.stderrHas == '\0') EXPECT_EQ(err, "") << c.what;
+        else EXPECT_NE(err.find(c.stderrHas), std::string::npos) << c.what << ": " << err;
+    }
+}
+
+}  // namespace
+}  // namespace quorlin::testing

@@ -1,0 +1,77 @@
+// quorsum -r over trees that can trap a walk: links back up the tree, links
+// to nowhere, folders the user may not read. Each must end, be reported, and
+// fail the run, with every readable file still hashed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "independent_tools.h"
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct WalkCase {
+    const char* what;
+    const char* setUp;  // shell commands run in the temporary folder, which holds tree/f
+    const char* args;
+    const char* messages;  // standard error, exactly
+    int status;
+};
+
+TEST(QuorsumWalk, TrapsEndAndFail) {
+    const WalkCase cases[] = {
+        {"one link to its own folder", "ln -s . tree/up", "-r --follow tree",
+         "quorsum: File system loop detected; 'tree/up' is part of the same file system loop as 'tree'.\n", 1},
+        // Two links back up gave 2^40 paths before loops were detected.
+        {"two links to its own folder", "ln -s . tree/a && ln -s . tree/b", "-r --follow tree",
+         "quorsum: File system loop detected; 'tree/a' is part of the same file system loop as 'tree'.\n"
+         "quorsum: File system loop detected; 'tree/b' is part of the same file system loop as 'tree'.\n",
+         1},
+        {"a link to the top from deep down", "mkdir -p tree/x/y && ln -s ../.. tree/x/y/top", "-r --follow tree",
+         "quorsum: File system loop detected; 'tree/x/y/top' is part of the same file system loop as 'tree'.\n", 1},
+        {"a link to a sibling is no loop", "mkdir tree/s && echo s > tree/s/g && ln -s s tree/t", "-r --follow tree", "",
+         0},
+        {"a dangling link, followed", "ln -s nowhere tree/dangling", "-r --follow tree",
+         "quorsum: tree/dangling: No such file or directory\n", 1},
+        {"a dangling link, not followed", "ln -s nowhere tree/dangling", "-r tree", "", 0},
+        {"links are not followed without --follow", "ln -s . tree/up", "-r tree", "", 0},
+    };
+    for (const WalkCase& c : cases) {
+        TempDir dir;
+        const std::string root = dir.path().string();
+        std::filesystem::create_directory(dir.path() / "tree");
+        dir.Write("tree/f", "file");
+        ASSERT_EQ(Shell("cd '" + root + "' && " + c.setUp).status, 0) << c.what;
+        const ShellResult run =
+            Shell("cd '" + root + "' && timeout 10 " + QuorsumUnderTest() + " -a md5 " + c.args + " 2>stderr.txt");
+        EXPECT_EQ(run.status, c.status) << c.what;
+        EXPECT_EQ(CommandOutput("cat '" + root + "/stderr.txt'"), c.messages) << c.what;
+        // Every file is hashed once: tree/f, and through the sibling link its file too.
+        EXPECT_EQ(run.out.find(CommandOutput("cd '" + root + "' && md5sum tree/f")), 0u) << c.what << ":\n" << run.out;
+        EXPECT_EQ(run.out.find("tree/f", run.out.find("tree/f") + 1), std::string::npos) << c.what << ":\n" << run.out;
+    }
+}
+
+// Permissions only apply to an unprivileged user: the walk runs as nobody.
+TEST(QuorsumWalk, UnreadableFolderFailsTheRun) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    std::filesystem::create_directories(dir.path() / "tree/closed");
+    dir.Write("tree/f", "file");
+    dir.Write("tree/closed/g", "hidden");
+    ASSERT_EQ(Shell("chmod 755 '" + root + "' '" + root + "/tree' && chmod 644 '" + root + "/tree/f' && chmod 000 '" +
+                    root + "/tree/closed'")
+                  .status,
+              0);
+    const ShellResult run =
+        Shell("cd '" + root + "' && setpriv --reuid=nobody --regid=nogroup --clear-groups timeout 10 " +
+              QuorsumUnderTest() + " -a md5 -r tree 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "quorsum: tree/closed: Permission denied\n" + CommandOutput("cd '" + root + "' && md5sum tree/f"));
+}
+
+}  // namespace
+}  // namespace quorlin::testing
