@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const auto& options = *parsed.options;
     const int status = options.check ? quorlin::cli::CheckLists(options) : quorlin::cli::PrintChecksums(options);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::perror("quorsum: write error");
+        std::fputs("quorsum: write error\n", stderr);  // coreutils' words, without a cause
         return 1;
     }
     return status;

@@ -28,6 +28,7 @@ const std::map<std::string, std::string> kMisuse = {
     {"--message", "the --message option is meaningless when verifying checksums"},
     {"--recursive", "the --recursive option is meaningless when verifying checksums"},
     {"--follow", "the --follow option is meaningful only with --recursive"},
+    {"--all", "the --all option cannot be combined with --algorithm"},
 };
 
 const std::string kInvalidAlgorithm = "invalid argument '";
@@ -69,7 +70,120 @@ int ReportParseError(const CLI::ParseError& e) {
         if (option.rfind("--", 0) == 0) return Misuse("unrecognized option '" + option + "'");
         if (option.size() > 1 && option[0] == '-') return Misuse("invalid option -- '" + option.substr(1, 1) + "'");
     }
-    return Misuse(what);
+    // Every misuse the words can still hold is named above; CLI11's own
+    // sentences are not shown.
+    return Misuse("invalid use of the options");
+}
+
+// The long options and whether each takes a value, for what getopt does
+// before CLI11 sees the words: unique prefixes, values given to flags.
+struct LongOption {
+    const char* name;
+    bool value;
+};
+constexpr LongOption kLongOptions[] = {
+    {"algorithm", true}, {"all", false},       {"binary", false},      {"check", false},         {"follow", false},
+    {"help", false},     {"ignore-missing", false}, {"jobs", true},    {"message", true},        {"no-progress", false},
+    {"progress", false}, {"quiet", false},     {"recursive", false},   {"status", false},        {"strict", false},
+    {"tag", false},      {"text", false},      {"uppercase", false},   {"version", false},       {"warn", false},
+    {"zero", false},
+};
+constexpr std::string_view kShortFlags = "bcrtwz";
+constexpr std::string_view kShortWithValue = "ajm";
+
+// The command line as getopt_long would read it, in the full spellings CLI11
+// knows: "--stat" is "--status"; "-5" or "--st" is a misuse, told in
+// getopt's words. Empty, after the message, on a misuse.
+std::optional<std::vector<std::string>> GetoptWords(int argc, char** argv) {
+    std::vector<std::string> words{argv[0]};
+    const auto misuse = [](const std::string& message) {
+        Misuse(message);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--") {
+            for (; i < argc; ++i) words.emplace_back(argv[i]);
+            break;
+        }
+        if (word.rfind("--", 0) == 0) {
+            const std::size_t equals = word.find('=');
+            const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const LongOption* match = nullptr;
+            std::string possibilities;
+            for (const LongOption& option : kLongOptions) {
+                const std::string_view full = option.name;
+                if (full == name) {
+                    match = &option;
+                    possibilities.clear();
+                    break;
+                }
+                if (full.substr(0, name.size()) == name) {
+                    possibilities += std::string(" '--") + option.name + "'";
+                    if (match == nullptr) match = &option;
+                    else match = &kLongOptions[0] - 1;  // more than one
+                }
+            }
+            if (match == nullptr) return misuse("unrecognized option '" + word + "'");
+            if (match < &kLongOptions[0]) return misuse("option '" + word.substr(0, equals) + "' is ambiguous; possibilities:" + possibilities);
+            const std::string full = std::string("--") + match->name;
+            if (equals != std::string::npos) {
+                if (!match->value) return misuse("option '" + full + "' doesn't allow an argument");
+                words.push_back(full + word.substr(equals));
+            } else {
+                words.push_back(full);
+                if (match->value) {
+                    if (i + 1 == argc) return misuse("option '" + full + "' requires an argument");
+                    words.emplace_back(argv[++i]);
+                }
+            }
+            continue;
+        }
+        words.push_back(word);
+        if (word.size() < 2 || word[0] != '-') continue;  // a name, or "-" for standard input
+        for (std::size_t k = 1; k < word.size(); ++k) {
+            if (kShortWithValue.find(word[k]) != std::string_view::npos) {
+                if (k + 1 == word.size()) {  // the value is the next word
+                    if (i + 1 == argc) return misuse(std::string("option requires an argument -- '") + word[k] + "'");
+                    words.emplace_back(argv[++i]);
+                }
+                break;
+            }
+            if (kShortFlags.find(word[k]) == std::string_view::npos)
+                return misuse(std::string("invalid option -- '") + word[k] + "'");
+        }
+    }
+    return words;
+}
+
+// Among --status, --warn and --quiet the last one given wins, as in
+// coreutils: each turns the other two off.
+void TakeLastVerbosity(const std::vector<std::string>& words, Options& o) {
+    for (const std::string& word : words) {
+        if (word == "--") break;
+        const bool status = word == "--status", quiet = word == "--quiet";
+        bool warn = word == "--warn";
+        if (word.size() > 1 && word[0] == '-' && word[1] != '-') {
+            const std::size_t value = word.find_first_of(kShortWithValue);
+            warn = word.substr(0, value).find('w') != std::string::npos;
+        }
+        if (status || quiet || warn) {
+            o.status = status;
+            o.quiet = quiet;
+            o.warn = warn;
+        }
+    }
+}
+
+// Help and version go to standard output; a failure to write them is an
+// error, as for any other output.
+int WriteOut(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("quorsum: write error\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -180,19 +294,18 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     app.allow_extras(false);
     app.positionals_at_end(false);
 
+    auto words = GetoptWords(argc, argv);
+    if (!words) return {std::nullopt, 1};
     try {
-        app.parse(argc, argv);
+        // CLI11 takes the words after the program's name, last first.
+        std::vector<std::string> reversed(words->rbegin(), words->rend() - 1);
+        app.parse(reversed);
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, ReportParseError(e)};
     }
-    if (help) {
-        std::fputs(HelpText().c_str(), stdout);
-        return {std::nullopt, 0};
-    }
-    if (version) {
-        std::printf("%s (Quorlin) 1.2.0.0\n", kProgram);
-        return {std::nullopt, 0};
-    }
+    if (help) return {std::nullopt, WriteOut(HelpText())};
+    if (version) return {std::nullopt, WriteOut(std::string(kProgram) + " (Quorlin) 1.2.0.0\n")};
+    TakeLastVerbosity(*words, o);
     if (o.message && !o.files.empty()) return {std::nullopt, Misuse("a --message cannot be read together with files")};
     o.jobs = AvailableCores();
     if (!jobs.empty()) {
@@ -204,10 +317,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         o.jobs = static_cast<unsigned>(n);
     }
     // The later of --progress and --no-progress wins, as in most GNU tools.
-    for (int i = 1; i < argc && (progressOn || progressOff); ++i) {
-        if (std::strcmp(argv[i], "--") == 0) break;
-        if (std::strcmp(argv[i], "--progress") == 0) o.progress = 1;
-        if (std::strcmp(argv[i], "--no-progress") == 0) o.progress = 0;
+    for (const std::string& word : *words) {
+        if (word == "--") break;
+        if (word == "--progress") o.progress = 1;
+        if (word == "--no-progress") o.progress = 0;
     }
 
     std::vector<bool> chosen(kAlgorithmCount, all);

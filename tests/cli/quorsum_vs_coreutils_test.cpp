@@ -56,6 +56,9 @@ public:
         Sh("sha256sum abc empty | sed 's/$/\\r/' > crlf.sha256");
         Sh("sha256sum --tag abc 'a b' \"$(printf 'new\\nline')\" > tagged.sha256");
         Sh("sha256sum abc > stdin.sha256 && echo '0000000000000000000000000000000000000000000000000000000000000000  -' >> stdin.sha256");
+        // Good files with one missing, or one that is a folder, and no mismatch.
+        Sh("cat ok.sha256 missing.sha256 > okgone.sha256");
+        Sh("cp ok.sha256 okfolder.sha256 && sha256sum abc | sed 's/abc$/folder/' >> okfolder.sha256");
     }
 
     Outcome Run(const std::string& command, const std::string& input = "") const {
@@ -76,7 +79,16 @@ struct Row {
     const char* algorithm;  // quorsum's -a for it
     std::string args;     // the same for both
     std::string input = "";
+    std::string environment = "";  // set for both programs, e.g. the locale
 };
+
+// Names of files that do not exist, with every kind of byte a message must
+// quote: shell characters, a colon, controls, invalid UTF-8, a C1 control, a
+// single quote before an escape.
+const std::string kQuotedNames =
+    "'a:b' '#a' a# '{' '$x' 'a?' \"it's\" \"it's!\" \"$(printf 'x\\377y')\" \"$(printf 'x\\302\\205y')\" "
+    "\"$(printf 'a\\tb')\" \"$(printf '\\nb')\" \"$(printf 'a\\177')\" \"$(printf \"a'\\001\")\" "
+    "\"$(printf 'x\\303\\251y')\" \"$(printf \"a'\\303\\251\")\" ";
 
 const std::string kOddNames = "abc empty 'a b' 'back\\slash' \"$(printf 'new\\nline')\" \"it's\" ";
 
@@ -119,6 +131,24 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha256sum", "sha256", "-c", "standard input as the list"},
         {"sha256sum", "sha256", "-c - < stdin.sha256"},
         {"sha256sum", "sha256", "-c folder"},
+        {"sha256sum", "sha256", "-c okgone.sha256"},
+        {"sha256sum", "sha256", "-c okfolder.sha256"},
+        {"sha256sum", "sha256", "-c --ignore-missing okfolder.sha256"},
+        {"sha256sum", "sha256", "-c --ignore-missing okgone.sha256"},
+        // The last of --status, --warn and --quiet wins.
+        {"sha256sum", "sha256", "-c --status --warn mixed.sha256"},
+        {"sha256sum", "sha256", "-c --warn --status mixed.sha256"},
+        {"sha256sum", "sha256", "-c --status --quiet mixed.sha256"},
+        {"sha256sum", "sha256", "-c --quiet -w mixed.sha256"},
+        {"sha256sum", "sha256", "-c -w --quiet mixed.sha256"},
+        // Long options by a unique prefix, as getopt takes them.
+        {"sha256sum", "sha256", "-c --stat mixed.sha256"},
+        {"sha256sum", "sha256", "-c --ignore mixed.sha256"},
+        {"sha256sum", "sha256", "--ta abc"},
+        // Names in messages, quoted for a shell, in UTF-8 and in the C locale.
+        {"sha256sum", "sha256", kQuotedNames},
+        {"sha256sum", "sha256", kQuotedNames, "", "LC_ALL=C "},
+        {"sha256sum", "sha256", "-c --ignore-missing " + kQuotedNames},
         // Misuse
         {"sha256sum", "sha256", "--status abc"},
         {"sha256sum", "sha256", "--quiet abc"},
@@ -128,16 +158,25 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha256sum", "sha256", "--tag -c ok.sha256"},
         {"sha256sum", "sha256", "-z -c ok.sha256"},
         {"sha256sum", "sha256", "--no-such-option"},
+        {"sha256sum", "sha256", "--st -c ok.sha256"},
+        {"sha256sum", "sha256", "--check=yes ok.sha256"},
+        {"sha256sum", "sha256", "--nope=1 abc"},
+        {"sha256sum", "sha256", "-5 abc"},
+        {"sha256sum", "sha256", "-cx ok.sha256"},
+        // Output that cannot be written.
+        {"sha256sum", "sha256", "abc > /dev/full"},
+        {"sha256sum", "sha256", "--help > /dev/full"},
+        {"sha256sum", "sha256", "--version > /dev/full"},
     };
     const std::string quorsum = QUORSUM_EXECUTABLE;
     for (const Row& row : rows) {
         // A row's standard input, when it has one, is the bytes of its text
         // (the "-c - < list" row brings its own redirection).
-        Outcome expected = ws.Run(std::string(row.tool) + " " + row.args, row.input);
-        Outcome actual = ws.Run(quorsum + " -a " + row.algorithm + " " + row.args, row.input);
+        Outcome expected = ws.Run(row.environment + row.tool + " " + row.args, row.input);
+        Outcome actual = ws.Run(row.environment + quorsum + " -a " + row.algorithm + " " + row.args, row.input);
         expected.err = Replace(Replace(expected.err, std::string(row.tool) + ":", "quorsum:"),
                                "'" + std::string(row.tool) + " --help'", "'quorsum --help'");
-        const std::string what = std::string(row.tool) + " " + row.args;
+        const std::string what = row.environment + row.tool + " " + row.args;
         EXPECT_EQ(actual.out, expected.out) << what;
         EXPECT_EQ(actual.err, expected.err) << what;
         EXPECT_EQ(actual.status, expected.status) << what;
