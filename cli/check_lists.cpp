@@ -215,7 +215,8 @@ private:
 }  // namespace
 
 int CheckLists(const Options& o) {
-    Progress progress(ShowProgress(o.progress), std::chrono::seconds(1));
+    const bool listFromStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
+    Progress progress(ShowProgress(o.progress, listFromStdin), std::chrono::seconds(1));
     HashPool pool(o.jobs, false, FlushOutput, &progress);
     ListChecker checker(o, pool);
     bool ok = true;

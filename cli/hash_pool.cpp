@@ -424,7 +424,16 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     bool small = false, sizeKnown = false;
     if (known == Known::RegularFile) {
         small = true;  // most files in a walk are; the worker hands on one that is not
-    } else if (item->name != "-") {
+    } else if (item->name == "-") {
+        // Standard input redirected from a file has a size: what is left of
+        // it from where it stands.
+        struct stat info {};
+        const off_t at = lseek(STDIN_FILENO, 0, SEEK_CUR);
+        if (fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && at >= 0 && at <= info.st_size) {
+            item->expected = static_cast<std::uint64_t>(info.st_size - at);
+            sizeKnown = true;
+        }
+    } else {
         // A name that cannot be looked at, or a folder, fails when a worker
         // opens or reads it; FIFOs and devices are streams.
         struct stat info {};

@@ -1,9 +1,11 @@
 #include "messages.h"
 
+#include <signal.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -145,8 +147,31 @@ std::string QuoteName(std::string_view name) {
 }
 
 namespace {
-bool g_statusShown = false;
+// Read by the signal handler that erases the status line.
+volatile std::sig_atomic_t g_statusShown = 0;
 bool g_outputIsTerminal = false;
+
+// A signal that ends the program leaves no status line behind: the line is
+// erased, and the program then dies of the same signal, as it would have.
+extern "C" void EraseStatusAndDie(int signal) {
+    if (g_statusShown) {
+        const char erase[] = "\r\x1b[K";
+        [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, erase, sizeof erase - 1);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+}
+
+void EraseStatusOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;  // left ignored
+        action.sa_handler = EraseStatusAndDie;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 void SetUpOutput() {
@@ -158,13 +183,13 @@ void ShowStatus(const std::string& text) {
     std::fflush(stdout);
     const std::string line = "\r" + text + "\x1b[K";
     std::fwrite(line.data(), 1, line.size(), stderr);
-    g_statusShown = true;
+    g_statusShown = 1;
 }
 
 void ClearStatus() {
     if (!g_statusShown) return;
     std::fputs("\r\x1b[K", stderr);
-    g_statusShown = false;
+    g_statusShown = 0;
 }
 
 void FlushOutput() {
@@ -181,6 +206,8 @@ void WriteWhole(const std::string& text) {
 }
 
 void Complain(const std::string& text) {
+    // A message starts on an erased line, whether or not results wait.
+    ClearStatus();
     FlushOutput();
     std::fprintf(stderr, "quorsum: %s\n", text.c_str());
 }

@@ -18,6 +18,8 @@ std::string QuoteName(std::string_view name);
 // results removes it first, so it never mixes with them.
 void ShowStatus(const std::string& text);
 void ClearStatus();
+// SIGINT, SIGTERM and SIGHUP erase the status line before they end quorsum.
+void EraseStatusOnSignals();
 
 // Standard output is fully buffered in a buffer of this size, and flushed
 // whenever quorsum is about to wait: lines appear as soon as nothing else is

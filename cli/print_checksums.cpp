@@ -164,7 +164,8 @@ private:
 
 int PrintChecksums(const Options& o) {
     const std::vector<std::size_t> rows = o.rows.empty() ? std::vector<std::size_t>{Sha256Row()} : o.rows;
-    Progress progress(ShowProgress(o.progress), std::chrono::seconds(1));
+    const bool readsStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
+    Progress progress(ShowProgress(o.progress, readsStdin && !o.message), std::chrono::seconds(1));
     HashPool pool(o.jobs, o.uppercase, FlushOutput, &progress);
     Printer printer(o, rows, pool);
     if (o.message) {

@@ -37,7 +37,8 @@ std::string Duration(double seconds) {
 std::string ProgressText(const ProgressFigures& f) {
     std::string text = "quorsum: ";
     if (f.filesTotal > 1)
-        text += std::to_string(f.filesDone) + " of " + std::to_string(f.filesTotal) + " files, ";
+        text += std::to_string(f.filesDone) + (f.allHandedIn ? " of " : " of at least ") + std::to_string(f.filesTotal) +
+                " files, ";
     text += ByteSize(static_cast<double>(f.bytesDone));
     const bool total = f.totalKnown && f.bytesTotal > 0;
     if (total) {
@@ -97,12 +98,18 @@ void Progress::Tick() {
     f.bytesTotal = m_bytesTotal;
     f.filesTotal = m_filesTotal;
     f.totalKnown = m_allExpected && !m_unknownSize;
+    f.allHandedIn = m_allExpected;
     f.seconds = std::chrono::duration<double>(now - m_start).count();
     ShowStatus(FitToColumns(ProgressText(f), TerminalColumns()));
 }
 
 void Progress::Clear() { ClearStatus(); }
 
-bool ShowProgress(int choice) { return choice >= 0 ? choice == 1 : isatty(STDERR_FILENO) == 1; }
+bool ShowProgress(int choice, bool readsStandardInput) {
+    if (readsStandardInput && isatty(STDIN_FILENO) == 1) return false;
+    const bool show = choice >= 0 ? choice == 1 : isatty(STDERR_FILENO) == 1;
+    if (show) EraseStatusOnSignals();
+    return show;
+}
 
 }  // namespace quorlin::cli

@@ -17,6 +17,7 @@ struct ProgressFigures {
     std::uint64_t filesDone = 0;
     std::uint64_t filesTotal = 0;
     double seconds = 0;  // since the work began
+    bool allHandedIn = false;  // the count of files is final (a walk has listed every folder)
 };
 
 // "quorsum: 3 of 10 files, 1.2 GiB of 4.0 GiB (30%), 812.0 MiB/s, 0:04 left"
@@ -62,7 +63,9 @@ private:
 };
 
 // Whether progress is drawn: --progress or --no-progress if given, else when
-// standard error is a terminal.
-bool ShowProgress(int choice /* 1 on, 0 off, -1 not given */);
+// standard error is a terminal. Never while quorsum reads what the user types
+// (`readsStandardInput` and standard input a terminal): the line would write
+// over it.
+bool ShowProgress(int choice /* 1 on, 0 off, -1 not given */, bool readsStandardInput);
 
 }  // namespace quorlin::cli

@@ -29,7 +29,9 @@ TEST(QuorsumProgress, Text) {
         // Size not known (a stream, or a walk still going): no total, no time left.
         {{1536, 0, false, 0, 1, 0.5}, "quorsum: 1.5 KiB, 3.0 KiB/s"},
         // Many files: the count first.
-        {{100 * MiB, 400 * MiB, true, 3, 10, 1.0}, "quorsum: 3 of 10 files, 100.0 MiB of 400.0 MiB (25%), 100.0 MiB/s, 0:03 left"},
+        {{100 * MiB, 400 * MiB, true, 3, 10, 1.0, true}, "quorsum: 3 of 10 files, 100.0 MiB of 400.0 MiB (25%), 100.0 MiB/s, 0:03 left"},
+        // A walk still listing folders: the count so far is a lower bound.
+        {{100 * MiB, 400 * MiB, false, 3, 10, 1.0, false}, "quorsum: 3 of at least 10 files, 100.0 MiB, 100.0 MiB/s"},
         // Bytes below a KiB; hours left.
         {{1000, 0, false, 0, 1, 1.0}, "quorsum: 1000 B, 1000 B/s"},
         {{MiB, 10 * 1024 * MiB, true, 0, 1, 1.0}, "quorsum: 1.0 MiB of 10.0 GiB (0%), 1.0 MiB/s, 2:50:39 left"},
@@ -109,6 +111,74 @@ TEST(QuorsumProgress, OptionsOverrideTheTerminalTest) {
                                  " --no-progress --progress -a md5 2>&1 >/dev/null'");
     EXPECT_NE(on.out.find("\rquorsum: 1.0 MiB, "), std::string::npos) << on.out;
     EXPECT_EQ(on.out.substr(on.out.size() - kErase.size()), kErase);
+}
+
+TEST(QuorsumProgress, NotShownWhenOnlyStandardOutputIsATerminalOrTheRunIsShort) {
+    TempDir dir;
+    const std::string err = (dir.path() / "err").string();
+    const std::string screen = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5 2>" + err + "'");
+    EXPECT_EQ(screen, Digest() + "  -\r\n");
+    EXPECT_EQ(CommandOutput("cat " + err), "");
+    const std::string file = dir.Write("small", "abc");
+    EXPECT_EQ(OnTerminal(QuorsumUnderTest() + " -a md5 " + file), "900150983cd24fb0d6963f7d28e17f72  " + file + "\r\n");
+}
+
+// Standard input is the terminal and quorsum reads it: what the user types
+// must not be written over, not even with --progress.
+TEST(QuorsumProgress, NotShownWhileReadingWhatTheUserTypes) {
+    for (const char* option : {"", "--progress"}) {
+        const std::string screen =
+            Shell("(sleep 1.5; printf 'abc\\n'; sleep 0.3; printf '\\004') | script -qec \"" + QuorsumUnderTest() +
+                  " -a md5 " + option + "\" /dev/null")
+                .out;
+        EXPECT_EQ(screen, "abc\r\n0bee89b07a248e27c83fc3d5951213c1  -\r\n") << option;  // md5sum of "abc\n"
+    }
+}
+
+// With --quiet nothing but messages is written, and each starts on an erased
+// line, never at the end of the progress line.
+TEST(QuorsumProgress, MessagesStartOnAnErasedLine) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    ASSERT_EQ(mkfifo((dir.path() / "slow").c_str(), 0600), 0);
+    dir.Write("list", CommandOutput(kSlowInput + " | md5sum | sed 's/-$/slow/'") +
+                          "00000000000000000000000000000000  gone\n");
+    const std::string screen = OnTerminal("sh -c 'cd " + root + " && (" + kSlowInput + " > slow &) && " +
+                                          QuorsumUnderTest() + " -a md5 -c --quiet list'");
+    const std::size_t message = screen.find("quorsum: gone: No such file or directory");
+    ASSERT_NE(message, std::string::npos) << screen;
+    EXPECT_LT(screen.find("\rquorsum: 1 of 2 files, 1.0 MiB"), message) << "progress was shown first: " << screen;
+    EXPECT_EQ(screen.substr(message - kErase.size(), kErase.size()), kErase) << screen;
+}
+
+// A signal that ends quorsum erases the progress line first; quorsum still
+// dies of that signal (130 for Ctrl-C).
+TEST(QuorsumProgress, ErasedWhenASignalEndsTheRun) {
+    const std::string quorsum = QuorsumUnderTest();
+    const std::string program = std::filesystem::path(quorsum).filename().string().substr(0, 15);
+    for (const auto& [signal, status] : {std::pair{"INT", 130}, {"TERM", 143}, {"HUP", 129}}) {
+        // The shell's own child, by its process name, is sent the signal.
+        const std::string screen = OnTerminal("sh -c '(sleep 1.7; pkill -" + std::string(signal) + " -P \\$\\$ -x " +
+                                              program + ") & (head -c 1048576 /dev/zero; sleep 3) | " + quorsum +
+                                              " -a md5; echo status \\$?'");
+        const std::size_t last = screen.rfind("\rquorsum: 1.0 MiB, ");
+        ASSERT_NE(last, std::string::npos) << signal << ": progress was shown: " << screen;
+        // Erased, then perhaps the shell's word on the signal, then the status.
+        const std::string after = screen.substr(screen.find("\x1b[K", last) + 3);
+        EXPECT_EQ(after.substr(0, kErase.size()), kErase) << signal << ": " << screen;
+        const std::string end = "status " + std::to_string(status) + "\r\n";
+        EXPECT_EQ(after.substr(after.size() - std::min(after.size(), end.size())), end) << signal << ": " << screen;
+    }
+}
+
+// Standard input redirected from a file has a known size: total, share and
+// time left are shown.
+TEST(QuorsumProgress, StandardInputFromAFileHasATotal) {
+    TempDir dir;
+    const std::string file = dir.Write("sixteen", std::string(16 << 20, 'q'));
+    const ShellResult run = Shell(QuorsumUnderTest() + " --progress -a md2 - < " + file + " 2>&1 >/dev/null");
+    EXPECT_NE(run.out.find(" of 16.0 MiB ("), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" left"), std::string::npos) << run.out;
 }
 
 }  // namespace
