@@ -151,7 +151,7 @@ TEST_F(OnDesktop, ClickThatActivatesTheWindowSelectsTheWholeDigest) {
     ASSERT_TRUE(other.waitForStarted());
     QString id;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        id = RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"),
+        id = RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
                                                QString::number(other.processId()), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("Quorlin")})
                  .section(QLatin1Char('\n'), 0, 0);
         return !id.isEmpty();
