@@ -1,6 +1,7 @@
 #include "check_line.h"
 
 #include <algorithm>
+#include <array>
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
@@ -42,9 +43,15 @@ CheckLine SplitBsd(std::string_view rest, bool escaped, std::size_t row) {
 }  // namespace
 
 bool IsHex(std::string_view digits) {
-    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
+    static constexpr auto kHex = [] {
+        std::array<bool, 256> table{};
+        for (char c : std::string_view("0123456789abcdefABCDEF")) table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
+    if (digits.empty()) return false;
+    for (char c : digits)
+        if (!kHex[static_cast<unsigned char>(c)]) return false;
+    return true;
 }
 
 std::optional<std::string> UnescapeName(std::string_view escaped) {

@@ -17,6 +17,7 @@
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "messages.h"
+#include "multi_hash.h"
 #include "output_line.h"
 #include "progress.h"
 #include "quorsum_run.h"
@@ -28,10 +29,12 @@ std::string Plural(std::uintmax_t n, const char* one, const char* many) {
     return "WARNING: " + std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// Hex digits compared without regard to case (ASCII only: no locale look-up
+// per character).
 bool SameHex(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
     return true;
 }
 
@@ -155,18 +158,19 @@ private:
     // algorithm's coreutils tool reads it, and such a line is only
     // improperly formatted.
     bool Uncheckable(const std::string& digest) const {
-        return !(m_o.algorithmGiven && m_o.rows.size() == 1) && IsHex(digest) && !RowsWithHexLength(digest.size()).empty();
+        return !(m_o.algorithmGiven && m_o.rows.size() == 1) && !RowsWithHexLength(digest.size()).empty();
     }
 
     void CheckOne(std::string_view text, std::uintmax_t number, const std::string& list, bool isStdin, Counters& c) {
         const CheckLine parsed = ParseCheckLine(text);
         if (parsed.kind == CheckLine::Kind::Skip) return;
+        const bool hex = IsHex(parsed.digest);
         std::optional<std::size_t> row;
         if (parsed.kind == CheckLine::Kind::Bsd) row = parsed.row;
-        else if (parsed.kind == CheckLine::Kind::Gnu && IsHex(parsed.digest)) row = GnuRow(parsed.digest, number, list);
-        const bool wellFormed = row && IsHex(parsed.digest) && parsed.digest.size() == 2 * kCatalogue[*row].digestBytes &&
+        else if (parsed.kind == CheckLine::Kind::Gnu && hex) row = GnuRow(parsed.digest, number, list);
+        const bool wellFormed = row && hex && parsed.digest.size() == 2 * kCatalogue[*row].digestBytes &&
                                 !(isStdin && parsed.name == "-");
-        if (!row && parsed.kind == CheckLine::Kind::Gnu && Uncheckable(parsed.digest)) {
+        if (!row && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest)) {
             ++c.unchecked;
             return;
         }
@@ -185,6 +189,11 @@ private:
         const bool escape = !m_o.status && parsed.name.find('\n') != std::string::npos;
         const std::string shown = escape ? "\\" + EscapeName(parsed.name) : parsed.name;
 
+        if (const auto failure = LoadRows({*row})) {
+            m_pool.Then([text = *failure] { Complain(text); });
+            ++c.unreadable;
+            return;
+        }
         // The file is hashed by the pool; its verdict is told here, in the
         // order of the list's lines.
         m_pool.Submit(parsed.name, {*row}, [this, &c, shown, expected = parsed.digest](const std::string& name, const HashResult& result) {
@@ -202,7 +211,7 @@ private:
                 if (!match) WriteWhole(shown + ": FAILED\n");
                 else if (!m_o.quiet) WriteWhole(shown + ": OK\n");
             }
-        });
+        }, HashPool::Known::Listed);
     }
 
     const Options& m_o;

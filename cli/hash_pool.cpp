@@ -33,6 +33,15 @@ struct Piece {
 
 enum class Kind { Action, Small, Streamed };
 
+// What a thread that hashes small files keeps from one to the next.
+struct SmallScratch {
+    std::vector<unsigned char> buffer;
+    std::unique_ptr<MultiHash> spare;
+};
+
+constexpr std::size_t kSmallBuffer = 128 * 1024;  // a small file is read in pieces of this size
+constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
+
 struct Item {
     Kind kind = Kind::Action;
     std::string name;
@@ -41,6 +50,7 @@ struct Item {
     std::function<void()> action;
     std::uint64_t expected = 0;  // size from stat, when the name is a regular file
     int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
+    bool handOn = false;         // a worker found it is no small file: the reader takes it
 
     std::unique_ptr<MultiHash> hashes;
     std::vector<std::string> digests;  // finished by the worker that hashed a small file
@@ -77,23 +87,25 @@ int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got) 
 }  // namespace
 
 struct HashPool::State {
+    // Threads start as inputs come, up to `jobs` workers: a run over one
+    // small file starts one thread, not one per processor and a reader.
     State(unsigned jobs, bool upper, std::function<void()> wait, Progress* meter, PoolLimits l)
-        : uppercase(upper), beforeWait(std::move(wait)), progress(meter), limits(l) {
-        reader = std::thread([this] { ReadLoop(); });
-        for (unsigned i = 0; i < jobs; ++i) workers.emplace_back([this] { WorkLoop(); });
-    }
+        : jobs(jobs), uppercase(upper), beforeWait(std::move(wait)), progress(meter), limits(l) {}
 
     ~State() {
+        bool readerToJoin = false;
         {
             std::lock_guard lock(mutex);
             stopping = true;
+            readerToJoin = readerStarted;
         }
         work.notify_all();
         readable.notify_all();
-        reader.join();
+        if (readerToJoin) reader.join();
         for (auto& worker : workers) worker.join();
     }
 
+    const unsigned jobs;
     const bool uppercase;
     const std::function<void()> beforeWait;
     Progress* const progress;
@@ -114,7 +126,9 @@ struct HashPool::State {
     RingMemory ring{limits.pieceBytes, limits.pieces};  // touched by the reader only
 
     std::thread reader;
-    std::vector<std::thread> workers;
+    bool readerStarted = false;
+    std::vector<std::thread> workers;  // touched by the calling thread only
+    SmallScratch callerScratch;  // small files hashed by the calling thread
 
     // --- the calling thread ---
 
@@ -124,13 +138,39 @@ struct HashPool::State {
         Item* raw = item.get();
         window.push_back(std::move(item));
         if (raw->kind == Kind::Small) {
+            // A lone small file is hashed by the calling thread when it comes
+            // to wait; workers start once there are two to share.
             smallWaiting.push_back(raw);
-            work.notify_one();
+            if (smallWaiting.size() > 1 || !workers.empty()) AddWorker();
+            // Workers are woken for a batch, not for every file: a wake-up
+            // costs more than hashing a small file. The calling thread wakes
+            // them all before it waits.
+            if (smallWaiting.size() % kWakeBatch == 0) work.notify_one();
         } else if (raw->kind == Kind::Streamed) {
+            AddWorker();
+            StartReader();
             toRead.push_back(raw);
             readable.notify_all();
         }
         DeliverReady(lock, false);
+    }
+
+    void AddWorker() {
+        if (workers.size() < jobs) workers.emplace_back([this] { WorkLoop(); });
+    }
+
+    // The calling thread, about to wait, hashes the small files no worker
+    // has taken yet.
+    void HashWaitingHere(std::unique_lock<std::mutex>& lock) {
+        while (!smallWaiting.empty() && !window.front()->complete) {
+            Item* item = smallWaiting.front();
+            smallWaiting.pop_front();
+            lock.unlock();
+            HashWhole(*item, callerScratch);
+            lock.lock();
+            SmallHashed(*item);
+            if (item->kind == Kind::Streamed) AddWorker();
+        }
     }
 
     // Delivers the complete inputs at the front of the window; with `wait`,
@@ -139,6 +179,10 @@ struct HashPool::State {
         const auto frontComplete = [this] { return window.empty() || window.front()->complete; };
         // A short wait first, without flushing: when the results come quickly
         // one after another, many are written at once.
+        if (wait && !frontComplete()) {
+            if (!smallWaiting.empty()) work.notify_all();
+            HashWaitingHere(lock);
+        }
         if (wait && !finished.wait_for(lock, std::chrono::milliseconds(20), frontComplete)) {
             do {
                 lock.unlock();
@@ -179,6 +223,12 @@ struct HashPool::State {
     }
 
     // --- the reader ---
+
+    // Called with the lock held, from the calling thread or a worker.
+    void StartReader() {
+        if (!readerStarted) reader = std::thread([this] { ReadLoop(); });
+        readerStarted = true;
+    }
 
     void ReadLoop() {
         std::unique_lock lock(mutex);
@@ -291,7 +341,7 @@ struct HashPool::State {
     }
 
     void WorkLoop() {
-        std::vector<unsigned char> buffer;
+        SmallScratch scratch;
         std::vector<Item*> taken;
         std::unique_lock lock(mutex);
         for (;;) {
@@ -306,33 +356,36 @@ struct HashPool::State {
             if (!smallWaiting.empty()) {
                 // Several at a time when many wait, so that the lock is not
                 // taken twice for every small file.
-                const std::size_t share = smallWaiting.size() / (2 * workers.size());
+                const std::size_t share = smallWaiting.size() / (2 * jobs);
                 taken.clear();
                 for (std::size_t n = std::clamp<std::size_t>(share, 1, 32); n > 0; --n) {
                     taken.push_back(smallWaiting.front());
                     smallWaiting.pop_front();
                 }
                 lock.unlock();
-                if (buffer.empty()) buffer.resize(128 * 1024);
-                for (Item* item : taken) HashWhole(*item, buffer);
+                for (Item* item : taken) HashWhole(*item, scratch);
                 lock.lock();
-                for (Item* item : taken) {
-                    if (item->fd >= 0) {
-                        // Larger than it looked: the reader goes on with it.
-                        if (progress) progress->Done(item->bytesRead, 0);
-                        item->kind = Kind::Streamed;
-                        toRead.push_back(item);
-                        readable.notify_all();
-                        continue;
-                    }
-                    if (progress) progress->Done(item->bytesRead, 1);
-                    MarkComplete(*item);
-                }
+                for (Item* item : taken) SmallHashed(*item);
                 continue;
             }
             if (stopping) return;
             work.wait(lock);
         }
+    }
+
+    // With the lock held, after HashWhole.
+    void SmallHashed(Item& item) {
+        if (item.handOn) {
+            // Larger than it looked, or a stream: the reader goes on with it.
+            if (progress) progress->Done(item.bytesRead, 0);
+            item.kind = Kind::Streamed;
+            StartReader();
+            toRead.push_back(&item);
+            readable.notify_all();
+            return;
+        }
+        if (progress) progress->Done(item.bytesRead, 1);
+        MarkComplete(item);
     }
 
     void FinishStep(const Step& step) {
@@ -386,27 +439,55 @@ struct HashPool::State {
 
     // A small file, read and hashed by one worker, every row in turn. One
     // that proves larger than a small file is left open in `item.fd`.
-    void HashWhole(Item& item, std::vector<unsigned char>& buffer) {
-        const int fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC);
+    //
+    // The name is opened without waiting (a FIFO would wait for a writer);
+    // anything but a regular file or a folder goes to the reader, which
+    // opens it again as a stream.
+    void HashWhole(Item& item, SmallScratch& scratch) {
+        std::vector<unsigned char>& buffer = scratch.buffer;
+        if (buffer.empty()) buffer.resize(kSmallBuffer);
+        const int fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             item.error = errno;
             return;
         }
-        item.hashes = std::make_unique<MultiHash>(item.rows);
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+            close(fd);
+            item.handOn = true;
+            return;
+        }
+        // The hashes of the previous file, restarted by Finish, serve again.
+        if (scratch.spare && scratch.spare->Rows() == item.rows) item.hashes = std::move(scratch.spare);
+        else item.hashes = std::make_unique<MultiHash>(item.rows);
         for (;;) {
             if (item.bytesRead > limits.smallFile) {
                 item.fd = fd;
+                item.handOn = true;
                 return;
             }
+            // A regular file is read up to the size fstat gave, and no read
+            // is spent on finding its end (files of /proc say 0 and are read
+            // to their end).
+            const bool sized = S_ISREG(info.st_mode) && info.st_size > 0 &&
+                               item.bytesRead < static_cast<std::uint64_t>(info.st_size);
+            const std::size_t want =
+                sized ? std::min<std::uint64_t>(buffer.size(), static_cast<std::uint64_t>(info.st_size) - item.bytesRead)
+                      : buffer.size();
             std::size_t got = 0;
-            item.error = ReadFull(fd, buffer.data(), buffer.size(), got);  // a folder gives EISDIR here
+            item.error = ReadFull(fd, buffer.data(), want, got);  // a folder gives EISDIR here
             if (item.error != 0) break;
             item.hashes->Update(buffer.data(), got);
             item.bytesRead += got;
-            if (got < buffer.size()) break;  // the end
+            if (got < want) break;  // the end
+            if (sized && item.bytesRead == static_cast<std::uint64_t>(info.st_size)) break;
         }
         close(fd);
         if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
+        else item.hashes->Restart();
+        // Kept by the thread that made them: memory handed to another
+        // thread's free() contends for the allocator's lock of this thread.
+        scratch.spare = std::move(item.hashes);
     }
 };
 
@@ -422,8 +503,8 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     item->rows = std::move(rows);
     item->deliver = std::move(deliver);
     bool small = false, sizeKnown = false;
-    if (known == Known::RegularFile) {
-        small = true;  // most files in a walk are; the worker hands on one that is not
+    if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
+        small = true;  // most are; the worker hands on one that is not
     } else if (item->name == "-") {
         // Standard input redirected from a file has a size: what is left of
         // it from where it stands.

@@ -9,6 +9,19 @@
 
 namespace quorlin::cli {
 
+std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
+    static std::vector<bool> loaded(kAlgorithmCount);
+    try {
+        for (std::size_t row : rows) {
+            if (!loaded[row]) kCatalogue[row].create();
+            loaded[row] = true;
+        }
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
+
 MultiHash::MultiHash(const std::vector<std::size_t>& rows) : m_rows(rows) {
     for (std::size_t row : rows) m_hashes.push_back(kCatalogue[row].create());
 }
@@ -17,6 +30,10 @@ MultiHash::~MultiHash() = default;
 
 void MultiHash::Update(const unsigned char* data, std::size_t size) {
     for (auto& hash : m_hashes) hash->Update(data, size);
+}
+
+void MultiHash::Restart() {
+    for (auto& hash : m_hashes) hash->Restart();
 }
 
 void MultiHash::UpdateOne(std::size_t index, const unsigned char* data, std::size_t size) {

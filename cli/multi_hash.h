@@ -5,12 +5,18 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "algorithm_catalogue.h"
 
 namespace quorlin::cli {
+
+// Makes one hash object of each row on the calling thread, so that the
+// libraries they come from are opened here and not on a worker. Empty when
+// all could be made; else the reason one could not (a library missing).
+std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows);
 
 class MultiHash {
 public:
@@ -24,6 +30,9 @@ public:
     // first), in lowercase unless `uppercase`; the same order as the rows.
     // Any thread may finish its own MultiHash.
     std::vector<std::string> Finish(bool uppercase);
+    // Back to the start, without a digest.
+    void Restart();
+    const std::vector<std::size_t>& Rows() const { return m_rows; }
 
 private:
     std::vector<std::size_t> m_rows;

@@ -14,6 +14,7 @@
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "messages.h"
+#include "multi_hash.h"
 #include "output_line.h"
 #include "progress.h"
 #include "quorsum_run.h"
@@ -164,6 +165,10 @@ private:
 
 int PrintChecksums(const Options& o) {
     const std::vector<std::size_t> rows = o.rows.empty() ? std::vector<std::size_t>{Sha256Row()} : o.rows;
+    if (const auto failure = LoadRows(rows)) {
+        Complain(*failure);
+        return 1;
+    }
     const bool readsStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
     Progress progress(ShowProgress(o.progress, readsStdin && !o.message), std::chrono::seconds(1));
     HashPool pool(o.jobs, o.uppercase, FlushOutput, &progress);

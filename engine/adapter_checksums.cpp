@@ -8,9 +8,39 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "shared_library.h"
 
 namespace quorlin {
 namespace {
+
+// The checksum functions, from ISA-L and zlib opened on first use.
+struct IsalApi {
+    IsalApi() : library(QUORLIN_SONAME_ISAL) {
+        QUORLIN_BIND(library, crc32, crc32_gzip_refl);
+        QUORLIN_BIND(library, adler32, isal_adler32);
+    }
+    SharedLibrary library;
+    decltype(&crc32_gzip_refl) crc32;
+    decltype(&isal_adler32) adler32;
+};
+const IsalApi& Isal() {
+    static const IsalApi api;
+    return api;
+}
+
+struct ZlibApi {
+    ZlibApi() : library(QUORLIN_SONAME_ZLIB) {
+        crc32 = library.Get<decltype(&::crc32)>("crc32");
+        adler32 = library.Get<decltype(&::adler32)>("adler32");
+    }
+    SharedLibrary library;
+    decltype(&::crc32) crc32;
+    decltype(&::adler32) adler32;
+};
+const ZlibApi& Zlib() {
+    static const ZlibApi api;
+    return api;
+}
 
 // A 32-bit checksum kept as a running value by a function of the form
 // value = f(value, bytes, length), like zlib's crc32 and adler32.
@@ -58,28 +88,28 @@ std::uint32_t InPieces(Fn fn, std::uint32_t value, const CryptoPP::byte* input, 
 struct IsalCrc32 {
     static constexpr const char* kName = "CRC32 (ISA-L)";
     static constexpr std::uint32_t kStart = 0;
-    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return crc32_gzip_refl(v, p, n); }
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return Isal().crc32(v, p, n); }
     static void Write(std::uint32_t v, CryptoPP::byte* out) { LeastSignificantFirst(v, out); }
 };
 struct ZlibCrc32 {
     static constexpr const char* kName = "CRC32 (zlib)";
     static constexpr std::uint32_t kStart = 0;
     static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) {
-        return InPieces([](uLong c, const Bytef* b, uInt l) { return crc32(c, b, l); }, v, p, n);
+        return InPieces(Zlib().crc32, v, p, n);
     }
     static void Write(std::uint32_t v, CryptoPP::byte* out) { LeastSignificantFirst(v, out); }
 };
 struct IsalAdler32 {
     static constexpr const char* kName = "Adler32 (ISA-L)";
     static constexpr std::uint32_t kStart = 1;
-    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return isal_adler32(v, p, n); }
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return Isal().adler32(v, p, n); }
     static void Write(std::uint32_t v, CryptoPP::byte* out) { MostSignificantFirst(v, out); }
 };
 struct ZlibAdler32 {
     static constexpr const char* kName = "Adler32 (zlib)";
     static constexpr std::uint32_t kStart = 1;
     static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) {
-        return InPieces([](uLong a, const Bytef* b, uInt l) { return adler32(a, b, l); }, v, p, n);
+        return InPieces(Zlib().adler32, v, p, n);
     }
     static void Write(std::uint32_t v, CryptoPP::byte* out) { MostSignificantFirst(v, out); }
 };

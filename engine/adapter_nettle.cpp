@@ -8,16 +8,23 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "shared_library.h"
 
 namespace quorlin {
 namespace {
 
+const SharedLibrary& Nettle() {
+    static const SharedLibrary library(QUORLIN_SONAME_NETTLE);
+    return library;
+}
+
 const nettle_hash* FindNettleHash(const char* name) {
-    for (const nettle_hash* const* h = nettle_get_hashes(); *h != nullptr; ++h)
+    const auto hashes = Nettle().Get<decltype(&nettle_get_hashes)>("nettle_get_hashes");
+    for (const nettle_hash* const* h = hashes(); *h != nullptr; ++h)
         if (std::strcmp((*h)->name, name) == 0) return *h;
     // MD2 and MD4 are not in nettle's list of hashes, only exported by name.
-    if (std::strcmp(name, "md2") == 0) return &nettle_md2;
-    if (std::strcmp(name, "md4") == 0) return &nettle_md4;
+    if (std::strcmp(name, "md2") == 0) return Nettle().Get<const nettle_hash*>("nettle_md2");
+    if (std::strcmp(name, "md4") == 0) return Nettle().Get<const nettle_hash*>("nettle_md4");
     throw std::runtime_error(std::string("nettle has no hash ") + name);
 }
 

@@ -10,9 +10,44 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "shared_library.h"
 
 namespace quorlin {
 namespace {
+
+// The EVP functions the adapter calls, from libcrypto opened on first use.
+struct OpenSslApi {
+    OpenSslApi() : library(QUORLIN_SONAME_OPENSSL) {
+        QUORLIN_BIND(library, fetch, EVP_MD_fetch);
+        QUORLIN_BIND(library, newContext, OSSL_LIB_CTX_new);
+        QUORLIN_BIND(library, loadProvider, OSSL_PROVIDER_load);
+        QUORLIN_BIND(library, newDigest, EVP_MD_CTX_new);
+        QUORLIN_BIND(library, freeDigest, EVP_MD_CTX_free);
+        QUORLIN_BIND(library, name, EVP_MD_get0_name);
+        QUORLIN_BIND(library, size, EVP_MD_get_size);
+        QUORLIN_BIND(library, blockSize, EVP_MD_get_block_size);
+        QUORLIN_BIND(library, init, EVP_DigestInit_ex2);
+        QUORLIN_BIND(library, update, EVP_DigestUpdate);
+        QUORLIN_BIND(library, final, EVP_DigestFinal_ex);
+    }
+    SharedLibrary library;
+    decltype(&EVP_MD_fetch) fetch;
+    decltype(&OSSL_LIB_CTX_new) newContext;
+    decltype(&OSSL_PROVIDER_load) loadProvider;
+    decltype(&EVP_MD_CTX_new) newDigest;
+    decltype(&EVP_MD_CTX_free) freeDigest;
+    decltype(&EVP_MD_get0_name) name;
+    decltype(&EVP_MD_get_size) size;
+    decltype(&EVP_MD_get_block_size) blockSize;
+    decltype(&EVP_DigestInit_ex2) init;
+    decltype(&EVP_DigestUpdate) update;
+    decltype(&EVP_DigestFinal_ex) final;
+};
+
+const OpenSslApi& OpenSsl() {
+    static const OpenSslApi api;
+    return api;
+}
 
 // Every EVP_MD is fetched once and kept for the program's life: fetching is a
 // provider look-up, far dearer than hashing one block.
@@ -22,15 +57,15 @@ const EVP_MD* FetchDigest(const char* name) {
     static OSSL_LIB_CTX* legacy = nullptr;
     std::lock_guard guard(lock);
     if (auto it = fetched.find(name); it != fetched.end()) return it->second;
-    EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
+    EVP_MD* md = OpenSsl().fetch(nullptr, name, nullptr);
     if (md == nullptr) {
         if (legacy == nullptr) {
-            legacy = OSSL_LIB_CTX_new();
-            if (legacy == nullptr || OSSL_PROVIDER_load(legacy, "legacy") == nullptr ||
-                OSSL_PROVIDER_load(legacy, "default") == nullptr)
+            legacy = OpenSsl().newContext();
+            if (legacy == nullptr || OpenSsl().loadProvider(legacy, "legacy") == nullptr ||
+                OpenSsl().loadProvider(legacy, "default") == nullptr)
                 throw std::runtime_error("OpenSSL's legacy provider is not available");
         }
-        md = EVP_MD_fetch(legacy, name, nullptr);
+        md = OpenSsl().fetch(legacy, name, nullptr);
     }
     if (md == nullptr) throw std::runtime_error(std::string("OpenSSL has no digest ") + name);
     fetched.emplace(name, md);
@@ -39,26 +74,26 @@ const EVP_MD* FetchDigest(const char* name) {
 
 class OpenSslHash final : public CryptoPP::HashTransformation {
 public:
-    explicit OpenSslHash(const char* name) : m_md(FetchDigest(name)), m_ctx(EVP_MD_CTX_new()) {
+    explicit OpenSslHash(const char* name) : m_md(FetchDigest(name)), m_ctx(OpenSsl().newDigest()) {
         if (m_ctx == nullptr) throw std::bad_alloc();
         Start();
     }
-    ~OpenSslHash() override { EVP_MD_CTX_free(m_ctx); }
+    ~OpenSslHash() override { OpenSsl().freeDigest(m_ctx); }
     OpenSslHash(const OpenSslHash&) = delete;
     OpenSslHash& operator=(const OpenSslHash&) = delete;
 
-    std::string AlgorithmName() const override { return EVP_MD_get0_name(m_md); }
-    unsigned int DigestSize() const override { return static_cast<unsigned int>(EVP_MD_get_size(m_md)); }
-    unsigned int OptimalBlockSize() const override { return static_cast<unsigned int>(EVP_MD_get_block_size(m_md)); }
+    std::string AlgorithmName() const override { return OpenSsl().name(m_md); }
+    unsigned int DigestSize() const override { return static_cast<unsigned int>(OpenSsl().size(m_md)); }
+    unsigned int OptimalBlockSize() const override { return static_cast<unsigned int>(OpenSsl().blockSize(m_md)); }
 
     void Update(const CryptoPP::byte* input, size_t length) override {
-        if (EVP_DigestUpdate(m_ctx, input, length) != 1) throw std::runtime_error("OpenSSL digest update failed");
+        if (OpenSsl().update(m_ctx, input, length) != 1) throw std::runtime_error("OpenSSL digest update failed");
     }
 
     void TruncatedFinal(CryptoPP::byte* digest, size_t size) override {
         ThrowIfInvalidTruncatedSize(size);
         unsigned char full[EVP_MAX_MD_SIZE];
-        if (EVP_DigestFinal_ex(m_ctx, full, nullptr) != 1) throw std::runtime_error("OpenSSL digest final failed");
+        if (OpenSsl().final(m_ctx, full, nullptr) != 1) throw std::runtime_error("OpenSSL digest final failed");
         std::copy(full, full + size, digest);
         Start();
     }
@@ -67,7 +102,7 @@ public:
 
 private:
     void Start() {
-        if (EVP_DigestInit_ex2(m_ctx, m_md, nullptr) != 1) throw std::runtime_error("OpenSSL digest init failed");
+        if (OpenSsl().init(m_ctx, m_md, nullptr) != 1) throw std::runtime_error("OpenSSL digest init failed");
     }
 
     const EVP_MD* m_md;
