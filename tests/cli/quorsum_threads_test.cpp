@@ -72,7 +72,7 @@ TEST(QuorsumThreads, FilesAroundThePieceSizeGiveTheSameLinesOnAnyNumberOfThreads
     for (std::size_t size : sizes) files.push_back(dir.Write("size" + std::to_string(size), RandomBytes(size, size)));
     const std::string expected = ExpectedLines(files);
     for (const char* jobs : kJobs) {
-        const ShellResult run = Shell(QuorsumUnderTest() + " -j " + jobs + " " + kRows + Joined(files));
+        const ShellResult run = Shell(WatchedQuorsum() + " -j " + jobs + " " + kRows + Joined(files));
         EXPECT_EQ(run.status, 0) << "-j " << jobs;
         EXPECT_EQ(run.out, expected) << "-j " << jobs;
     }
@@ -83,7 +83,7 @@ TEST(QuorsumThreads, StandardInputIsStreamedThroughTheRing) {
     const std::string file = dir.Write("stream", RandomBytes(9 * kMiB + 3, 3));
     const std::string expected = CommandOutput("sha512sum --tag - < " + Quoted(file));
     for (const char* jobs : kJobs) {
-        const ShellResult run = Shell("cat " + Quoted(file) + " | " + QuorsumUnderTest() + " -j " + jobs + " -a sha512");
+        const ShellResult run = Shell("cat " + Quoted(file) + " | " + WatchedQuorsum() + " -j " + jobs + " -a sha512");
         EXPECT_EQ(run.out, expected.substr(expected.find('=') + 2, 128) + "  -\n") << "-j " << jobs;
     }
 }
@@ -117,7 +117,7 @@ TEST(QuorsumThreads, AFolderOfManyFilesGivesTheSameLinesInTheSameOrder) {
     Tree tree;
     const std::string expected = ExpectedLines(tree.files);
     for (const char* jobs : kJobs) {
-        const ShellResult run = Shell(QuorsumUnderTest() + " -j " + jobs + " -r " + kRows + " " + tree.dir.path().string());
+        const ShellResult run = Shell(WatchedQuorsum() + " -j " + jobs + " -r " + kRows + " " + tree.dir.path().string());
         EXPECT_EQ(run.status, 0) << "-j " << jobs;
         EXPECT_EQ(run.out, expected) << "-j " << jobs;
     }
@@ -135,7 +135,7 @@ TEST(QuorsumThreads, CheckListsGiveCoreutilsVerdictsInOrder) {
     tree.dir.Write("sub2/f150", "changed");
     const ShellResult coreutils = Shell("sha256sum -c " + Quoted(list) + " 2>&1");
     for (const char* jobs : kJobs) {
-        const ShellResult run = Shell(QuorsumUnderTest() + " -j " + jobs + " -a sha256 -c " + Quoted(list) + " 2>&1");
+        const ShellResult run = Shell(WatchedQuorsum() + " -j " + jobs + " -a sha256 -c " + Quoted(list) + " 2>&1");
         EXPECT_EQ(run.status, coreutils.status) << "-j " << jobs;
         std::string out = run.out;
         for (std::size_t at; (at = out.find("quorsum: ")) != std::string::npos;) out.replace(at, 9, "sha256sum: ");
@@ -151,19 +151,19 @@ TEST(QuorsumThreads, AVerdictIsWrittenBeforeASlowListGoesOn) {
     const std::string a = dir.Write("a", "1"), b = dir.Write("b", "2"), out = (dir.path() / "out").string();
     const std::string lineA = CommandOutput("md5sum " + Quoted(a)), lineB = CommandOutput("md5sum " + Quoted(b));
     const ShellResult run = Shell("(printf '%s' '" + lineA + "'; sleep 1; echo MARK >> " + Quoted(out) + "; printf '%s' '" +
-                                  lineB + "') | " + QuorsumUnderTest() + " -a md5 -c >> " + Quoted(out));
+                                  lineB + "') | " + WatchedQuorsum() + " -a md5 -c >> " + Quoted(out));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(CommandOutput("cat " + Quoted(out)), a + ": OK\nMARK\n" + b + ": OK\n");
 }
 
 TEST(QuorsumThreads, JobCountsOutsideOneTo1024AreRefused) {
     for (const char* count : {"0", "1025", "-1", "two", "1.5"}) {
-        const ShellResult run = Shell(QuorsumUnderTest() + " --jobs='" + count + "' -m x 2>&1");
+        const ShellResult run = Shell(WatchedQuorsum() + " --jobs='" + count + "' -m x 2>&1");
         EXPECT_EQ(run.status, 1) << count;
         EXPECT_EQ(run.out, std::string("quorsum: invalid number of jobs: '") + count +
                                "'\nTry 'quorsum --help' for more information.\n");
     }
-    EXPECT_EQ(Shell(QuorsumUnderTest() + " -j1024 -a md5 -m abc").out,
+    EXPECT_EQ(Shell(WatchedQuorsum() + " -j1024 -a md5 -m abc").out,
               "900150983cd24fb0d6963f7d28e17f72  (message)\n");  // RFC 1321
 }
 
@@ -186,7 +186,7 @@ TEST(QuorsumThreads, AReadErrorPartWayAmongManyFiles) {
         const std::string expected = ExpectedLines(before) + "quorsum: " + failing + ": Input/output error\n" + ExpectedLines(after);
         for (const char* jobs : kJobs) {
             const ShellResult run = Shell(std::string("FAIL_READ_AFTER=") + c.failAfter + " LD_PRELOAD='" FAILING_READ_LIBRARY "' " +
-                                          QuorsumUnderTest() + " -j " + jobs + " " + kRows + Joined(before) + " " +
+                                          WatchedQuorsum() + " -j " + jobs + " " + kRows + Joined(before) + " " +
                                           Quoted(failing) + Joined(after) + " 2>&1");
             EXPECT_EQ(run.status, 1) << c.size << " bytes, -j " << jobs;
             EXPECT_EQ(run.out, expected) << c.size << " bytes, -j " << jobs;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "shell.h"
 #include "temp_dir.h"
 
 namespace quorlin::testing {
@@ -181,6 +182,35 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         EXPECT_EQ(actual.err, expected.err) << what;
         EXPECT_EQ(actual.status, expected.status) << what;
     }
+}
+
+// Every line quorsum writes with --tag, or with several algorithms, is read
+// back by the coreutils tool of its algorithm: the tags are exactly theirs.
+TEST(QuorsumBesideCoreutils, TaggedLinesReadBackByTheirTools) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    dir.Write("abc", "abc");
+    const std::string quorsum = QUORSUM_EXECUTABLE;
+    const std::pair<const char*, const char*> tools[] = {{"md5", "md5sum"},       {"sha1", "sha1sum"},
+                                                        {"sha224", "sha224sum"}, {"sha256", "sha256sum"},
+                                                        {"sha384", "sha384sum"}, {"sha512", "sha512sum"}};
+    for (const auto& [algorithm, tool] : tools) {
+        const ShellResult back = Shell("cd '" + root + "' && " + quorsum + " --tag -a " + algorithm + " abc | " + tool + " -c --strict - 2>&1");
+        EXPECT_EQ(back.status, 0) << tool << ": " << back.out;
+        EXPECT_EQ(back.out, "abc: OK\n") << tool;
+    }
+    // Two algorithms: a BSD line each, which each tool picks out of the pair.
+    const std::string both = Shell("cd '" + root + "' && " + quorsum + " -a sha256,md5 abc").out;
+    EXPECT_EQ(both, Shell("cd '" + root + "' && md5sum --tag abc && sha256sum --tag abc").out);
+    for (const char* tool : {"md5sum", "sha256sum"})
+        EXPECT_EQ(Shell("cd '" + root + "' && printf '%s' '" + both + "' | " + tool + " -c - 2>/dev/null").out, "abc: OK\n") << tool;
+}
+
+// -m hashes its text alone: a file beside it is a misuse, not ignored.
+TEST(QuorsumBesideCoreutils, MessageWithAFileIsAMisuse) {
+    const ShellResult run = Shell(std::string(QUORSUM_EXECUTABLE) + " -m abc /etc/hostname 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "quorsum: a --message cannot be read together with files\nTry 'quorsum --help' for more information.\n");
 }
 
 }  // namespace

@@ -30,6 +30,16 @@ inline std::string QuorsumUnderTest() {
     const char* other = std::getenv("QUORSUM_UNDER_TEST");
     return other != nullptr && *other != '\0' ? other : QUORSUM_EXECUTABLE;
 }
+
+// The quorsum under test behind a watchdog of its own: a run that hangs is
+// ended after `seconds` (a sanitizer build gets five times as long) with
+// status 124, and its case fails at once instead of the whole test at
+// CTest's timeout.
+inline std::string WatchedQuorsum(int seconds = 20) {
+    const char* other = std::getenv("QUORSUM_UNDER_TEST");
+    if (other != nullptr && *other != '\0') seconds *= 5;
+    return "timeout -k 2 " + std::to_string(seconds) + " " + QuorsumUnderTest();
+}
 #endif
 
 }  // namespace quorlin::testing

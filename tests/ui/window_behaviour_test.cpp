@@ -299,6 +299,33 @@ TEST_F(WindowBehaviour, ClickThatActivatesTheWindowSelectsTheFocusedField) {
     QTest::qWait(450);
     Click(field, QPoint(40, field->height() / 2));
     EXPECT_FALSE(field->hasSelectedText());
+
+    // Activated again: the activating click selects all, and a quick second
+    // click (the field focused by the first) leaves a caret.
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Click(field, QPoint(40, field->height() / 2));
+    EXPECT_EQ(field->selectedText(), field->text());
+    QTest::qWait(60);
+    Click(field, QPoint(40, field->height() / 2));
+    EXPECT_FALSE(field->hasSelectedText());
+}
+
+// A digest longer than its field is shown from its start after a
+// calculation, not scrolled to its end.
+TEST_F(WindowBehaviour, LongDigestsShowTheirStartAfterACalculation) {
+    for (const char* name : {"CheckBoxSHA512", "CheckBoxWHIRLPOOL"}) Click(Control(name));
+    Click(form->Memo1);
+    QTest::keyClicks(form->Memo1, QStringLiteral("abc"));
+    Click(form->Button1);
+    for (const char* name : {"EditSHA512", "EditWHIRLPOOL"}) {
+        TEdit* field = Field(name);
+        ASSERT_EQ(field->text().size(), 128) << name;
+        EXPECT_EQ(field->cursorPosition(), 0) << name;
+        EXPECT_FALSE(field->hasSelectedText()) << name;
+    }
 }
 
 // ClearSel collapses each selection to its lower end, whichever end the

@@ -34,8 +34,8 @@ const Payload kPayloads[] = {
     {"plain text", [](QMimeData& m, const QString& f, const QString&) { m.setText(f); }, false, false},
 };
 
-// Drags `data` over `target` at its centre and drops it, as the platform
-// delivers the events; returns whether the drop was accepted.
+// Drags `data` onto `target`, moves it there and drops it at its centre, as
+// the platform delivers the events; returns whether the drop was accepted.
 bool DragAndDrop(QWidget* target, QMimeData* data) {
     const QPointF at = QPointF(target->rect().center());
     // As the platform delivers them: refused until a handler accepts.
@@ -43,6 +43,12 @@ bool DragAndDrop(QWidget* target, QMimeData* data) {
     enter.setAccepted(false);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) return false;
+    // The platform goes on asking while the drag moves over the control: a
+    // refusal here makes the drop impossible.
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(false);
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) return false;
     QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     drop.setAccepted(false);
     QApplication::sendEvent(target, &drop);

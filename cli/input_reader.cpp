@@ -1,0 +1,119 @@
+// The reader thread: large files and streams, one after another, read into
+// the ring's pieces for the workers to hash.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "algorithm_costs.h"
+#include "pool_state.h"
+#include "progress.h"
+
+namespace quorlin::cli {
+
+int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got) {
+    got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, buffer + got, size - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+
+// Called with the lock held, from the calling thread or a worker.
+void HashPool::State::StartReader() {
+    if (!readerStarted) reader = std::thread([this] { ReadLoop(); });
+    readerStarted = true;
+}
+
+void HashPool::State::ReadLoop() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        readable.wait(lock, [this] { return stopping || !toRead.empty(); });
+        if (toRead.empty()) return;
+        Item* item = toRead.front();
+        toRead.pop_front();
+        lock.unlock();
+        Read(*item, lock);
+    }
+}
+
+// Called unlocked; returns with `lock` held.
+void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
+    const bool isStdin = item.name == "-" && item.fd < 0;
+    const int fd = item.fd >= 0 ? item.fd : isStdin ? STDIN_FILENO : open(item.name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        lock.lock();
+        Fail(item, error);
+        return;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    PrepareRows(item);
+    lock.lock();
+    streaming.push_back(&item);
+    for (;;) {
+        readable.wait(lock, [this] {
+            return stopping || !freePieces.empty() || piecesMade < limits.pieces;
+        });
+        if (stopping) break;
+        std::unique_ptr<Piece> piece;
+        if (!freePieces.empty()) {
+            piece = std::move(freePieces.back());
+            freePieces.pop_back();
+        } else {
+            piece = std::make_unique<Piece>();
+            piece->data = ring.Slot(piecesMade++);
+        }
+        lock.unlock();
+        std::size_t got = 0;
+        const int error = ReadFull(fd, piece->data, limits.pieceBytes, got);
+        lock.lock();
+        if (error == 0 && got > 0) {
+            piece->size = got;
+            piece->pending = item.rows.size();
+            item.pieces.push_back(std::move(piece));
+            ++item.piecesRead;
+            item.bytesRead += got;
+            work.notify_all();
+        } else {
+            freePieces.push_back(std::move(piece));
+        }
+        if (error != 0) item.error = error;
+        if (error != 0 || got < limits.pieceBytes) break;
+    }
+    item.readDone = true;
+    if (item.error != 0) SkipRest(item);
+    CompleteIfDone(item);
+    lock.unlock();
+    if (!isStdin) close(fd);
+    lock.lock();
+}
+
+void HashPool::State::PrepareRows(Item& item) {
+    // A file handed on by a worker has its first bytes hashed already.
+    if (!item.hashes) item.hashes = std::make_unique<MultiHash>(item.rows);
+    const std::size_t n = item.rows.size();
+    item.next.assign(n, 0);
+    item.hashed.assign(n, item.bytesRead);
+    item.busy.assign(n, 0);
+    item.cost.resize(n);
+    for (std::size_t i = 0; i < n; ++i) item.cost[i] = CostPerMiB(item.rows[i]);
+}
+
+void HashPool::State::Fail(Item& item, int error) {
+    item.error = error;
+    item.readDone = true;
+    if (progress) progress->Done(0, 1);
+    MarkComplete(item);
+}
+
+}  // namespace quorlin::cli

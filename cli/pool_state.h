@@ -1,0 +1,164 @@
+// The parts of quorsum's hash pool, shared by the files that hold them:
+// ordered_delivery.cpp (the calling thread hands inputs in and gets results
+// back in order), input_reader.cpp (one thread fills the ring from large files
+// and streams), hash_pool.cpp (the workers: steps chosen by step_choice.h,
+// small files read whole). One mutex guards all of it.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "hash_pool.h"
+#include "multi_hash.h"
+#include "ring_memory.h"
+#include "step_choice.h"
+
+namespace quorlin::cli {
+
+struct Piece {
+    unsigned char* data = nullptr;  // one slot of the ring's memory
+    std::size_t size = 0;
+    std::size_t pending = 0;  // rows that have still to hash it
+};
+
+enum class Kind { Action, Small, Streamed };
+
+// What a thread that hashes small files keeps from one to the next.
+struct SmallScratch {
+    std::vector<unsigned char> buffer;
+    std::unique_ptr<MultiHash> spare;
+};
+
+constexpr std::size_t kSmallBuffer = 128 * 1024;  // a small file is read in pieces of this size
+constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
+
+struct Item {
+    Kind kind = Kind::Action;
+    std::string name;
+    std::vector<std::size_t> rows;
+    HashPool::Deliver deliver;
+    std::function<void()> action;
+    std::uint64_t expected = 0;  // size from stat, when the name is a regular file
+    int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
+    bool handOn = false;         // a worker found it is no small file: the reader takes it
+
+    std::unique_ptr<MultiHash> hashes;
+    std::vector<std::string> digests;  // finished by the worker that hashed a small file
+    bool complete = false;
+    int error = 0;
+
+    // Streamed inputs: the pieces read and not yet hashed by every row
+    // (rows hash them in order, so they are freed from the front).
+    std::deque<std::unique_ptr<Piece>> pieces;
+    std::size_t firstPiece = 0;  // index of pieces.front() among all read
+    std::size_t piecesRead = 0;
+    std::uint64_t bytesRead = 0;
+    bool readDone = false;
+    std::vector<std::size_t> next;          // per row: index of the next piece to hash
+    std::vector<std::uint64_t> hashed;      // per row: bytes hashed
+    std::vector<char> busy;                 // per row: a worker is hashing it now
+    std::vector<double> cost;               // per row: microseconds per MiB
+};
+
+// Reads until `size` bytes or the end of the input; the errno of a failure.
+int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got);
+
+struct HashPool::State {
+    // Threads start as inputs come, up to `jobs` workers: a run over one
+    // small file starts one thread, not one per processor and a reader.
+    State(unsigned jobs, bool upper, std::function<void()> wait, Progress* meter, PoolLimits l);
+    ~State();
+
+    const unsigned jobs;
+    const bool uppercase;
+    const std::function<void()> beforeWait;
+    Progress* const progress;
+    const PoolLimits limits;
+
+    std::mutex mutex;
+    std::condition_variable work;      // workers: a step or a small file is ready
+    std::condition_variable readable;  // reader: an input to read, or a free piece
+    std::condition_variable finished;  // caller: an input is complete
+    bool stopping = false;
+
+    std::deque<std::unique_ptr<Item>> window;  // handed in, not yet delivered
+    std::deque<Item*> toRead;                  // streamed inputs the reader has not started
+    std::deque<Item*> smallWaiting;            // small files no worker has taken
+    std::list<Item*> streaming;                // streamed inputs being hashed
+    std::vector<std::unique_ptr<Piece>> freePieces;
+    std::size_t piecesMade = 0;
+    RingMemory ring{limits.pieceBytes, limits.pieces};  // touched by the reader only
+
+    std::thread reader;
+    bool readerStarted = false;
+    std::vector<std::thread> workers;  // touched by the calling thread only
+    SmallScratch callerScratch;  // small files hashed by the calling thread
+
+    // --- the calling thread: handing in and delivering in order (ordered_delivery.cpp) ---
+
+    void Add(std::unique_ptr<Item> item);
+    // Starts workers until there are `count` (at most `jobs`).
+    void AddWorkers(std::size_t count);
+    // The calling thread, about to wait, hashes the small files no worker
+    // has taken yet.
+    void HashWaitingHere(std::unique_lock<std::mutex>& lock);
+    // Delivers the complete inputs at the front of the window; with `wait`,
+    // waits for at least one first.
+    void DeliverReady(std::unique_lock<std::mutex>& lock, bool wait);
+    void Deliver(Item& item);
+    void Drain();
+
+    // --- the reader thread (input_reader.cpp) ---
+
+    // Called with the lock held, from the calling thread or a worker.
+    void StartReader();
+    void ReadLoop();
+    // Called unlocked; returns with `lock` held.
+    void Read(Item& item, std::unique_lock<std::mutex>& lock);
+    void PrepareRows(Item& item);
+    void Fail(Item& item, int error);
+
+    // --- the workers (hash_pool.cpp) ---
+
+    struct Step {
+        Item* item = nullptr;
+        std::size_t row = 0;
+        Piece* piece = nullptr;
+    };
+    std::vector<RowWork> candidates;          // NextStep's scratch, under the lock
+    std::vector<std::pair<Item*, std::size_t>> candidateRows;
+
+    // The step ChooseStep picks among the rows of every streamed input.
+    Step NextStep();
+    void WorkLoop();
+    // With the lock held, after HashWhole.
+    void SmallHashed(Item& item);
+    void FinishStep(const Step& step);
+    // Pieces every row has hashed go back to the ring.
+    void ReleaseFront(Item& item);
+    // After a read error nothing more is hashed: the rows not being hashed
+    // now give up their pieces at once.
+    void SkipRest(Item& item);
+    void CompleteIfDone(Item& item);
+    // The caller only ever waits for the oldest input: the others need no
+    // wake-up.
+    void MarkComplete(Item& item);
+    // A small file, read and hashed by one worker, every row in turn. One
+    // that proves larger than a small file is left open in `item.fd`.
+    //
+    // The name is opened without waiting (a FIFO would wait for a writer);
+    // anything but a regular file or a folder goes to the reader, which
+    // opens it again as a stream.
+    void HashWhole(Item& item, SmallScratch& scratch);
+};
+
+}  // namespace quorlin::cli

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the engine's tests with AddressSanitizer into
+# BUILD_DIR/asan and runs them there.
+#   run_engine_tests_asan.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1 build=$2
+work=$build/asan
+flags="-fsanitize=address -fno-omit-frame-pointer"
+cmake -S "$src" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORLIN_BUILD_UI=OFF -DQUORLIN_BUILD_TESTS=ON -DQUORLIN_BUILD_BENCH=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address >/dev/null
+cmake --build "$work" --target calculation_run_test digest_vectors_test digest_text_test progress_plan_test \
+  source_invariants_test implementations_test real_reader_test short_read failing_read
+cd "$work"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$src/tests/asan/lsan_suppressions.txt \
+  ctest -L engine --output-on-failure
