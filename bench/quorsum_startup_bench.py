@@ -87,7 +87,7 @@ def main():
         subprocess.run(["sync"], check=True)
         subprocess.run(["sha256sum", "-c", "--quiet", listing], cwd=folder, check=True)  # cache them
         checks = {
-            "quorsum -c": [quorsum, "-a", "sha256", "-c", "--quiet", listing],
+            "quorsum -c": [quorsum, "-c", "--quiet", listing],
             "sha256sum -c": ["sha256sum", "-c", "--quiet", listing],
             "rhash -c": ["rhash", "-c", "--skip-ok", listing],
         }

@@ -16,6 +16,7 @@
 #include "check_line.h"
 #include "hash_pool.h"
 #include "input_hashing.h"
+#include "line_attribution.h"
 #include "messages.h"
 #include "multi_hash.h"
 #include "output_line.h"
@@ -74,6 +75,7 @@ public:
             return false;
         }
         Counters c;
+        m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
         char* line = nullptr;
         std::size_t allocated = 0;
         std::uintmax_t number = 0;
@@ -124,53 +126,48 @@ private:
         bool properlyFormatted = false, matched = false;
     };
 
-    // The algorithm of a GNU line: the one -a names with this digest length,
-    // else the only one of the sixteen with it. Empty, with a message, when
-    // several fit.
-    std::optional<std::size_t> GnuRow(const std::string& digest, std::uintmax_t number, const std::string& list) {
-        std::vector<std::size_t> fits;
-        for (std::size_t row : RowsWithHexLength(digest.size()))
-            if (!m_o.algorithmGiven || std::find(m_o.rows.begin(), m_o.rows.end(), row) != m_o.rows.end())
-                fits.push_back(row);
-        if (fits.size() == 1) return fits[0];
-        if (fits.size() > 1 && !m_toldAmbiguity) {  // said once per run, not per line
-            m_toldAmbiguity = true;
-            std::vector<std::string> captions, names;
-            for (std::size_t row : fits) {
-                captions.push_back(kCatalogue[row].caption);
-                names.push_back("-a " + std::string(CliName(row)));
-            }
-            const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": a digest of " +
-                                     std::to_string(digest.size()) + " hex digits may be " + Alternatives(captions) +
-                                     ": choose with " + Alternatives(names);
-            if (!m_o.status) m_pool.Then([text] { Complain(text); });
-        } else if (fits.empty() && Uncheckable(digest) && m_toldNoneChosen.insert(digest.size()).second) {
-            const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": no algorithm chosen with -a " +
-                                     "makes a digest of " + std::to_string(digest.size()) + " hex digits";
-            if (!m_o.status) m_pool.Then([text] { Complain(text); });
-        }
-        return std::nullopt;
-    }
-
-    // A GNU line whose digest has the length of some algorithm, when -a does
-    // not name exactly one: it holds a digest, but which algorithm made it is
-    // not known. With one algorithm named, the list is read as that
+    // A GNU line whose digest has the length of some algorithm, when -a names
+    // several and none of them has it: it holds a digest, but no algorithm at
+    // hand can check it. With one algorithm named, the list is read as that
     // algorithm's coreutils tool reads it, and such a line is only
     // improperly formatted.
     bool Uncheckable(const std::string& digest) const {
         return !(m_o.algorithmGiven && m_o.rows.size() == 1) && !RowsWithHexLength(digest.size()).empty();
     }
 
+    // Said once per run for each kind, not per line.
+    void TellNoneChosen(const std::string& digest, std::uintmax_t number, const std::string& list) {
+        if (m_o.status || !m_toldNoneChosen.insert(digest.size()).second) return;
+        const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": no algorithm chosen with -a " +
+                                 "makes a digest of " + std::to_string(digest.size()) + " hex digits";
+        m_pool.Then([text] { Complain(text); });
+    }
+
+    // With -w: which algorithm lines of a shared length are taken for.
+    void TellTaken(const std::vector<std::size_t>& rows, std::size_t digits, std::uintmax_t number,
+                   const std::string& list) {
+        if (!m_o.warn || !m_toldTaken.insert(digits).second) return;
+        std::vector<std::string> others;
+        for (std::size_t i = 1; i < rows.size(); ++i) others.push_back(kCatalogue[rows[i]].caption);
+        const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": digests of " +
+                                 std::to_string(digits) + " hex digits are taken as " + kCatalogue[rows[0]].caption +
+                                 ", then tried as " + Alternatives(others);
+        m_pool.Then([text] { Complain(text); });
+    }
+
     void CheckOne(std::string_view text, std::uintmax_t number, const std::string& list, bool isStdin, Counters& c) {
         const CheckLine parsed = ParseCheckLine(text);
         if (parsed.kind == CheckLine::Kind::Skip) return;
         const bool hex = IsHex(parsed.digest);
-        std::optional<std::size_t> row;
-        if (parsed.kind == CheckLine::Kind::Bsd) row = parsed.row;
-        else if (parsed.kind == CheckLine::Kind::Gnu && hex) row = GnuRow(parsed.digest, number, list);
-        const bool wellFormed = row && hex && parsed.digest.size() == 2 * kCatalogue[*row].digestBytes &&
+        // The algorithms to try, the likeliest first (line_attribution.h).
+        std::vector<std::size_t> rows;
+        if (parsed.kind == CheckLine::Kind::Bsd) rows = {*parsed.row};
+        else if (parsed.kind == CheckLine::Kind::Gnu && hex)
+            rows = CandidateRows(std::nullopt, parsed.digest.size(), m_o.algorithmGiven ? m_o.rows : kNone, m_listRow);
+        const bool wellFormed = !rows.empty() && hex && parsed.digest.size() == 2 * kCatalogue[rows[0]].digestBytes &&
                                 !(isStdin && parsed.name == "-");
-        if (!row && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest)) {
+        if (rows.empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest)) {
+            TellNoneChosen(parsed.digest, number, list);
             ++c.unchecked;
             return;
         }
@@ -189,14 +186,15 @@ private:
         const bool escape = !m_o.status && parsed.name.find('\n') != std::string::npos;
         const std::string shown = escape ? "\\" + EscapeName(parsed.name) : parsed.name;
 
-        if (const auto failure = LoadRows({*row})) {
+        if (rows.size() > 1) TellTaken(rows, parsed.digest.size(), number, list);
+        if (const auto failure = LoadRows({rows[0]})) {
             m_pool.Then([text = *failure] { Complain(text); });
             ++c.unreadable;
             return;
         }
         // The file is hashed by the pool; its verdict is told here, in the
         // order of the list's lines.
-        m_pool.Submit(parsed.name, {*row}, [this, &c, shown, expected = parsed.digest](const std::string& name, const HashResult& result) {
+        m_pool.Submit(parsed.name, {rows[0]}, [this, &c, shown, rows, expected = parsed.digest](const std::string& name, const HashResult& result) {
             if (!result.ok) {
                 if (m_o.ignoreMissing && result.error == ENOENT) return;
                 ComplainAbout(name, result.error);
@@ -204,7 +202,15 @@ private:
                 if (!m_o.status) WriteWhole(shown + ": FAILED open or read\n");
                 return;
             }
-            const bool match = SameHex(result.digests[0], expected);
+            // A digest that matches under another algorithm of its length is
+            // a true match too: the file is hashed again with those, which
+            // happens only when the likeliest one failed.
+            bool match = SameHex(result.digests[0], expected);
+            if (!match && rows.size() > 1) {
+                const std::vector<std::size_t> others(rows.begin() + 1, rows.end());
+                const HashResult again = LoadRows(others) ? HashResult{} : HashFileNow(name, others);
+                for (const std::string& digest : again.digests) match |= SameHex(digest, expected);
+            }
             if (match) c.matched = true;
             else ++c.mismatched;
             if (!m_o.status) {
@@ -217,8 +223,10 @@ private:
     const Options& m_o;
     HashPool& m_pool;
     std::string m_type;
-    bool m_toldAmbiguity = false;
+    std::optional<std::size_t> m_listRow;     // the algorithm the list's name names
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
+    std::set<std::size_t> m_toldTaken;
+    inline static const std::vector<std::size_t> kNone;
 };
 
 }  // namespace

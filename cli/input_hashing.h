@@ -16,4 +16,8 @@ struct HashResult {
 // The bytes of -m, hashed in memory.
 HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase);
 
+// A regular file hashed at once on the calling thread, for the rare second
+// look at a listed file (its digest tried under other algorithms).
+HashResult HashFileNow(const std::string& name, const std::vector<std::size_t>& rows);
+
 }  // namespace quorlin::cli

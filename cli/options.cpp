@@ -234,10 +234,14 @@ the order of the list above. The tags are MD5, MD2, MD4, CRC32, ADLER32, SHA1,
 SHA224, SHA256, SHA384, SHA512, TIGER, RIPEMD160, RIPEMD128, RIPEMD256,
 WHIRLPOOL and PANAMA (Panama with little-endian words).
 
-When checking, each line's algorithm comes from its BSD tag, else from -a,
-else from the digest's length where only one algorithm has it. The lines
-written by md5sum, sha256sum and the like (with or without --tag) are read as
-they are.
+When checking, each line's algorithm comes from its BSD tag; a line without
+one ('DIGEST  NAME') is taken for the algorithm the list's name names
+(SHA256SUMS, *.md5, ...), else for the usual one of its digest's length
+(32 digits MD5, 40 SHA-1, 64 SHA-256, 128 SHA-512, 8 CRC32); with -a, only
+the algorithms given are used. A digest that does not match is tried under
+the other algorithms of its length before the line fails. The lists written
+by md5sum, sha256sum and the like (with or without --tag) are read as they
+are.
 
 Results appear in the order of the FILEs, whatever the number of threads.
 Exit status is 0 if every file was read and every checksum matched, 1

@@ -91,26 +91,56 @@ TEST(QuorsumAlgorithms, RecursiveWalk) {
     EXPECT_EQ(folder.out, "quorsum: " + root + "/tree: Is a directory\n" + Quorsum("'" + root + "/tree/a'"));
 }
 
-// Lists of every algorithm, written by quorsum in either format, check out;
-// a digest length several algorithms share needs -a.
+// Lists of every algorithm, written by quorsum in either format, check out
+// without -a: a tag names the algorithm; a line without one is taken for the
+// list name's algorithm, else its length's usual one, and the other
+// algorithms of its length are tried before it fails.
 TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     TempDir dir;
-    const std::string file = dir.Write("data.bin", "some bytes");
+    dir.Write("data.bin", "some bytes");
     const std::string root = dir.path().string();
-    Shell("cd '" + root + "' && " + kQuorsum + " --all data.bin > all.txt");
-    Shell("cd '" + root + "' && " + kQuorsum + " -a tiger data.bin > tiger.txt");
-    Shell("cd '" + root + "' && " + kQuorsum + " -a panama data.bin > panama.txt");
-    Result all = Shell("cd '" + root + "' && " + kQuorsum + " -c all.txt");
-    EXPECT_EQ(all.status, 0);
+    const auto in = [&root](const std::string& command) { return Shell("cd '" + root + "' && " + command + " 2>&1"); };
+    in(kQuorsum + " --all data.bin > all.txt");
     std::string ok;
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) ok += "data.bin: OK\n";
+    const Result all = in(kQuorsum + " -c all.txt");
+    EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.out, ok);
-    EXPECT_EQ(Shell("cd '" + root + "' && " + kQuorsum + " -c tiger.txt").out, "data.bin: OK\n");  // 48 digits: only Tiger
-    const Result ambiguous = Shell("cd '" + root + "' && " + kQuorsum + " -c panama.txt 2>&1");
-    EXPECT_EQ(ambiguous.status, 1);
-    EXPECT_NE(ambiguous.out.find("may be SHA-256, RIPEMD-256 or Panama (LE): choose with -a sha256, -a ripemd256 or -a panama"),
-              std::string::npos);
-    EXPECT_EQ(Shell("cd '" + root + "' && " + kQuorsum + " -a panama -c panama.txt").out, "data.bin: OK\n");
+
+    struct Case {
+        const char* algorithm;  // writes the list, untagged
+        const char* list;       // the list's name
+        const char* check;      // options of the check
+        const char* out;
+        int status;
+    } cases[] = {
+        {"tiger", "list", "", "data.bin: OK\n", 0},           // 48 digits: only Tiger
+        {"sha256", "list", "", "data.bin: OK\n", 0},          // 64 digits: SHA-256 first
+        {"ripemd256", "list", "", "data.bin: OK\n", 0},       // matches only the second candidate
+        {"panama", "list", "", "data.bin: OK\n", 0},          // ... or the third
+        {"panama", "PANAMASUMS", "", "data.bin: OK\n", 0},    // the list's name says
+        {"md4", "list", "", "data.bin: OK\n", 0},             // 32 digits: MD5 first, then MD2, MD4
+        {"whirlpool", "SHA512SUMS", "", "data.bin: OK\n", 0},  // a misleading name: still tried
+        {"adler32", "list", "", "data.bin: OK\n", 0},         // 8 digits: CRC32, then Adler32
+        {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"panama", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
+                                 "RIPEMD-256 or Panama (LE)\ndata.bin: OK\n", 0},
+    };
+    for (const Case& c : cases) {
+        in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
+        const Result run = in(kQuorsum + " -c " + c.check + " " + c.list);
+        EXPECT_EQ(run.out, c.out) << c.algorithm << " in " << c.list << " " << c.check;
+        EXPECT_EQ(run.status, c.status) << c.algorithm << " in " << c.list << " " << c.check;
+    }
+
+    // A digest that matches under no candidate fails once; the shared-length
+    // message of -w is said once for the whole list.
+    in("printf '%064d  data.bin\\n%064d  data.bin\\n' 0 0 > zeros");
+    const Result zeros = in(kQuorsum + " -c -w zeros");
+    EXPECT_EQ(zeros.status, 1);
+    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as RIPEMD-256 or "
+                         "Panama (LE)\ndata.bin: FAILED\ndata.bin: FAILED\n"
+                         "quorsum: WARNING: 2 computed checksums did NOT match\n");
 }
 
 // A FIFO given by name is read as a stream, to its end.

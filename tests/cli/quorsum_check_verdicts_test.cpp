@@ -29,11 +29,16 @@ TEST(QuorsumCheckVerdicts, LineThatCannotBeCheckedFailsTheRun) {
                   .status,
               0);
     const VerdictCase cases[] = {
-        {"several algorithms, none chosen", "--status mix.lst", "", "", 1},
-        {"several algorithms, none chosen, told", "mix.lst", "a.txt: OK\n", "WARNING: 1 line could not be checked", 1},
-        {"quiet", "--quiet mix.lst", "", "WARNING: 1 line could not be checked", 1},
+        // Without -a the SHA-256 line is taken as SHA-256 (its length's usual
+        // algorithm), and the changed file fails under every candidate.
+        {"no -a, status only", "--status mix.lst", "", "", 1},
+        {"no -a", "mix.lst", "a.txt: OK\nc2.txt: FAILED\n", "WARNING: 1 computed checksum did NOT match", 1},
+        {"no -a, quiet", "--quiet mix.lst", "c2.txt: FAILED\n", "WARNING: 1 computed checksum did NOT match", 1},
         {"-a names algorithms without the line's", "-a sha384,md5 mix.lst", "a.txt: OK\n",
          "no algorithm chosen with -a makes a digest of 64 hex digits", 1},
+        {"-a names algorithms without the line's, status only", "--status -a sha384,md5 mix.lst", "", "", 1},
+        {"-a names algorithms without the line's, told", "-a sha384,md5 mix.lst", "a.txt: OK\n",
+         "WARNING: 1 line could not be checked", 1},
         // With one algorithm the list is read as sha384sum reads it.
         {"one algorithm, as its coreutils tool", "-a sha384 mix.lst", "a.txt: OK\n",
          "WARNING: 1 line is improperly formatted", 0},

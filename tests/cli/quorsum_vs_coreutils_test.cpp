@@ -184,6 +184,34 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
     }
 }
 
+// The lists each coreutils tool writes are checked without -a, by their
+// conventional names and by names that say nothing, with a file missing and
+// one changed: the same output, messages and status as the tool that wrote
+// them.
+TEST(QuorsumBesideCoreutils, ListsCheckedWithoutNamingTheAlgorithm) {
+    Workspace ws;
+    const std::pair<const char*, const char*> tools[] = {{"md5sum", "MD5SUMS"},       {"sha1sum", "SHA1SUMS"},
+                                                        {"sha224sum", "SHA224SUMS"}, {"sha256sum", "SHA256SUMS"},
+                                                        {"sha384sum", "SHA384SUMS"}, {"sha512sum", "SHA512SUMS"}};
+    const std::string quorsum = QUORSUM_EXECUTABLE;
+    for (const auto& [tool, conventional] : tools) {
+        for (const std::string list : {std::string(conventional), std::string("checksums.txt")}) {
+            ASSERT_EQ(ws.Run(std::string(tool) + " abc empty 'a b' it\\'s > " + list + " && echo before > drifts && echo x > gone-soon && " + tool +
+                             " drifts gone-soon >> " + list + " && rm gone-soon && echo after > drifts")
+                          .status,
+                      0);
+            for (const char* options : {"", "--quiet ", "--status ", "--ignore-missing "}) {
+                Outcome expected = ws.Run(std::string(tool) + " -c " + options + list);
+                const Outcome actual = ws.Run(quorsum + " -c " + options + list);
+                expected.err = Replace(expected.err, std::string(tool) + ":", "quorsum:");
+                EXPECT_EQ(actual.out, expected.out) << tool << " -c " << options << list;
+                EXPECT_EQ(actual.err, expected.err) << tool << " -c " << options << list;
+                EXPECT_EQ(actual.status, expected.status) << tool << " -c " << options << list;
+            }
+        }
+    }
+}
+
 // Every line quorsum writes with --tag, or with several algorithms, is read
 // back by the coreutils tool of its algorithm: the tags are exactly theirs.
 TEST(QuorsumBesideCoreutils, TaggedLinesReadBackByTheirTools) {
