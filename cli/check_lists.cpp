@@ -217,7 +217,7 @@ private:
                 if (!match) WriteWhole(shown + ": FAILED\n");
                 else if (!m_o.quiet) WriteWhole(shown + ": OK\n");
             }
-        }, HashPool::Known::Listed);
+        });
     }
 
     const Options& m_o;

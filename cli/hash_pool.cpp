@@ -212,7 +212,7 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     item->rows = std::move(rows);
     item->deliver = std::move(deliver);
     bool small = false, sizeKnown = false;
-    if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
+    if (known == Known::RegularFile) {
         small = true;  // most are; the worker hands on one that is not
     } else if (item->name == "-") {
         // Standard input redirected from a file has a size: what is left of

@@ -45,12 +45,10 @@ public:
     HashPool(const HashPool&) = delete;
     HashPool& operator=(const HashPool&) = delete;
 
-    // What the caller knows of a name: nothing (the pool looks at it), that
-    // it is a regular file (a folder walk's listing says so), or that it comes
-    // from a checksum list, where most names are small regular files: unless
-    // progress needs its size, the worker that opens it finds out what it is,
-    // and one path look-up per name is saved.
-    enum class Known { Nothing, RegularFile, Listed };
+    // What the caller knows of a name: nothing (the pool looks at it: a FIFO
+    // must be opened by the reader, which may wait for its writer), or that
+    // it is a regular file (a folder walk's listing says so).
+    enum class Known { Nothing, RegularFile };
 
     // Hashes `name` ("-" is standard input) with `rows`. `deliver` runs on
     // this thread, after everything handed in before it. May deliver earlier

@@ -151,6 +151,12 @@ TEST(QuorsumAlgorithms, FifoGivenByNameIsReadAsAStream) {
     const Result run = Shell("(printf abc > '" + fifo + "' &) && " + kQuorsum + " -a md5 '" + fifo + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "900150983cd24fb0d6963f7d28e17f72  " + fifo + "\n");  // RFC 1321, "abc"
+    // Named in a checksum list, it is read as a stream too, not taken for an
+    // empty file nor waited on by a worker.
+    const std::string list = dir.Write("list.md5", "900150983cd24fb0d6963f7d28e17f72  " + fifo + "\n");
+    const Result check = Shell("(sleep 0.5; printf abc > '" + fifo + "' &) && timeout 20 " + kQuorsum + " -c '" + list + "'");
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, fifo + ": OK\n");
 }
 
 // A file whose reading fails part-way is reported and gets no digest; the
