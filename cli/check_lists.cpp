@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <map>
+#include <memory>
 #include <set>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +78,7 @@ public:
         }
         Counters c;
         m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
+        m_candidates.clear();
         char* line = nullptr;
         std::size_t allocated = 0;
         std::uintmax_t number = 0;
@@ -135,6 +138,22 @@ private:
         return !(m_o.algorithmGiven && m_o.rows.size() == 1) && !RowsWithHexLength(digest.size()).empty();
     }
 
+    // The rows to try for a GNU line of `digits` hex digits in the current
+    // list: worked out once per length, not per line.
+    std::shared_ptr<const std::vector<std::size_t>> CandidatesFor(std::size_t digits) {
+        auto& rows = m_candidates[digits];
+        if (!rows)
+            rows = std::make_shared<const std::vector<std::size_t>>(
+                CandidateRows(std::nullopt, digits, m_o.algorithmGiven ? m_o.rows : std::vector<std::size_t>{}, m_listRow));
+        return rows;
+    }
+
+    std::shared_ptr<const std::vector<std::size_t>> TagRows(std::size_t row) {
+        auto& rows = m_tagRows[row];
+        if (!rows) rows = std::make_shared<const std::vector<std::size_t>>(1, row);
+        return rows;
+    }
+
     // Said once per run for each kind, not per line.
     void TellNoneChosen(const std::string& digest, std::uintmax_t number, const std::string& list) {
         if (m_o.status || !m_toldNoneChosen.insert(digest.size()).second) return;
@@ -160,13 +179,12 @@ private:
         if (parsed.kind == CheckLine::Kind::Skip) return;
         const bool hex = IsHex(parsed.digest);
         // The algorithms to try, the likeliest first (line_attribution.h).
-        std::vector<std::size_t> rows;
-        if (parsed.kind == CheckLine::Kind::Bsd) rows = {*parsed.row};
-        else if (parsed.kind == CheckLine::Kind::Gnu && hex)
-            rows = CandidateRows(std::nullopt, parsed.digest.size(), m_o.algorithmGiven ? m_o.rows : kNone, m_listRow);
-        const bool wellFormed = !rows.empty() && hex && parsed.digest.size() == 2 * kCatalogue[rows[0]].digestBytes &&
+        std::shared_ptr<const std::vector<std::size_t>> rows = kNoRows;
+        if (parsed.kind == CheckLine::Kind::Bsd) rows = TagRows(*parsed.row);
+        else if (parsed.kind == CheckLine::Kind::Gnu && hex) rows = CandidatesFor(parsed.digest.size());
+        const bool wellFormed = !rows->empty() && hex && parsed.digest.size() == 2 * kCatalogue[rows->front()].digestBytes &&
                                 !(isStdin && parsed.name == "-");
-        if (rows.empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest)) {
+        if (rows->empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest)) {
             TellNoneChosen(parsed.digest, number, list);
             ++c.unchecked;
             return;
@@ -186,15 +204,15 @@ private:
         const bool escape = !m_o.status && parsed.name.find('\n') != std::string::npos;
         const std::string shown = escape ? "\\" + EscapeName(parsed.name) : parsed.name;
 
-        if (rows.size() > 1) TellTaken(rows, parsed.digest.size(), number, list);
-        if (const auto failure = LoadRows({rows[0]})) {
+        if (rows->size() > 1) TellTaken(*rows, parsed.digest.size(), number, list);
+        if (const auto failure = LoadRows({rows->front()})) {
             m_pool.Then([text = *failure] { Complain(text); });
             ++c.unreadable;
             return;
         }
         // The file is hashed by the pool; its verdict is told here, in the
         // order of the list's lines.
-        m_pool.Submit(parsed.name, {rows[0]}, [this, &c, shown, rows, expected = parsed.digest](const std::string& name, const HashResult& result) {
+        m_pool.Submit(parsed.name, {rows->front()}, [this, &c, shown, rows, expected = parsed.digest](const std::string& name, const HashResult& result) {
             if (!result.ok) {
                 if (m_o.ignoreMissing && result.error == ENOENT) return;
                 ComplainAbout(name, result.error);
@@ -206,8 +224,8 @@ private:
             // a true match too: the file is hashed again with those, which
             // happens only when the likeliest one failed.
             bool match = SameHex(result.digests[0], expected);
-            if (!match && rows.size() > 1) {
-                const std::vector<std::size_t> others(rows.begin() + 1, rows.end());
+            if (!match && rows->size() > 1) {
+                const std::vector<std::size_t> others(rows->begin() + 1, rows->end());
                 const HashResult again = LoadRows(others) ? HashResult{} : HashFileNow(name, others);
                 for (const std::string& digest : again.digests) match |= SameHex(digest, expected);
             }
@@ -217,7 +235,7 @@ private:
                 if (!match) WriteWhole(shown + ": FAILED\n");
                 else if (!m_o.quiet) WriteWhole(shown + ": OK\n");
             }
-        });
+        }, HashPool::Known::Listed);
     }
 
     const Options& m_o;
@@ -226,7 +244,9 @@ private:
     std::optional<std::size_t> m_listRow;     // the algorithm the list's name names
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
     std::set<std::size_t> m_toldTaken;
-    inline static const std::vector<std::size_t> kNone;
+    std::map<std::size_t, std::shared_ptr<const std::vector<std::size_t>>> m_candidates;  // for the current list
+    std::map<std::size_t, std::shared_ptr<const std::vector<std::size_t>>> m_tagRows;
+    inline static const auto kNoRows = std::make_shared<const std::vector<std::size_t>>();
 };
 
 }  // namespace

@@ -156,6 +156,19 @@ void HashPool::State::MarkComplete(Item& item) {
 void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     std::vector<unsigned char>& buffer = scratch.buffer;
     if (buffer.empty()) buffer.resize(kSmallBuffer);
+    // A listed name may be anything: a FIFO must go to the reader unopened,
+    // since even a probe would take the data of a writer already waiting.
+    if (item.lookFirst) {
+        struct stat info {};
+        if (stat(item.name.c_str(), &info) != 0) {
+            item.error = errno;
+            return;
+        }
+        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+            item.handOn = true;
+            return;
+        }
+    }
     const int fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         item.error = errno;
@@ -212,7 +225,8 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     item->rows = std::move(rows);
     item->deliver = std::move(deliver);
     bool small = false, sizeKnown = false;
-    if (known == Known::RegularFile) {
+    if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
+        item->lookFirst = known == Known::Listed;
         small = true;  // most are; the worker hands on one that is not
     } else if (item->name == "-") {
         // Standard input redirected from a file has a size: what is left of

@@ -46,9 +46,12 @@ public:
     HashPool& operator=(const HashPool&) = delete;
 
     // What the caller knows of a name: nothing (the pool looks at it: a FIFO
-    // must be opened by the reader, which may wait for its writer), or that
-    // it is a regular file (a folder walk's listing says so).
-    enum class Known { Nothing, RegularFile };
+    // must be opened by the reader, which may wait for its writer), that it
+    // is a regular file (a folder walk's listing says so), or that it comes
+    // from a checksum list, where most names are small regular files: unless
+    // progress needs its size now, the worker that takes it looks at it, so
+    // the calling thread, which reads the list, spends no system call on it.
+    enum class Known { Nothing, RegularFile, Listed };
 
     // Hashes `name` ("-" is standard input) with `rows`. `deliver` runs on
     // this thread, after everything handed in before it. May deliver earlier

@@ -50,6 +50,7 @@ struct Item {
     std::uint64_t expected = 0;  // size from stat, when the name is a regular file
     int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
     bool handOn = false;         // a worker found it is no small file: the reader takes it
+    bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
 
     std::unique_ptr<MultiHash> hashes;
     std::vector<std::string> digests;  // finished by the worker that hashed a small file

@@ -48,6 +48,8 @@ public:
     // The calling thread: redraws the line when it is due.
     void Tick();
     void Clear();
+    // Whether the line is drawn at all (else the figures are only counted).
+    bool Shown() const { return m_show; }
 
 private:
     const bool m_show;

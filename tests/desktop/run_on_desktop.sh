@@ -14,16 +14,38 @@ for n in $(seq 90 140); do
 done
 [[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
 export DISPLAY=$display
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-wm=$!
-# openbox announces itself on the root window once it manages the screen.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
+log=$(mktemp)
+wm= xvfb=
+trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -f "$log"' EXIT
+
+# Starts Xvfb and openbox; true once openbox is alive and manages the screen
+# (it announces itself on the root window). Its messages go to $log.
+start_desktop() {
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >>"$log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+  xwininfo -root >/dev/null 2>&1 || return 1
+  openbox >>"$log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    kill -0 "$wm" 2>/dev/null || return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Tests that need a window manager would otherwise fail as if it were
+# missing: stop here, with openbox's own words, after one more try.
+if ! start_desktop; then
+  kill $wm $xvfb 2>/dev/null || true
+  wait 2>/dev/null || true
+  echo "openbox did not take charge of the screen; trying once more" >&2
+  if ! start_desktop; then
+    echo "no window manager on $DISPLAY: openbox did not start or never announced itself. Its output:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+fi
 export QT_QPA_PLATFORM=xcb
 "$@"
