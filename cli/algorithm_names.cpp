@@ -41,6 +41,16 @@ static_assert(std::size(kNames) == kAlgorithmCount);
 std::string_view CliName(std::size_t row) { return kNames[row].cliName; }
 std::string_view BsdTag(std::size_t row) { return kNames[row].tag; }
 
+const std::vector<std::pair<std::string_view, std::size_t>>& ReadableTags() {
+    static const auto tags = [] {
+        std::vector<std::pair<std::string_view, std::size_t>> t;
+        for (std::size_t row = 0; row < kAlgorithmCount; ++row) t.emplace_back(kNames[row].tag, row);
+        t.emplace_back("RMD160", *RowByName("ripemd160"));  // rhash --bsd
+        return t;
+    }();
+    return tags;
+}
+
 std::string NormaliseName(std::string name) {
     std::string out;
     for (char c : name)

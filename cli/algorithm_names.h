@@ -19,6 +19,10 @@ std::string_view CliName(std::size_t row);
 // RIPEMD256, WHIRLPOOL, PANAMA.
 std::string_view BsdTag(std::size_t row);
 
+// Every tag a check list may use, with its row: the tags quorsum writes,
+// and other tools' spellings of them (rhash's RMD160).
+const std::vector<std::pair<std::string_view, std::size_t>>& ReadableTags();
+
 // A name as a person may spell it: case, '-', '_' and ' ' do not matter
 // ("SHA-256", "sha_256", "Sha256"); "rmd160" and the like are accepted too.
 std::optional<std::size_t> RowByName(std::string_view name);

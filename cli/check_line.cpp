@@ -40,6 +40,25 @@ CheckLine SplitBsd(std::string_view rest, bool escaped, std::size_t row) {
     return result;
 }
 
+// SFV, as rhash and the CRC tools of old write it: "name CRC32", the name
+// running to the last blank, the checksum 8 hex digits.
+CheckLine SplitSfv(std::string_view line) {
+    CheckLine result;
+    const std::size_t blank = line.find_last_of(" \t");
+    if (blank == std::string_view::npos) return result;
+    const std::string_view digest = line.substr(blank + 1);
+    std::size_t nameEnd = blank;
+    while (nameEnd > 0 && IsWhite(line[nameEnd - 1])) --nameEnd;
+    if (digest.size() != 8 || !IsHex(digest) || nameEnd == 0) return result;
+    auto taken = TakeName(line.substr(0, nameEnd), false);
+    if (!taken) return result;
+    result.name = std::move(*taken);
+    result.digest = std::string(digest);
+    result.row = RowByName("crc32");
+    result.kind = CheckLine::Kind::Sfv;
+    return result;
+}
+
 }  // namespace
 
 bool IsHex(std::string_view digits) {
@@ -78,7 +97,7 @@ std::optional<std::string> UnescapeName(std::string_view escaped) {
 CheckLine ParseCheckLine(std::string_view line) {
     CheckLine result;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') {
+    if (line.empty() || line.front() == '#' || line.front() == ';') {  // ';': SFV comments
         result.kind = CheckLine::Kind::Skip;
         return result;
     }
@@ -90,12 +109,12 @@ CheckLine ParseCheckLine(std::string_view line) {
         ++i;
     }
 
-    // BSD: a known tag, an optional blank, then '('. The longest tag that
-    // fits wins, so no tag can shadow a longer one.
+    // BSD: a known tag, blanks (rhash pads its short tags: "MD5   (x)"),
+    // then '('. The longest tag that fits wins, so no tag can shadow a longer
+    // one.
     std::optional<std::size_t> tagRow;
     std::size_t tagLength = 0;
-    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
-        const std::string_view tag = BsdTag(row);
+    for (const auto& [tag, row] : ReadableTags()) {
         if (tag.size() > tagLength && line.substr(i, tag.size()) == tag) {
             tagRow = row;
             tagLength = tag.size();
@@ -103,7 +122,7 @@ CheckLine ParseCheckLine(std::string_view line) {
     }
     if (tagRow) {
         std::size_t j = i + tagLength;
-        if (j < line.size() && line[j] == ' ') ++j;
+        while (j < line.size() && line[j] == ' ') ++j;
         if (j < line.size() && line[j] == '(') return SplitBsd(line.substr(j + 1), escaped, *tagRow);
         return result;  // every tag has a letter past F: no digest starts with one
     }
@@ -114,7 +133,7 @@ CheckLine ParseCheckLine(std::string_view line) {
     if (end == i || end >= line.size()) return result;
     const std::string_view digest = line.substr(i, end - i);
     std::size_t k = end + 1;
-    if (k >= line.size() || (line[k] != ' ' && line[k] != '*')) return result;
+    if (k >= line.size() || (line[k] != ' ' && line[k] != '*')) return escaped ? result : SplitSfv(line);
     result.binary = line[k] == '*';
     ++k;
     const std::string_view name = line.substr(k);

@@ -1,6 +1,8 @@
 // One line of a checksum list, taken apart the way coreutils' *sum --check
 // does: GNU lines ("digest  name", "digest *name") and BSD lines
-// ("TAG (name) = digest"), a leading backslash marking an escaped name. A pure
+// ("TAG (name) = digest"), a leading backslash marking an escaped name; also
+// rhash's padded tags ("MD5   (name) = ") and SFV lines ("name 1A2B3C4D",
+// ';' comments), the form CRC32 lists usually take. A pure
 // function of the line's bytes: it never reads past them and never fails
 // otherwise than by saying the line is not a checksum line.
 #pragma once
@@ -13,11 +15,11 @@
 namespace quorlin::cli {
 
 struct CheckLine {
-    enum class Kind { Skip, Gnu, Bsd, Malformed };
+    enum class Kind { Skip, Gnu, Bsd, Sfv, Malformed };
     Kind kind = Kind::Malformed;
     std::string name;            // unescaped
     std::string digest;          // hexadecimal, as written
-    std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names
+    std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names; SFV lines: CRC32
     bool binary = false;
 };
 

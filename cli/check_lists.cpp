@@ -180,7 +180,7 @@ private:
         const bool hex = IsHex(parsed.digest);
         // The algorithms to try, the likeliest first (line_attribution.h).
         std::shared_ptr<const std::vector<std::size_t>> rows = kNoRows;
-        if (parsed.kind == CheckLine::Kind::Bsd) rows = TagRows(*parsed.row);
+        if (parsed.kind == CheckLine::Kind::Bsd || parsed.kind == CheckLine::Kind::Sfv) rows = TagRows(*parsed.row);
         else if (parsed.kind == CheckLine::Kind::Gnu && hex) rows = CandidatesFor(parsed.digest.size());
         const bool wellFormed = !rows->empty() && hex && parsed.digest.size() == 2 * kCatalogue[rows->front()].digestBytes &&
                                 !(isStdin && parsed.name == "-");

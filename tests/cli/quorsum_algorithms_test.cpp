@@ -143,6 +143,33 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
                          "quorsum: WARNING: 2 computed checksums did NOT match\n");
 }
 
+// The lists rhash writes read back: its SFV lists (the default output, CRC32)
+// and its BSD lines with their padded tags and RMD160, for every algorithm it
+// shares with quorsum; a changed file fails, as rhash -c says.
+TEST(QuorsumAlgorithms, RhashListsReadBack) {
+    TempDir dir;
+    dir.Write("a b", "first");
+    dir.Write("c", "second");
+    const std::string root = dir.path().string();
+    const auto in = [&root](const std::string& command) { return Shell("cd '" + root + "' && " + command + " 2>&1"); };
+    const char* lists[] = {"rhash 'a b' c", "rhash --sfv 'a b' c",
+                           "rhash --bsd --md5 --sha1 --sha224 --sha256 --sha384 --sha512 --md4 --crc32 --tiger "
+                           "--ripemd160 --whirlpool 'a b' c"};
+    for (const char* writer : lists) {
+        ASSERT_EQ(in(std::string(writer) + " > list").status, 0) << writer;
+        const Result ok = in(kQuorsum + " -c list");
+        EXPECT_EQ(ok.status, 0) << writer << ":\n" << ok.out;
+        EXPECT_NE(ok.out.find("a b: OK\n"), std::string::npos) << writer << ":\n" << ok.out;
+        EXPECT_EQ(ok.out.find("FAILED"), std::string::npos) << writer << ":\n" << ok.out;
+        in("echo changed > c");
+        const Result failed = in(kQuorsum + " -c list");
+        EXPECT_EQ(failed.status, 1) << writer;
+        EXPECT_NE(failed.out.find("c: FAILED\n"), std::string::npos) << writer << ":\n" << failed.out;
+        EXPECT_EQ(in("rhash -c list").status, 1) << "rhash agrees: " << writer;
+        in("echo second > c");
+    }
+}
+
 // A FIFO given by name is read as a stream, to its end.
 TEST(QuorsumAlgorithms, FifoGivenByNameIsReadAsAStream) {
     TempDir dir;
