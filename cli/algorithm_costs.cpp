@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "algorithm_catalogue.h"
+#include "algorithm_table.h"
 
 namespace quorlin::cli {
 namespace {
@@ -16,7 +16,7 @@ struct Cost {
 
 // From implementations_bench over 128 MiB, the catalogue's pick for each row.
 // Only the ratios matter; a faster machine scales them all alike.
-constexpr std::array<Cost, kAlgorithmCount> kCosts{{
+constexpr std::array<Cost, kRowCount> kCosts{{
     {"MD5", 1510},
     {"MD2", 100000},
     {"MD4", 906},
@@ -33,14 +33,22 @@ constexpr std::array<Cost, kAlgorithmCount> kCosts{{
     {"RIPEMD-256", 2160},
     {"WHIRLPOOL", 5000},
     {"Panama (LE)", 671},
+    {"SHA3-224", 1300},
+    {"SHA3-256", 1380},
+    {"SHA3-384", 1800},
+    {"SHA3-512", 2600},
+    {"BLAKE2b", 1050},
+    {"BLAKE2s", 1700},
+    {"SM3", 2900},
+    {"CRC32C", 300},
 }};
 
 }  // namespace
 
 double CostPerMiB(std::size_t row) {
     for (const Cost& cost : kCosts)
-        if (cost.caption == kCatalogue.at(row).caption) return cost.microsecondsPerMiB;
-    throw std::logic_error("no measured cost for " + std::string(kCatalogue.at(row).caption));
+        if (cost.caption == Caption(row)) return cost.microsecondsPerMiB;
+    throw std::logic_error("no measured cost for " + std::string(Caption(row)));
 }
 
 }  // namespace quorlin::cli

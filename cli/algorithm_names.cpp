@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "algorithm_catalogue.h"
+#include "algorithm_table.h"
 
 namespace quorlin::cli {
 namespace {
@@ -33,8 +34,17 @@ constexpr Names kNames[] = {
     {"RIPEMD-256", "ripemd256", "RIPEMD256", {"rmd256"}},
     {"WHIRLPOOL", "whirlpool", "WHIRLPOOL", {}},
     {"Panama (LE)", "panama", "PANAMA", {"panamale"}},
+    // quorsum's further algorithms, tagged as rhash, b2sum and cksum tag them.
+    {"SHA3-224", "sha3-224", "SHA3-224", {}},
+    {"SHA3-256", "sha3-256", "SHA3-256", {}},
+    {"SHA3-384", "sha3-384", "SHA3-384", {}},
+    {"SHA3-512", "sha3-512", "SHA3-512", {}},
+    {"BLAKE2b", "blake2b", "BLAKE2b", {"b2", "blake2b512"}},
+    {"BLAKE2s", "blake2s", "BLAKE2s", {"blake2s256"}},
+    {"SM3", "sm3", "SM3", {}},
+    {"CRC32C", "crc32c", "CRC32C", {}},
 };
-static_assert(std::size(kNames) == kAlgorithmCount);
+static_assert(std::size(kNames) == kRowCount);
 
 }  // namespace
 
@@ -44,7 +54,7 @@ std::string_view BsdTag(std::size_t row) { return kNames[row].tag; }
 const std::vector<std::pair<std::string_view, std::size_t>>& ReadableTags() {
     static const auto tags = [] {
         std::vector<std::pair<std::string_view, std::size_t>> t;
-        for (std::size_t row = 0; row < kAlgorithmCount; ++row) t.emplace_back(kNames[row].tag, row);
+        for (std::size_t row = 0; row < kRowCount; ++row) t.emplace_back(kNames[row].tag, row);
         t.emplace_back("RMD160", *RowByName("ripemd160"));  // rhash --bsd
         return t;
     }();
@@ -62,9 +72,9 @@ std::string NormaliseName(std::string name) {
 const std::map<std::string, std::size_t>& NameMap() {
     static const std::map<std::string, std::size_t> map = [] {
         std::map<std::string, std::size_t> m;
-        for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
-            m.emplace(kNames[row].cliName, row);
-            m.emplace(NormaliseName(kCatalogue[row].caption), row);
+        for (std::size_t row = 0; row < kRowCount; ++row) {
+            m.emplace(NormaliseName(kNames[row].cliName), row);
+            m.emplace(NormaliseName(Caption(row)), row);
             for (const char* other : kNames[row].otherSpellings)
                 if (other != nullptr) m.emplace(other, row);
         }
@@ -81,8 +91,8 @@ std::optional<std::size_t> RowByName(std::string_view name) {
 
 std::vector<std::size_t> RowsWithHexLength(std::size_t hexDigits) {
     std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
-        if (2 * kCatalogue[row].digestBytes == hexDigits) rows.push_back(row);
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (2 * DigestBytes(row) == hexDigits) rows.push_back(row);
     return rows;
 }
 

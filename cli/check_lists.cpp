@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "algorithm_catalogue.h"
+#include "algorithm_table.h"
 #include "algorithm_names.h"
 #include "check_line.h"
 #include "hash_pool.h"
@@ -167,9 +168,9 @@ private:
                    const std::string& list) {
         if (!m_o.warn || !m_toldTaken.insert(digits).second) return;
         std::vector<std::string> others;
-        for (std::size_t i = 1; i < rows.size(); ++i) others.push_back(kCatalogue[rows[i]].caption);
+        for (std::size_t i = 1; i < rows.size(); ++i) others.push_back(Caption(rows[i]));
         const std::string text = QuoteName(list) + ": " + std::to_string(number) + ": digests of " +
-                                 std::to_string(digits) + " hex digits are taken as " + kCatalogue[rows[0]].caption +
+                                 std::to_string(digits) + " hex digits are taken as " + Caption(rows[0]) +
                                  ", then tried as " + Alternatives(others);
         m_pool.Then([text] { Complain(text); });
     }
@@ -182,7 +183,7 @@ private:
         std::shared_ptr<const std::vector<std::size_t>> rows = kNoRows;
         if (parsed.kind == CheckLine::Kind::Bsd || parsed.kind == CheckLine::Kind::Sfv) rows = TagRows(*parsed.row);
         else if (parsed.kind == CheckLine::Kind::Gnu && hex) rows = CandidatesFor(parsed.digest.size());
-        const bool wellFormed = !rows->empty() && hex && parsed.digest.size() == 2 * kCatalogue[rows->front()].digestBytes &&
+        const bool wellFormed = !rows->empty() && hex && parsed.digest.size() == 2 * DigestBytes(rows->front()) &&
                                 !(isStdin && parsed.name == "-");
         if (rows->empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest)) {
             TellNoneChosen(parsed.digest, number, list);

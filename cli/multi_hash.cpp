@@ -5,15 +5,15 @@
 
 #include <cryptopp/cryptlib.h>
 
-#include "digest_text.h"
+#include "algorithm_table.h"
 
 namespace quorlin::cli {
 
 std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
-    static std::vector<bool> loaded(kAlgorithmCount);
+    static std::vector<bool> loaded(kRowCount);
     try {
         for (std::size_t row : rows) {
-            if (!loaded[row]) kCatalogue[row].create();
+            if (!loaded[row]) CreateHash(row);
             loaded[row] = true;
         }
     } catch (const std::exception& e) {
@@ -23,7 +23,7 @@ std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
 }
 
 MultiHash::MultiHash(const std::vector<std::size_t>& rows) : m_rows(rows) {
-    for (std::size_t row : rows) m_hashes.push_back(kCatalogue[row].create());
+    for (std::size_t row : rows) m_hashes.push_back(CreateHash(row));
 }
 
 MultiHash::~MultiHash() = default;
@@ -58,7 +58,7 @@ std::vector<std::string> MultiHash::Finish(bool uppercase) {
             hex[2 * b] = digits[digest[b] >> 4];
             hex[2 * b + 1] = digits[digest[b] & 15];
         }
-        texts.push_back(ApplyDisplayRule(m_rows[i], std::move(hex)));
+        texts.push_back(ShownHex(m_rows[i], std::move(hex)));
     }
     return texts;
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "algorithm_catalogue.h"
+#include "algorithm_table.h"
 #include "algorithm_names.h"
 #include "hash_pool.h"
 
@@ -29,6 +30,7 @@ const std::map<std::string, std::string> kMisuse = {
     {"--recursive", "the --recursive option is meaningless when verifying checksums"},
     {"--follow", "the --follow option is meaningful only with --recursive"},
     {"--all", "the --all option cannot be combined with --algorithm"},
+    {"--every", "the --every option cannot be combined with --algorithm or --all"},
 };
 
 const std::string kInvalidAlgorithm = "invalid argument '";
@@ -44,7 +46,7 @@ int ReportParseError(const CLI::ParseError& e) {
     const std::string what = e.what();
     if (const auto at = what.find(kInvalidAlgorithm); at != std::string::npos) {
         std::string valid;
-        for (std::size_t row = 0; row < kAlgorithmCount; ++row) valid += "\n  - '" + std::string(CliName(row)) + "'";
+        for (std::size_t row = 0; row < kRowCount; ++row) valid += "\n  - '" + std::string(CliName(row)) + "'";
         return Misuse(what.substr(at) + "\nValid arguments are:" + valid);
     }
     // "--status requires --check", "--check excludes --tag": the option named
@@ -82,7 +84,8 @@ struct LongOption {
     bool value;
 };
 constexpr LongOption kLongOptions[] = {
-    {"algorithm", true}, {"all", false},       {"binary", false},      {"check", false},         {"follow", false},
+    {"algorithm", true}, {"all", false},       {"binary", false},      {"check", false},         {"every", false},
+    {"follow", false},
     {"help", false},     {"ignore-missing", false}, {"jobs", true},    {"message", true},        {"no-progress", false},
     {"progress", false}, {"quiet", false},     {"recursive", false},   {"status", false},        {"strict", false},
     {"tag", false},      {"text", false},      {"uppercase", false},   {"version", false},       {"warn", false},
@@ -190,16 +193,19 @@ int WriteOut(const std::string& text) {
 
 std::string HelpText() {
     return R"HELP(Usage: quorsum [OPTION]... [FILE]...
-Print or check checksums: SHA-256 by default, or any of sixteen algorithms.
+Print or check checksums: SHA-256 by default, or any of twenty-four algorithms.
 
 With no FILE, or when FILE is -, read standard input.
 
   -a, --algorithm=LIST  use the algorithms in LIST, separated by commas:
                           md5, md2, md4, crc32, adler32, sha1, sha224, sha256,
                           sha384, sha512, tiger, ripemd160, ripemd128,
-                          ripemd256, whirlpool, panama; case, '-' and '_' do not
+                          ripemd256, whirlpool, panama (the window's sixteen),
+                          sha3-224, sha3-256, sha3-384, sha3-512, blake2b,
+                          blake2s, sm3, crc32c; case, '-' and '_' do not
                           matter (SHA-256 is sha256)
-      --all             use all sixteen algorithms
+      --all             use the window's sixteen algorithms
+      --every           use every algorithm quorsum has
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
@@ -227,12 +233,14 @@ The following five options are useful only when verifying checksums:
       --help        display this help and exit
       --version     output version information and exit
 
-Digests are lowercase hexadecimal; CRC32 and Adler32 are written most
+Digests are lowercase hexadecimal; CRC32, CRC32C and Adler32 are written most
 significant byte first. With one algorithm a line is 'DIGEST  NAME'; with
 --tag or several algorithms it is 'TAG (NAME) = DIGEST', one per algorithm, in
 the order of the list above. The tags are MD5, MD2, MD4, CRC32, ADLER32, SHA1,
 SHA224, SHA256, SHA384, SHA512, TIGER, RIPEMD160, RIPEMD128, RIPEMD256,
-WHIRLPOOL and PANAMA (Panama with little-endian words).
+WHIRLPOOL and PANAMA (Panama with little-endian words), SHA3-224, SHA3-256,
+SHA3-384, SHA3-512, BLAKE2b, BLAKE2s, SM3 and CRC32C (as rhash, b2sum and
+cksum write them).
 
 When checking, each line's algorithm comes from its BSD tag; a line without
 one ('DIGEST  NAME') is taken for the algorithm the list's name names
@@ -253,7 +261,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     Options o;
     CLI::App app{"", kProgram};
     app.set_help_flag();  // the help text is coreutils-shaped, written above
-    bool help = false, version = false, all = false, text = false;
+    bool help = false, version = false, all = false, every = false, text = false;
     std::vector<std::size_t> listed;
     app.add_flag("--help", help);
     app.add_flag("--version", version);
@@ -272,6 +280,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             },
             ""));
     auto* allFlag = app.add_flag("--all", all);
+    auto* everyFlag = app.add_flag("--every", every);
     auto* check = app.add_flag("-c,--check", o.check);
     app.add_flag("-b,--binary", o.binary);
     app.add_flag("-t,--text", text);
@@ -289,6 +298,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     message->excludes(check);
     recursive->excludes(check);
     allFlag->excludes("--algorithm");
+    everyFlag->excludes("--algorithm");
+    everyFlag->excludes(allFlag);
     std::string jobs;
     app.add_option("-j,--jobs", jobs);
     bool progressOn = false, progressOff = false;
@@ -327,10 +338,12 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         if (word == "--no-progress") o.progress = 0;
     }
 
-    std::vector<bool> chosen(kAlgorithmCount, all);
+    // --all is the window's sixteen; --every adds quorsum's own.
+    std::vector<bool> chosen(kRowCount, false);
+    for (std::size_t row = 0; row < kRowCount; ++row) chosen[row] = every || (all && row < kAlgorithmCount);
     for (std::size_t row : listed) chosen[row] = true;
-    o.algorithmGiven = all || !listed.empty();
-    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
+    o.algorithmGiven = all || every || !listed.empty();
+    for (std::size_t row = 0; row < kRowCount; ++row)
         if (chosen[row]) o.rows.push_back(row);
     return {o, 0};
 }

@@ -7,6 +7,7 @@
 #include <gcrypt.h>
 
 #include <cryptopp/adler32.h>
+#include <cryptopp/blake2.h>
 #include <cryptopp/crc.h>
 #include <cryptopp/md2.h>
 #include <cryptopp/md4.h>
@@ -14,6 +15,8 @@
 #include <cryptopp/panama.h>
 #include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
+#include <cryptopp/sha3.h>
+#include <cryptopp/sm3.h>
 #include <cryptopp/tiger.h>
 #include <cryptopp/whrlpool.h>
 
@@ -90,6 +93,33 @@ constexpr Implementation kImplementations[] = {
     {"WHIRLPOOL", kOpenSsl, +[] { return MakeOpenSslHash("WHIRLPOOL"); }},
     {"WHIRLPOOL", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_WHIRLPOOL); }},
     {"Panama (LE)", kCpp, &CryptoPlusPlus<C::Weak::PanamaHash<C::LittleEndian>>},
+    // quorsum's further algorithms.
+    {"SHA3-224", kCpp, &CryptoPlusPlus<C::SHA3_224>},
+    {"SHA3-224", kOpenSsl, +[] { return MakeOpenSslHash("SHA3-224"); }},
+    {"SHA3-224", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA3_224); }},
+    {"SHA3-224", kNettle, +[] { return MakeNettleHash("sha3_224"); }},
+    {"SHA3-256", kCpp, &CryptoPlusPlus<C::SHA3_256>},
+    {"SHA3-256", kOpenSsl, +[] { return MakeOpenSslHash("SHA3-256"); }},
+    {"SHA3-256", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA3_256); }},
+    {"SHA3-256", kNettle, +[] { return MakeNettleHash("sha3_256"); }},
+    {"SHA3-384", kCpp, &CryptoPlusPlus<C::SHA3_384>},
+    {"SHA3-384", kOpenSsl, +[] { return MakeOpenSslHash("SHA3-384"); }},
+    {"SHA3-384", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA3_384); }},
+    {"SHA3-384", kNettle, +[] { return MakeNettleHash("sha3_384"); }},
+    {"SHA3-512", kCpp, &CryptoPlusPlus<C::SHA3_512>},
+    {"SHA3-512", kOpenSsl, +[] { return MakeOpenSslHash("SHA3-512"); }},
+    {"SHA3-512", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA3_512); }},
+    {"SHA3-512", kNettle, +[] { return MakeNettleHash("sha3_512"); }},
+    {"BLAKE2b", kCpp, &CryptoPlusPlus<C::BLAKE2b>},
+    {"BLAKE2b", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2B-512"); }},
+    {"BLAKE2b", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2B_512); }},
+    {"BLAKE2s", kCpp, &CryptoPlusPlus<C::BLAKE2s>},
+    {"BLAKE2s", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2S-256"); }},
+    {"BLAKE2s", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2S_256); }},
+    {"SM3", kCpp, &CryptoPlusPlus<C::SM3>},
+    {"SM3", kOpenSsl, +[] { return MakeOpenSslHash("SM3"); }},
+    {"SM3", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SM3); }},
+    {"CRC32C", kCpp, &CryptoPlusPlus<C::CRC32C>},
 };
 
 constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
@@ -131,6 +161,23 @@ static_assert([] {
     for (std::size_t i = 0; i < kAlgorithmCount; ++i)
         if (kCatalogue[i].position != static_cast<int>(i) + 1 || kCatalogue[i].create == nullptr)
             return false;
+    return true;
+}());
+
+// Picked as the catalogue's rows are (bench/implementations_bench).
+constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
+    {"SHA3-224", 28, DR::Plain, kOpenSsl, Pick("SHA3-224", kOpenSsl)},
+    {"SHA3-256", 32, DR::Plain, kOpenSsl, Pick("SHA3-256", kOpenSsl)},
+    {"SHA3-384", 48, DR::Plain, kOpenSsl, Pick("SHA3-384", kOpenSsl)},
+    {"SHA3-512", 64, DR::Plain, kOpenSsl, Pick("SHA3-512", kOpenSsl)},
+    {"BLAKE2b", 64, DR::Plain, kOpenSsl, Pick("BLAKE2b", kOpenSsl)},
+    {"BLAKE2s", 32, DR::Plain, kOpenSsl, Pick("BLAKE2s", kOpenSsl)},
+    {"SM3", 32, DR::Plain, kOpenSsl, Pick("SM3", kOpenSsl)},
+    {"CRC32C", 4, DR::ReverseBytePairs, kCpp, Pick("CRC32C", kCpp)},
+}};
+static_assert([] {
+    for (const ExtraAlgorithm& a : kExtraAlgorithms)
+        if (a.create == nullptr) return false;
     return true;
 }());
 

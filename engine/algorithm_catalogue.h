@@ -48,6 +48,19 @@ inline constexpr std::size_t kAlgorithmCount = 16;
 // Processing order: row i has position i + 1.
 extern const std::array<AlgorithmRow, kAlgorithmCount> kCatalogue;
 
+// Algorithms quorsum offers beyond the window's sixteen (the window's rows
+// stay the window's): each with the implementation the benchmark picked
+// among those listed in Implementations().
+struct ExtraAlgorithm {
+    const char* caption;
+    std::size_t digestBytes;
+    DisplayRule displayRule;
+    const char* library;
+    HashFactory create;
+};
+inline constexpr std::size_t kExtraAlgorithmCount = 8;
+extern const std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms;
+
 // One fresh object of each catalogue class, in catalogue order.
 using HashObjects = std::array<std::unique_ptr<CryptoPP::HashTransformation>, kAlgorithmCount>;
 HashObjects MakeHashObjects();

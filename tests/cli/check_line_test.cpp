@@ -4,6 +4,7 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "check_line.h"
 #include "messages.h"
 #include "output_line.h"
@@ -42,7 +43,9 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         {"\\SHA1 (new\\nline) = 00", K::Bsd, "new\nline", "00", "sha1"},
         {"PANAMA () = 00", K::Bsd, "", "00", "panama"},
         {"SHA256 file.iso = " + kHex64, K::Malformed, "", ""},  // a tag without '('
-        {"BLAKE2b (x) = 00", K::Malformed, "", ""},             // not one of the sixteen
+        {"BLAKE3 (x) = 00", K::Malformed, "", ""},              // not an algorithm quorsum has
+        {"BLAKE2b (x) = 00", K::Bsd, "x", "00", "blake2b"},
+        {"SHA3-256 (x) = 00", K::Bsd, "x", "00", "sha3-256"},    // not SHA3 followed by junk
         // rhash: short tags padded with blanks, RIPEMD-160 as RMD160.
         {"MD5   (abc) = 00", K::Bsd, "abc", "00", "md5"},
         {"SHA1  (abc) = 00", K::Bsd, "abc", "00", "sha1"},
@@ -107,13 +110,15 @@ TEST(AlgorithmNames, SpellingsAPersonMayUse) {
         {"sha256", "SHA-256"}, {"SHA-256", "SHA-256"}, {"sha_256", "SHA-256"}, {"Sha256", "SHA-256"},
         {"md5", "MD5"},        {"RMD160", "RIPEMD-160"}, {"ripemd-128", "RIPEMD-128"}, {"crc-32", "CRC32"},
         {"Adler-32", "Adler32"}, {"whirlpool", "WHIRLPOOL"}, {"panama", "Panama (LE)"}, {"tiger", "Tiger"},
+        {"SHA3-256", "SHA3-256"}, {"sha3_512", "SHA3-512"}, {"blake2b", "BLAKE2b"}, {"b2", "BLAKE2b"},
+        {"BLAKE2s", "BLAKE2s"},   {"sm3", "SM3"},           {"crc32c", "CRC32C"},
     };
     for (const auto& [spelling, caption] : cases) {
         const auto row = RowByName(spelling);
         ASSERT_TRUE(row.has_value()) << spelling;
-        EXPECT_STREQ(kCatalogue[*row].caption, caption) << spelling;
+        EXPECT_STREQ(Caption(*row), caption) << spelling;
     }
-    for (const char* unknown : {"sha3", "blake2b", "", "md"}) EXPECT_FALSE(RowByName(unknown).has_value()) << unknown;
+    for (const char* unknown : {"sha3", "blake3", "", "md", "xxh64"}) EXPECT_FALSE(RowByName(unknown).has_value()) << unknown;
 }
 
 }  // namespace

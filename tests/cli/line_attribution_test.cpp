@@ -22,14 +22,16 @@ TEST(LineAttribution, ListNames) {
         {"SHA512SUMS", R("sha512")},       {"debian.iso.sha512", R("sha512")}, {"CHECKSUMS.md5", R("md5")},
         {"/srv/mirror/SHA224SUMS", R("sha224")}, {"x.sha384", R("sha384")},   {"files.panama", R("panama")},
         {"list.txt", std::nullopt},        {"checksums", std::nullopt},       {"SUMS", std::nullopt},
-        {"b2sums.txt", std::nullopt},      {"dir.sha256/list", std::nullopt},
+        {"b2sums.txt", R("blake2b")},      {"B2SUMS", R("blake2b")},          {"x.sha3-256", R("sha3-256")},
+        {"dir.sha256/list", std::nullopt},
     };
     for (const auto& [name, row] : cases) EXPECT_EQ(RowNamedByList(name), row) << name;
 }
 
 TEST(LineAttribution, CandidatesInOrder) {
     using Rows = std::vector<std::size_t>;
-    const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama");
+    const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama"), sha3 = R("sha3-256"),
+                      blake2s = R("blake2s"), sm3 = R("sm3");
     struct Case {
         const char* what;
         std::optional<std::size_t> tag;
@@ -40,13 +42,16 @@ TEST(LineAttribution, CandidatesInOrder) {
     } cases[] = {
         {"a tag decides alone", R("md5"), 32, {}, R("sha1"), {R("md5")}},
         {"64 digits: SHA-256, then the others of the length", std::nullopt, 64, {}, std::nullopt,
-         {sha256, ripemd256, panama}},
-        {"the list's name first", std::nullopt, 64, {}, panama, {panama, sha256, ripemd256}},
-        {"a list name of another length does not count", std::nullopt, 64, {}, R("md5"), {sha256, ripemd256, panama}},
+         {sha256, ripemd256, panama, sha3, blake2s, sm3}},
+        {"the list's name first", std::nullopt, 64, {}, panama, {panama, sha256, ripemd256, sha3, blake2s, sm3}},
+        {"a list name of another length does not count", std::nullopt, 64, {}, R("md5"),
+         {sha256, ripemd256, panama, sha3, blake2s, sm3}},
+        {"b2sums.txt", std::nullopt, 128, {}, R("blake2b"), {R("blake2b"), R("sha512"), R("whirlpool"), R("sha3-512")}},
         {"32 digits: MD5 first", std::nullopt, 32, {}, std::nullopt, {R("md5"), R("md2"), R("md4"), R("ripemd128")}},
         {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, {R("sha1"), R("ripemd160")}},
-        {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt, {R("sha512"), R("whirlpool")}},
-        {"8 digits: CRC32 first", std::nullopt, 8, {}, std::nullopt, {R("crc32"), R("adler32")}},
+        {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt,
+         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b")}},
+        {"8 digits: CRC32 first", std::nullopt, 8, {}, std::nullopt, {R("crc32"), R("adler32"), R("crc32c")}},
         {"a length only Tiger has", std::nullopt, 48, {}, std::nullopt, {R("tiger")}},
         {"-a limits the choice", std::nullopt, 64, {panama, R("md5")}, std::nullopt, {panama}},
         {"-a before the list's name", std::nullopt, 64, {ripemd256}, sha256, {ripemd256}},

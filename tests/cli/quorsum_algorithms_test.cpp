@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
@@ -26,7 +27,11 @@ std::string Quorsum(const std::string& args) { return Shell(kQuorsum + " " + arg
 
 TEST(QuorsumAlgorithms, PublishedVectors) {
     TempDir dir;
-    for (const Vector& v : kVectors) {
+    std::vector<const Vector*> all;
+    for (const Vector& v : kVectors) all.push_back(&v);
+    for (const Vector& v : kExtraVectors) all.push_back(&v);
+    for (const Vector* vector : all) {
+        const Vector& v = *vector;
         const std::string file = dir.Write("message", v.message);
         const std::string name(cli::CliName(*cli::RowByName(v.caption)));
         EXPECT_EQ(Quorsum("--uppercase -a " + name + " '" + file + "'"), Upper(v.expected) + "  " + file + "\n")
@@ -37,7 +42,8 @@ TEST(QuorsumAlgorithms, PublishedVectors) {
 TEST(QuorsumAlgorithms, SameAsRhash) {
     TempDir dir;
     std::mt19937 random(9);
-    const char* shared[] = {"md4", "crc32", "tiger", "ripemd160", "whirlpool"};
+    const char* shared[] = {"md4", "crc32", "tiger", "ripemd160", "whirlpool", "sha3-224", "sha3-256", "sha3-384",
+                            "sha3-512", "blake2b", "blake2s", "crc32c"};
     for (std::size_t size : {0u, 1u, 1000u, 65537u, 300000u}) {
         std::string bytes(size, '\0');
         for (char& c : bytes) c = static_cast<char>(random());
@@ -122,9 +128,12 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"md4", "list", "", "data.bin: OK\n", 0},             // 32 digits: MD5 first, then MD2, MD4
         {"whirlpool", "SHA512SUMS", "", "data.bin: OK\n", 0},  // a misleading name: still tried
         {"adler32", "list", "", "data.bin: OK\n", 0},         // 8 digits: CRC32, then Adler32
+        {"crc32c", "list", "", "data.bin: OK\n", 0},          // ... then CRC32C
+        {"blake2b", "b2sums.txt", "", "data.bin: OK\n", 0},   // Arch Linux's BLAKE2b list
+        {"sha3-256", "list", "", "data.bin: OK\n", 0},
         {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"panama", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
-                                 "RIPEMD-256 or Panama (LE)\ndata.bin: OK\n", 0},
+                                 "RIPEMD-256, Panama (LE), SHA3-256, BLAKE2s or SM3\ndata.bin: OK\n", 0},
     };
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
@@ -138,8 +147,8 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     in("printf '%064d  data.bin\\n%064d  data.bin\\n' 0 0 > zeros");
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
-    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as RIPEMD-256 or "
-                         "Panama (LE)\ndata.bin: FAILED\ndata.bin: FAILED\n"
+    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as RIPEMD-256, "
+                         "Panama (LE), SHA3-256, BLAKE2s or SM3\ndata.bin: FAILED\ndata.bin: FAILED\n"
                          "quorsum: WARNING: 2 computed checksums did NOT match\n");
 }
 

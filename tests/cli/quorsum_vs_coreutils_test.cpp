@@ -57,6 +57,7 @@ public:
         Sh("sha256sum abc empty | sed 's/$/\\r/' > crlf.sha256");
         Sh("sha256sum --tag abc 'a b' \"$(printf 'new\\nline')\" > tagged.sha256");
         Sh("sha256sum abc > stdin.sha256 && echo '0000000000000000000000000000000000000000000000000000000000000000  -' >> stdin.sha256");
+        Sh("b2sum abc empty changes > mixed.b2 && echo 0000  gone >> mixed.b2 && echo again > changes");
         // Good files with one missing, or one that is a folder, and no mismatch.
         Sh("cat ok.sha256 missing.sha256 > okgone.sha256");
         Sh("cp ok.sha256 okfolder.sha256 && sha256sum abc | sed 's/abc$/folder/' >> okfolder.sha256");
@@ -110,6 +111,9 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha224sum", "sha224", "--tag " + kOddNames},
         {"sha384sum", "sha384", kOddNames},
         {"sha512sum", "sha512", "--tag abc empty"},
+        {"b2sum", "blake2b", kOddNames},
+        {"b2sum", "blake2b", "--tag abc empty"},
+        {"b2sum", "blake2b", "-c mixed.b2"},
         // Checking
         {"sha256sum", "sha256", "-c ok.sha256"},
         {"sha256sum", "sha256", "-c mixed.sha256"},
@@ -221,7 +225,9 @@ TEST(QuorsumBesideCoreutils, TaggedLinesReadBackByTheirTools) {
     const std::string quorsum = QUORSUM_EXECUTABLE;
     const std::pair<const char*, const char*> tools[] = {{"md5", "md5sum"},       {"sha1", "sha1sum"},
                                                         {"sha224", "sha224sum"}, {"sha256", "sha256sum"},
-                                                        {"sha384", "sha384sum"}, {"sha512", "sha512sum"}};
+                                                        {"sha384", "sha384sum"}, {"sha512", "sha512sum"},
+                                                        {"blake2b", "b2sum"},      {"blake2b", "cksum -a blake2b"},
+                                                        {"sm3", "cksum -a sm3"}};
     for (const auto& [algorithm, tool] : tools) {
         const ShellResult back = Shell("cd '" + root + "' && " + quorsum + " --tag -a " + algorithm + " abc | " + tool + " -c --strict - 2>&1");
         EXPECT_EQ(back.status, 0) << tool << ": " << back.out;

@@ -56,6 +56,32 @@ TEST_P(PublishedVector, EveryImplementationGivesThePublishedDigest) {
 
 INSTANTIATE_TEST_SUITE_P(AllAlgorithms, PublishedVector, ::testing::ValuesIn(kVectors), VectorName);
 
+// quorsum's further algorithms: every listed implementation against the
+// published vectors, shown with the algorithm's display rule.
+class ExtraVector : public ::testing::TestWithParam<Vector> {};
+
+TEST_P(ExtraVector, EveryImplementationGivesThePublishedDigest) {
+    const Vector& v = GetParam();
+    const ExtraAlgorithm* algorithm = nullptr;
+    for (const ExtraAlgorithm& a : kExtraAlgorithms)
+        if (std::string(a.caption) == v.caption) algorithm = &a;
+    ASSERT_NE(algorithm, nullptr) << v.caption;
+    int checked = 0;
+    for (const Implementation& impl : Implementations()) {
+        if (std::string(impl.caption) != v.caption) continue;
+        auto hash = impl.create();
+        hash->Update(reinterpret_cast<const CryptoPP::byte*>(v.message.data()), v.message.size());
+        std::string shown = DigestToHex(*hash);
+        if (algorithm->displayRule == DisplayRule::ReverseBytePairs) shown = SwapHexByteOrder(shown);
+        EXPECT_EQ(shown, Upper(v.expected)) << v.caption << " by " << impl.library << ", source: " << v.source;
+        EXPECT_EQ(hash->DigestSize(), algorithm->digestBytes) << v.caption << " by " << impl.library;
+        ++checked;
+    }
+    EXPECT_GE(checked, 1) << v.caption;
+}
+
+INSTANTIATE_TEST_SUITE_P(QuorsumAlgorithms, ExtraVector, ::testing::ValuesIn(kExtraVectors), VectorName);
+
 // Tiger2 pads with 0x80 and gives 4441BE75... for the empty message; the shown
 // value must be the original Tiger's.
 TEST(TigerVariant, EmptyInputIsOriginalTigerNotTiger2) {

@@ -104,4 +104,34 @@ inline const Vector kVectors[] = {
     {"Panama (LE)", kMillionA, "af9c66fb6058e2232a5dfba063ee14b0f86f0e334e165812559435464dd9bb60", "sphlib PANAMA known answers, little-endian"},
 };
 
+// quorsum's further algorithms, each with where it was published.
+inline const std::string kAbcd16 = "abcdabcdabcdabcdabcdabcdabcdabcdabcdabcdabcdabcdabcdabcdabcdabcd";
+inline const Vector kExtraVectors[] = {
+    {"SHA3-224", kEmpty, "6b4e03423667dbb73b6e15454f0eb1abd4597f9a1b078e3f5b5a6bc7", "NIST CSRC, SHA3-224 example values"},
+    {"SHA3-224", kAbc, "e642824c3f8cf24ad09234ee7d3c766fc9a3a5168d0c94ad73b46fdf", "NIST CSRC, SHA3-224 example values"},
+    {"SHA3-256", kEmpty, "a7ffc6f8bf1ed76651c14756a061d662f580ff4de43b49fa82d80a4b80f8434a", "NIST CSRC, SHA3-256 example values"},
+    {"SHA3-256", kAbc, "3a985da74fe225b2045c172d6bd390bd855f086e3e9d525b46bfe24511431532", "NIST CSRC, SHA3-256 example values"},
+    {"SHA3-384", kEmpty,
+     "0c63a75b845e4f7d01107d852e4c2485c51a50aaaa94fc61995e71bbee983a2ac3713831264adb47fb6bd1e058d5f004",
+     "NIST CSRC, SHA3-384 example values"},
+    {"SHA3-384", kAbc,
+     "ec01498288516fc926459f58e2c6ad8df9b473cb0fc08c2596da7cf0e49be4b298d88cea927ac7f539f1edf228376d25",
+     "NIST CSRC, SHA3-384 example values"},
+    {"SHA3-512", kEmpty,
+     "a69f73cca23a9ac5c8b567dc185a756e97c982164fe25859e0d1dcc1475c80a615b2123af1f5f94c11e3e9402c3ac558f500199d95b6d3e301758586281dcd26",
+     "NIST CSRC, SHA3-512 example values"},
+    {"SHA3-512", kAbc,
+     "b751850b1a57168a5693cd924b6b096e08f621827444f70d884f5d0240d2712e10e116e9192af3c91a7ec57647e3934057340b4cf408d5a56592f8274eec53f0",
+     "NIST CSRC, SHA3-512 example values"},
+    {"BLAKE2b", kAbc,
+     "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d17d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923",
+     "RFC 7693, appendix A"},
+    {"BLAKE2s", kAbc, "508c5e8c327c14e2e1a72ba34eeb452f37458b209ed63a294d999b4c86675982", "RFC 7693, appendix B"},
+    {"SM3", kAbc, "66c7f0f462eeedd9d1f2d46bdc10e4e24167c4875cf2f7a2297da02b8f4ba8e0", "GB/T 32905-2016, example A.1"},
+    {"SM3", kAbcd16, "debe9ff92275b8a138604889c18e5a4d6fdb70e5387e5765293dcba39c0c5732", "GB/T 32905-2016, example A.2"},
+    // The check value of CRC-32C (Castagnoli), as the catalogue of
+    // parametrised CRC algorithms gives it; shown most significant byte first.
+    {"CRC32C", kCheck, "e3069283", "Catalogue of parametrised CRC algorithms, CRC-32/ISCSI check"},
+};
+
 }  // namespace quorlin::testing

@@ -1,0 +1,23 @@
+// quorsum's algorithms by row: rows 0 to 15 are the window's catalogue, in its
+// order; the rows after them are those only quorsum offers
+// (kExtraAlgorithms). Everything in cli/ goes through these, so a row is a
+// row wherever it comes from.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "algorithm_catalogue.h"
+
+namespace quorlin::cli {
+
+inline constexpr std::size_t kRowCount = kAlgorithmCount + kExtraAlgorithmCount;
+
+const char* Caption(std::size_t row);
+std::size_t DigestBytes(std::size_t row);
+std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row);
+// The digest's hex as shown (CRC32 and CRC32C most significant byte first).
+std::string ShownHex(std::size_t row, std::string hex);
+
+}  // namespace quorlin::cli
