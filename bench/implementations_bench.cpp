@@ -55,20 +55,24 @@ int main(int argc, char** argv) {
     double worstChosen = 1;
     // The candidates of one algorithm take turns, repetition by repetition,
     // so a slow spell of the machine does not fall on one of them alone.
-    for (const AlgorithmRow& row : kCatalogue) {
-        const auto& bytes = std::string(row.caption) == "MD2" ? md2Data : data;
+    // The window's sixteen, then the algorithms only quorsum offers.
+    std::vector<std::pair<const char*, const char*>> rows;  // caption, library used
+    for (const AlgorithmRow& row : kCatalogue) rows.emplace_back(row.caption, row.library);
+    for (const ExtraAlgorithm& extra : kExtraAlgorithms) rows.emplace_back(extra.caption, extra.library);
+    for (const auto& [caption, library] : rows) {
+        const auto& bytes = std::string(caption) == "MD2" ? md2Data : data;
         std::vector<std::pair<const Implementation*, double>> best;
         for (const Implementation& impl : Implementations())
-            if (std::string(impl.caption) == row.caption) best.emplace_back(&impl, 1e9);
+            if (std::string(impl.caption) == caption) best.emplace_back(&impl, 1e9);
         for (int i = 0; i < reps; ++i)
             for (auto& [impl, seconds] : best) seconds = std::min(seconds, Seconds(*impl, bytes));
         double fastest = 0;
         for (const auto& [impl, seconds] : best) fastest = std::max(fastest, bytes.size() / seconds / 1e6);
         for (const auto& [impl, seconds] : best) {
             const double speed = bytes.size() / seconds / 1e6;
-            const bool used = std::string(impl->library) == row.library;
+            const bool used = std::string(impl->library) == library;
             if (used) worstChosen = std::min(worstChosen, speed / fastest);
-            std::printf("| %s | %s | %.0f | %.3f | %s |\n", row.caption, impl->library, speed, speed / fastest,
+            std::printf("| %s | %s | %.0f | %.3f | %s |\n", caption, impl->library, speed, speed / fastest,
                         used ? "yes" : "");
         }
         std::fflush(stdout);

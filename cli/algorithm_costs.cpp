@@ -14,7 +14,8 @@ struct Cost {
     double microsecondsPerMiB;
 };
 
-// From implementations_bench over 128 MiB, the catalogue's pick for each row.
+// From implementations_bench (128 MiB for the sixteen, 64 MiB for the rest),
+// the pick for each row.
 // Only the ratios matter; a faster machine scales them all alike.
 constexpr std::array<Cost, kRowCount> kCosts{{
     {"MD5", 1510},
@@ -33,14 +34,14 @@ constexpr std::array<Cost, kRowCount> kCosts{{
     {"RIPEMD-256", 2160},
     {"WHIRLPOOL", 5000},
     {"Panama (LE)", 671},
-    {"SHA3-224", 1300},
-    {"SHA3-256", 1380},
-    {"SHA3-384", 1800},
-    {"SHA3-512", 2600},
-    {"BLAKE2b", 1050},
-    {"BLAKE2s", 1700},
-    {"SM3", 2900},
-    {"CRC32C", 300},
+    {"SHA3-224", 1756},
+    {"SHA3-256", 1859},
+    {"SHA3-384", 2422},
+    {"SHA3-512", 3461},
+    {"BLAKE2b", 1091},
+    {"BLAKE2s", 1579},
+    {"SM3", 2427},
+    {"CRC32C", 239},
 }};
 
 }  // namespace

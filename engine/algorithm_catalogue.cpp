@@ -164,15 +164,16 @@ static_assert([] {
     return true;
 }());
 
-// Picked as the catalogue's rows are (bench/implementations_bench).
+// Picked as the catalogue's rows are, by bench/implementations_bench: libgcrypt
+// was the fastest for each (by 6 to 65%), Crypto++ has the only CRC32C.
 constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
-    {"SHA3-224", 28, DR::Plain, kOpenSsl, Pick("SHA3-224", kOpenSsl)},
-    {"SHA3-256", 32, DR::Plain, kOpenSsl, Pick("SHA3-256", kOpenSsl)},
-    {"SHA3-384", 48, DR::Plain, kOpenSsl, Pick("SHA3-384", kOpenSsl)},
-    {"SHA3-512", 64, DR::Plain, kOpenSsl, Pick("SHA3-512", kOpenSsl)},
-    {"BLAKE2b", 64, DR::Plain, kOpenSsl, Pick("BLAKE2b", kOpenSsl)},
-    {"BLAKE2s", 32, DR::Plain, kOpenSsl, Pick("BLAKE2s", kOpenSsl)},
-    {"SM3", 32, DR::Plain, kOpenSsl, Pick("SM3", kOpenSsl)},
+    {"SHA3-224", 28, DR::Plain, kGcrypt, Pick("SHA3-224", kGcrypt)},
+    {"SHA3-256", 32, DR::Plain, kGcrypt, Pick("SHA3-256", kGcrypt)},
+    {"SHA3-384", 48, DR::Plain, kGcrypt, Pick("SHA3-384", kGcrypt)},
+    {"SHA3-512", 64, DR::Plain, kGcrypt, Pick("SHA3-512", kGcrypt)},
+    {"BLAKE2b", 64, DR::Plain, kGcrypt, Pick("BLAKE2b", kGcrypt)},
+    {"BLAKE2s", 32, DR::Plain, kGcrypt, Pick("BLAKE2s", kGcrypt)},
+    {"SM3", 32, DR::Plain, kGcrypt, Pick("SM3", kGcrypt)},
     {"CRC32C", 4, DR::ReverseBytePairs, kCpp, Pick("CRC32C", kCpp)},
 }};
 static_assert([] {
