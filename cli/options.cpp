@@ -31,6 +31,7 @@ const std::map<std::string, std::string> kMisuse = {
     {"--follow", "the --follow option is meaningful only with --recursive"},
     {"--all", "the --all option cannot be combined with --algorithm"},
     {"--every", "the --every option cannot be combined with --algorithm or --all"},
+    {"--sfv", "the --sfv option writes CRC32 alone, and only when printing checksums"},
 };
 
 const std::string kInvalidAlgorithm = "invalid argument '";
@@ -87,6 +88,7 @@ constexpr LongOption kLongOptions[] = {
     {"algorithm", true}, {"all", false},       {"binary", false},      {"check", false},         {"every", false},
     {"follow", false},
     {"help", false},     {"ignore-missing", false}, {"jobs", true},    {"message", true},        {"no-progress", false},
+    {"sfv", false},
     {"progress", false}, {"quiet", false},     {"recursive", false},   {"status", false},        {"strict", false},
     {"tag", false},      {"text", false},      {"uppercase", false},   {"version", false},       {"warn", false},
     {"zero", false},
@@ -218,6 +220,8 @@ With no FILE, or when FILE is -, read standard input.
       --no-progress     never show progress
       --tag             create BSD-style lines (the default with several
                           algorithms)
+      --sfv             create SFV lines ('NAME CRC32', as rhash --sfv), with
+                          CRC32 alone
   -t, --text            read in text mode (default)
       --uppercase       print digests in uppercase, as the Quorlin window does
   -z, --zero            end each output line with NUL, not newline,
@@ -287,7 +291,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     auto* message = app.add_option("-m,--message", o.message);
     auto* recursive = app.add_flag("-r,--recursive", o.recursive);
     app.add_flag("--follow", o.follow)->needs(recursive);
-    app.add_flag("--tag", o.tag)->excludes(check);
+    auto* tag = app.add_flag("--tag", o.tag)->excludes(check);
+    app.add_flag("--sfv", o.sfv)->excludes(check)->excludes(tag)->excludes("--all")->excludes("--every");
     app.add_flag("--uppercase", o.uppercase);
     app.add_flag("-z,--zero", o.zero)->excludes(check);
     app.add_flag("--ignore-missing", o.ignoreMissing)->needs(check);
@@ -338,6 +343,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         if (word == "--no-progress") o.progress = 0;
     }
 
+    // SFV lines hold CRC32 and nothing else.
+    if (o.sfv && !listed.empty() && !(listed.size() == 1 && CliName(listed[0]) == "crc32"))
+        return {std::nullopt, Misuse("the --sfv option writes CRC32 alone, and only when printing checksums")};
+    if (o.sfv) listed = {*RowByName("crc32")};
     // --all is the window's sixteen; --every adds quorsum's own.
     std::vector<bool> chosen(kRowCount, false);
     for (std::size_t row = 0; row < kRowCount; ++row) chosen[row] = every || (all && row < kAlgorithmCount);

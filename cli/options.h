@@ -16,6 +16,7 @@ struct Options {
     bool recursive = false;
     bool follow = false;
     bool tag = false;
+    bool sfv = false;
     bool binary = false;
     bool zero = false;
     bool uppercase = false;

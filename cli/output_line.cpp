@@ -23,7 +23,10 @@ std::string FormatLine(std::string_view tag, std::string_view digest, std::strin
     const std::string shown = escape ? EscapeName(name) : std::string(name);
     std::string line;
     if (escape) line += '\\';
-    if (style.bsd) {
+    if (style.sfv) {
+        line.append(shown).append(" ");
+        for (char c : digest) line += static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
+    } else if (style.bsd) {
         line.append(tag).append(" (").append(shown).append(") = ").append(digest);
     } else {
         line.append(digest).append(style.binary ? " *" : "  ").append(shown);

@@ -13,6 +13,7 @@ struct LineStyle {
     bool bsd = false;     // --tag, or several algorithms
     bool binary = false;  // -b: " *name" in GNU lines
     bool zero = false;    // -z: NUL ends the line, no escaping
+    bool sfv = false;     // --sfv: "name DIGEST", the digest in uppercase, as rhash --sfv writes CRC32
 };
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);

@@ -179,6 +179,23 @@ TEST(QuorsumAlgorithms, RhashListsReadBack) {
     }
 }
 
+// --sfv writes what rhash --sfv writes (less rhash's comment lines), and
+// rhash reads it back; other algorithms are refused.
+TEST(QuorsumAlgorithms, SfvWrittenAsRhashWritesIt) {
+    TempDir dir;
+    dir.Write("a b", "first");
+    dir.Write("c", "");
+    const std::string root = dir.path().string();
+    const auto in = [&root](const std::string& command) { return Shell("cd '" + root + "' && " + command + " 2>&1"); };
+    EXPECT_EQ(in(kQuorsum + " --sfv 'a b' c").out, in("rhash --sfv 'a b' c | grep -v '^;'").out);
+    EXPECT_EQ(in(kQuorsum + " --sfv -a crc32 'a b' c").out, in("rhash --sfv 'a b' c | grep -v '^;'").out);
+    in(kQuorsum + " --sfv 'a b' c > mine.sfv");
+    EXPECT_EQ(in("rhash -c mine.sfv").status, 0);
+    const Result refused = in(kQuorsum + " --sfv -a md5 c");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("--sfv option writes CRC32 alone"), std::string::npos) << refused.out;
+}
+
 // A FIFO given by name is read as a stream, to its end.
 TEST(QuorsumAlgorithms, FifoGivenByNameIsReadAsAStream) {
     TempDir dir;
