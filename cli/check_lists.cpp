@@ -61,6 +61,16 @@ bool MightBlock(std::FILE* list) {
     return poll(&ready, 1, 0) == 0;
 }
 
+constexpr const char* kNoBlake3 = "BLAKE3 is not supported (Debian 12 packages no BLAKE3 library); check this list with b3sum";
+
+// "BLAKE3 (name) = ...", as b3sum --tag writes it.
+bool IsBlake3Line(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t\\");
+    if (start == std::string_view::npos || line.substr(start, 6) != "BLAKE3") return false;
+    const std::size_t open = line.find_first_not_of(' ', start + 6);
+    return open != std::string_view::npos && line[open] == '(';
+}
+
 class ListChecker {
 public:
     ListChecker(const Options& o, HashPool& pool) : m_o(o), m_pool(pool) {
@@ -75,6 +85,11 @@ public:
         std::FILE* list = isStdin ? stdin : std::fopen(listName.c_str(), "r");
         if (list == nullptr) {
             ComplainAbout(listName, errno);
+            return false;
+        }
+        if (!isStdin && ListNamesBlake3(listName)) {
+            std::fclose(list);
+            Complain(QuoteName(shownList) + ": " + kNoBlake3);
             return false;
         }
         Counters c;
@@ -178,6 +193,12 @@ private:
     void CheckOne(std::string_view text, std::uintmax_t number, const std::string& list, bool isStdin, Counters& c) {
         const CheckLine parsed = ParseCheckLine(text);
         if (parsed.kind == CheckLine::Kind::Skip) return;
+        if (parsed.kind == CheckLine::Kind::Malformed && IsBlake3Line(text)) {
+            if (!m_o.status && !m_toldBlake3) m_pool.Then([text = QuoteName(list) + ": " + std::to_string(number) + ": " + kNoBlake3] { Complain(text); });
+            m_toldBlake3 = true;
+            ++c.unchecked;
+            return;
+        }
         const bool hex = IsHex(parsed.digest);
         // The algorithms to try, the likeliest first (line_attribution.h).
         std::shared_ptr<const std::vector<std::size_t>> rows = kNoRows;
@@ -245,6 +266,7 @@ private:
     std::optional<std::size_t> m_listRow;     // the algorithm the list's name names
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
     std::set<std::size_t> m_toldTaken;
+    bool m_toldBlake3 = false;
     std::map<std::size_t, std::shared_ptr<const std::vector<std::size_t>>> m_candidates;  // for the current list
     std::map<std::size_t, std::shared_ptr<const std::vector<std::size_t>>> m_tagRows;
     inline static const auto kNoRows = std::make_shared<const std::vector<std::size_t>>();

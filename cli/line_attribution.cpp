@@ -9,7 +9,11 @@
 
 namespace quorlin::cli {
 
-std::optional<std::size_t> RowNamedByList(std::string_view listName) {
+namespace {
+
+// The algorithm's name in a list's file name, lowercase: "sha256" from
+// "SHA256SUMS", "sha256sums.txt" or "x.iso.sha256"; empty when none.
+std::string AlgorithmInListName(std::string_view listName) {
     std::string name(listName.substr(listName.rfind('/') == std::string_view::npos ? 0 : listName.rfind('/') + 1));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const auto ends = [&name](std::string_view end) {
@@ -17,9 +21,22 @@ std::optional<std::size_t> RowNamedByList(std::string_view listName) {
     };
     if (ends(".txt")) name.resize(name.size() - 4);
     for (std::string_view end : {"sums", "sum"})
-        if (ends(end)) return RowByName(name.substr(0, name.size() - end.size()));
-    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) return RowByName(name.substr(dot + 1));
-    return std::nullopt;
+        if (ends(end)) return name.substr(0, name.size() - end.size());
+    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) return name.substr(dot + 1);
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::size_t> RowNamedByList(std::string_view listName) {
+    const std::string algorithm = AlgorithmInListName(listName);
+    if (algorithm.empty()) return std::nullopt;
+    return RowByName(algorithm);
+}
+
+bool ListNamesBlake3(std::string_view listName) {
+    const std::string algorithm = AlgorithmInListName(listName);
+    return algorithm == "b3" || algorithm == "blake3";
 }
 
 std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits) {

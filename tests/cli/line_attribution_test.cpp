@@ -28,6 +28,13 @@ TEST(LineAttribution, ListNames) {
     for (const auto& [name, row] : cases) EXPECT_EQ(RowNamedByList(name), row) << name;
 }
 
+TEST(LineAttribution, Blake3ListNames) {
+    for (const char* name : {"b3sums.txt", "B3SUMS", "release.iso.b3", "x.blake3", "dir/b3sums"})
+        EXPECT_TRUE(ListNamesBlake3(name)) << name;
+    for (const char* name : {"SHA256SUMS", "b2sums.txt", "list", "b3", "b3.txt.sha256"})
+        EXPECT_FALSE(ListNamesBlake3(name)) << name;
+}
+
 TEST(LineAttribution, CandidatesInOrder) {
     using Rows = std::vector<std::size_t>;
     const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama"), sha3 = R("sha3-256"),

@@ -55,5 +55,27 @@ TEST(QuorsumCheckVerdicts, LineThatCannotBeCheckedFailsTheRun) {
     }
 }
 
+// A list of BLAKE3 digests is refused by name (b3sum writes GNU lines of 64
+// digits, which would be taken for SHA-256 and fail); a tagged BLAKE3 line
+// in any list cannot be checked and fails the run.
+TEST(QuorsumCheckVerdicts, Blake3IsRefusedNotMisread) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    const std::string quorsum = QuorsumUnderTest();
+    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && sha256sum a > b3sums.txt && "
+                    "printf 'BLAKE3 (a) = %064d\\n' 0 > mixed && sha256sum a >> mixed")
+                  .status,
+              0);
+    const ShellResult byName = Shell("cd '" + root + "' && " + quorsum + " -c b3sums.txt 2>&1");
+    EXPECT_EQ(byName.status, 1);
+    EXPECT_EQ(byName.out, "quorsum: b3sums.txt: BLAKE3 is not supported (Debian 12 packages no BLAKE3 library); "
+                          "check this list with b3sum\n");
+    const ShellResult tagged = Shell("cd '" + root + "' && " + quorsum + " -c mixed 2>&1");
+    EXPECT_EQ(tagged.status, 1);
+    EXPECT_NE(tagged.out.find("mixed: 1: BLAKE3 is not supported"), std::string::npos) << tagged.out;
+    EXPECT_NE(tagged.out.find("a: OK\n"), std::string::npos) << tagged.out;
+    EXPECT_NE(tagged.out.find("WARNING: 1 line could not be checked"), std::string::npos) << tagged.out;
+}
+
 }  // namespace
 }  // namespace quorlin::testing
