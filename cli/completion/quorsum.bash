@@ -1,0 +1,26 @@
+# bash completion for quorsum: options, algorithm names after -a, files.
+_quorsum() {
+    local cur prev
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD-1]}
+    local algorithms="md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128
+        ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c"
+    case $prev in
+        -a|--algorithm)
+            # A comma-separated list: complete its last name.
+            local done=${cur%"${cur##*,}"}
+            COMPREPLY=($(compgen -P "$done" -W "$algorithms" -- "${cur##*,}"))
+            return ;;
+        -j|--jobs|-m|--message)
+            return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "--algorithm --all --every --binary --check --jobs --message --recursive --follow
+            --progress --no-progress --tag --sfv --text --uppercase --zero --ignore-missing --quiet --status --strict
+            --warn --help --version -a -b -c -j -m -r -t -w -z" -- "$cur"))
+        return
+    fi
+    compopt -o filenames 2>/dev/null
+    COMPREPLY=($(compgen -f -- "$cur"))
+}
+complete -F _quorsum quorsum
