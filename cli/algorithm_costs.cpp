@@ -42,6 +42,9 @@ constexpr std::array<Cost, kRowCount> kCosts{{
     {"BLAKE2s", 1579},
     {"SM3", 2427},
     {"CRC32C", 239},
+    {"CRC (cksum)", 60},
+    {"BSD sum", 1000},
+    {"SysV sum", 300},
 }};
 
 }  // namespace

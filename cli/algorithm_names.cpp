@@ -43,6 +43,10 @@ constexpr Names kNames[] = {
     {"BLAKE2s", "blake2s", "BLAKE2s", {"blake2s256"}},
     {"SM3", "sm3", "SM3", {}},
     {"CRC32C", "crc32c", "CRC32C", {}},
+    // cksum's and sum's sums: printed in their own formats, never tagged.
+    {"CRC (cksum)", "crc", "", {"cksum"}},
+    {"BSD sum", "bsd", "", {"sumr"}},
+    {"SysV sum", "sysv", "", {"sums"}},
 };
 static_assert(std::size(kNames) == kRowCount);
 

@@ -17,6 +17,8 @@ std::size_t DigestBytes(std::size_t row) {
     return row < kAlgorithmCount ? kCatalogue[row].digestBytes : Extra(row).digestBytes;
 }
 
+bool IsSumRow(std::size_t row) { return row >= kAlgorithmCount && Extra(row).digestBytes == 0; }
+
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
     return row < kAlgorithmCount ? kCatalogue[row].create() : Extra(row).create();
 }

@@ -17,6 +17,9 @@ inline constexpr std::size_t kRowCount = kAlgorithmCount + kExtraAlgorithmCount;
 const char* Caption(std::size_t row);
 std::size_t DigestBytes(std::size_t row);
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row);
+// cksum's and sum's sums (crc, bsd, sysv): a sum and a length, printed in
+// their tools' own formats, alone, and never checked.
+bool IsSumRow(std::size_t row);
 // The digest's hex as shown (CRC32 and CRC32C most significant byte first).
 std::string ShownHex(std::size_t row, std::string hex);
 

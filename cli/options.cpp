@@ -204,10 +204,12 @@ With no FILE, or when FILE is -, read standard input.
                           sha384, sha512, tiger, ripemd160, ripemd128,
                           ripemd256, whirlpool, panama (the window's sixteen),
                           sha3-224, sha3-256, sha3-384, sha3-512, blake2b,
-                          blake2s, sm3, crc32c; case, '-' and '_' do not
-                          matter (SHA-256 is sha256)
+                          blake2s, sm3, crc32c; or one of crc, bsd, sysv,
+                          printed alone as cksum, sum -r and sum -s print
+                          them; case, '-' and '_' do not matter (SHA-256 is
+                          sha256)
       --all             use the window's sixteen algorithms
-      --every           use every algorithm quorsum has
+      --every           use every digest quorsum has (all but crc, bsd, sysv)
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
@@ -347,9 +349,19 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (o.sfv && !listed.empty() && !(listed.size() == 1 && CliName(listed[0]) == "crc32"))
         return {std::nullopt, Misuse("the --sfv option writes CRC32 alone, and only when printing checksums")};
     if (o.sfv) listed = {*RowByName("crc32")};
-    // --all is the window's sixteen; --every adds quorsum's own.
+    // cksum's and sum's sums have formats of their own: one at a time, never
+    // checked (cksum's words).
+    for (std::size_t row : listed) {
+        if (!IsSumRow(row)) continue;
+        if (o.check) return {std::nullopt, Misuse("--check is not supported with --algorithm={bsd,sysv,crc}")};
+        if (listed.size() > 1 || o.tag || o.zero || o.sfv)
+            return {std::nullopt, Misuse("the " + std::string(CliName(row)) + " sum is printed alone, in " +
+                                         (CliName(row) == std::string_view("crc") ? "cksum" : "sum") + "'s own format")};
+    }
+    // --all is the window's sixteen; --every adds quorsum's own digests.
     std::vector<bool> chosen(kRowCount, false);
-    for (std::size_t row = 0; row < kRowCount; ++row) chosen[row] = every || (all && row < kAlgorithmCount);
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        chosen[row] = (every && !IsSumRow(row)) || (all && row < kAlgorithmCount);
     for (std::size_t row : listed) chosen[row] = true;
     o.algorithmGiven = all || every || !listed.empty();
     for (std::size_t row = 0; row < kRowCount; ++row)

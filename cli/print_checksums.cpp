@@ -11,6 +11,7 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "messages.h"
@@ -44,6 +45,13 @@ public:
             return;
         }
         std::string lines;
+        if (m_rows.size() == 1 && IsSumRow(m_rows[0])) {
+            // cksum and sum leave the name out for standard input read with
+            // no file named.
+            lines = FormatSumLine(CliName(m_rows[0]), result.digests[0], m_options.files.empty() ? "" : name);
+            WriteWhole(lines);
+            return;
+        }
         for (std::size_t i = 0; i < m_rows.size(); ++i)
             lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name, m_style);
         WriteWhole(lines);

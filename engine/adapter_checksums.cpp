@@ -17,10 +17,12 @@ namespace {
 struct IsalApi {
     IsalApi() : library(QUORLIN_SONAME_ISAL) {
         QUORLIN_BIND(library, crc32, crc32_gzip_refl);
+        QUORLIN_BIND(library, crc32Normal, crc32_ieee);
         QUORLIN_BIND(library, adler32, isal_adler32);
     }
     SharedLibrary library;
     decltype(&crc32_gzip_refl) crc32;
+    decltype(&crc32_ieee) crc32Normal;
     decltype(&isal_adler32) adler32;
 };
 const IsalApi& Isal() {
@@ -114,7 +116,85 @@ struct ZlibAdler32 {
     static void Write(std::uint32_t v, CryptoPP::byte* out) { MostSignificantFirst(v, out); }
 };
 
+// The sums cksum and sum print: a 32-bit checksum and the input's length,
+// written as 4 bytes of the checksum then 8 of the length, most significant
+// first, for the caller to print in cksum's or sum's own format.
+template <class Traits>
+class LengthAndSum final : public CryptoPP::HashTransformation {
+public:
+    std::string AlgorithmName() const override { return Traits::kName; }
+    unsigned int DigestSize() const override { return 12; }
+
+    void Update(const CryptoPP::byte* input, size_t length) override {
+        m_state = Traits::Add(m_state, input, length);
+        m_length += length;
+    }
+
+    void TruncatedFinal(CryptoPP::byte* digest, size_t size) override {
+        ThrowIfInvalidTruncatedSize(size);
+        CryptoPP::byte bytes[12];
+        MostSignificantFirst(Traits::Finish(m_state, m_length), bytes);
+        for (int i = 0; i < 8; ++i) bytes[4 + i] = static_cast<CryptoPP::byte>(m_length >> (56 - 8 * i));
+        std::copy(bytes, bytes + size, digest);
+        Restart();
+    }
+
+    void Restart() override {
+        m_state = 0;
+        m_length = 0;
+    }
+
+private:
+    std::uint64_t m_state = 0;
+    std::uint64_t m_length = 0;
+};
+
+// POSIX cksum: CRC-32 with 0x04C11DB7, most significant bit first, from 0,
+// over the bytes and then the length (least significant byte first, as few
+// bytes as it takes), complemented. ISA-L's crc32_ieee complements its input
+// and output: the running remainder goes through it complemented.
+struct CksumCrc {
+    static constexpr const char* kName = "CRC (cksum)";
+    static std::uint64_t Add(std::uint64_t r, const CryptoPP::byte* p, size_t n) {
+        return ~Isal().crc32Normal(~static_cast<std::uint32_t>(r), p, n) & 0xffffffffu;
+    }
+    static std::uint32_t Finish(std::uint64_t r, std::uint64_t length) {
+        CryptoPP::byte bytes[8];
+        size_t n = 0;
+        for (; length != 0; length >>= 8) bytes[n++] = static_cast<CryptoPP::byte>(length);
+        return ~static_cast<std::uint32_t>(Add(r, bytes, n));
+    }
+};
+
+// sum -r (BSD): a 16-bit checksum rotated right by one bit before each byte
+// is added.
+struct BsdSum {
+    static constexpr const char* kName = "BSD sum";
+    static std::uint64_t Add(std::uint64_t s, const CryptoPP::byte* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) s = (((s >> 1) + ((s & 1) << 15)) + p[i]) & 0xffff;
+        return s;
+    }
+    static std::uint32_t Finish(std::uint64_t s, std::uint64_t) { return static_cast<std::uint32_t>(s); }
+};
+
+// sum -s (System V): the bytes summed, folded twice to 16 bits.
+struct SysvSum {
+    static constexpr const char* kName = "SysV sum";
+    static std::uint64_t Add(std::uint64_t s, const CryptoPP::byte* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) s += p[i];
+        return s;
+    }
+    static std::uint32_t Finish(std::uint64_t s, std::uint64_t) {
+        const std::uint64_t r = (s & 0xffff) + ((s & 0xffffffff) >> 16);
+        return static_cast<std::uint32_t>((r & 0xffff) + (r >> 16));
+    }
+};
+
 }  // namespace
+
+HashPtr MakeCksumCrc() { return std::make_unique<LengthAndSum<CksumCrc>>(); }
+HashPtr MakeBsdSum() { return std::make_unique<LengthAndSum<BsdSum>>(); }
+HashPtr MakeSysvSum() { return std::make_unique<LengthAndSum<SysvSum>>(); }
 
 HashPtr MakeIsalCrc32() { return std::make_unique<Checksum32<IsalCrc32>>(); }
 HashPtr MakeZlibCrc32() { return std::make_unique<Checksum32<ZlibCrc32>>(); }

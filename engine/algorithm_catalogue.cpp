@@ -40,6 +40,7 @@ constexpr const char* kGcrypt = "libgcrypt";
 constexpr const char* kNettle = "nettle";
 constexpr const char* kZlib = "zlib";
 constexpr const char* kIsal = "ISA-L";
+constexpr const char* kHand = "Quorlin";  // a few lines that no library has
 
 // Every implementation at hand, grouped by algorithm in catalogue order.
 constexpr Implementation kImplementations[] = {
@@ -120,6 +121,9 @@ constexpr Implementation kImplementations[] = {
     {"SM3", kOpenSsl, +[] { return MakeOpenSslHash("SM3"); }},
     {"SM3", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SM3); }},
     {"CRC32C", kCpp, &CryptoPlusPlus<C::CRC32C>},
+    {"CRC (cksum)", kIsal, &MakeCksumCrc},
+    {"BSD sum", kHand, &MakeBsdSum},
+    {"SysV sum", kHand, &MakeSysvSum},
 };
 
 constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
@@ -175,6 +179,9 @@ constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
     {"BLAKE2s", 32, DR::Plain, kGcrypt, Pick("BLAKE2s", kGcrypt)},
     {"SM3", 32, DR::Plain, kGcrypt, Pick("SM3", kGcrypt)},
     {"CRC32C", 4, DR::ReverseBytePairs, kCpp, Pick("CRC32C", kCpp)},
+    {"CRC (cksum)", 0, DR::Plain, kIsal, Pick("CRC (cksum)", kIsal)},
+    {"BSD sum", 0, DR::Plain, kHand, Pick("BSD sum", kHand)},
+    {"SysV sum", 0, DR::Plain, kHand, Pick("SysV sum", kHand)},
 }};
 static_assert([] {
     for (const ExtraAlgorithm& a : kExtraAlgorithms)

@@ -53,12 +53,12 @@ extern const std::array<AlgorithmRow, kAlgorithmCount> kCatalogue;
 // among those listed in Implementations().
 struct ExtraAlgorithm {
     const char* caption;
-    std::size_t digestBytes;
+    std::size_t digestBytes;  // 0 for cksum's and sum's sums: a sum and a length, not a digest
     DisplayRule displayRule;
     const char* library;
     HashFactory create;
 };
-inline constexpr std::size_t kExtraAlgorithmCount = 8;
+inline constexpr std::size_t kExtraAlgorithmCount = 11;
 extern const std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms;
 
 // One fresh object of each catalogue class, in catalogue order.

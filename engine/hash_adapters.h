@@ -37,4 +37,11 @@ HashPtr MakeZlibCrc32();
 HashPtr MakeIsalAdler32();
 HashPtr MakeZlibAdler32();
 
+// The sums of POSIX cksum, sum -r (BSD) and sum -s (System V). Final writes
+// 12 bytes: the 32-bit sum, then the input's length in 64 bits, both most
+// significant byte first.
+HashPtr MakeCksumCrc();
+HashPtr MakeBsdSum();
+HashPtr MakeSysvSum();
+
 }  // namespace quorlin

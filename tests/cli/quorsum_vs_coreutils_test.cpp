@@ -216,6 +216,36 @@ TEST(QuorsumBesideCoreutils, ListsCheckedWithoutNamingTheAlgorithm) {
     }
 }
 
+// cksum's CRC and sum's BSD and System V sums, printed as cksum, sum -r and
+// sum -s print them, over files of 0 to 5000 bytes (sum's block counts round
+// up), standard input with and without "-", and odd names.
+TEST(QuorsumBesideCoreutils, SumsAsCksumAndSumPrintThem) {
+    Workspace ws;
+    ASSERT_EQ(ws.Run("head -c 5000 /dev/urandom > big && head -c 1024 /dev/urandom > kib && head -c 1025 /dev/urandom > "
+                     "kib1 && head -c 70000 /dev/urandom > many")
+                  .status,
+              0);
+    const std::string quorsum = QUORSUM_EXECUTABLE;
+    const std::string files = "abc empty big kib kib1 many 'a b' 'back\\slash'";
+    const std::pair<const char*, const char*> tools[] = {
+        {"crc", "cksum"}, {"crc", "cksum -a crc"}, {"bsd", "sum -r"}, {"bsd", "cksum -a bsd"},
+        {"sysv", "sum -s"}, {"sysv", "cksum -a sysv"}};
+    for (const auto& [algorithm, tool] : tools) {
+        for (const std::string& args : {files, std::string(""), std::string("- abc")}) {
+            const Outcome expected = ws.Run(std::string(tool) + " " + args, "from standard input");
+            const Outcome actual = ws.Run(quorsum + " -a " + algorithm + " " + args, "from standard input");
+            EXPECT_EQ(actual.out, expected.out) << tool << " " << args;
+            EXPECT_EQ(actual.status, expected.status) << tool << " " << args;
+        }
+    }
+    // Alone, and not checked.
+    EXPECT_EQ(ws.Run(quorsum + " -a crc,md5 abc").status, 1);
+    const Outcome check = ws.Run(quorsum + " -a crc -c ok.sha256");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, "quorsum: --check is not supported with --algorithm={bsd,sysv,crc}\n"
+                         "Try 'quorsum --help' for more information.\n");
+}
+
 // Every line quorsum writes with --tag, or with several algorithms, is read
 // back by the coreutils tool of its algorithm: the tags are exactly theirs.
 TEST(QuorsumBesideCoreutils, TaggedLinesReadBackByTheirTools) {
