@@ -45,6 +45,10 @@ constexpr std::array<Cost, kRowCount> kCosts{{
     {"CRC (cksum)", 60},
     {"BSD sum", 1000},
     {"SysV sum", 300},
+    {"XXH32", 150},
+    {"XXH64", 80},
+    {"XXH3", 50},
+    {"XXH128", 50},
 }};
 
 }  // namespace

@@ -47,6 +47,10 @@ constexpr Names kNames[] = {
     {"CRC (cksum)", "crc", "", {"cksum"}},
     {"BSD sum", "bsd", "", {"sumr"}},
     {"SysV sum", "sysv", "", {"sums"}},
+    {"XXH32", "xxh32", "XXH32", {"xxhash32"}},
+    {"XXH64", "xxh64", "XXH64", {"xxhash64"}},
+    {"XXH3", "xxh3", "XXH3", {"xxh364"}},
+    {"XXH128", "xxh128", "XXH128", {"xxh3128"}},
 };
 static_assert(std::size(kNames) == kRowCount);
 

@@ -204,7 +204,8 @@ With no FILE, or when FILE is -, read standard input.
                           sha384, sha512, tiger, ripemd160, ripemd128,
                           ripemd256, whirlpool, panama (the window's sixteen),
                           sha3-224, sha3-256, sha3-384, sha3-512, blake2b,
-                          blake2s, sm3, crc32c; or one of crc, bsd, sysv,
+                          blake2s, sm3, crc32c, xxh32, xxh64, xxh3, xxh128;
+                          or one of crc, bsd, sysv,
                           printed alone as cksum, sum -r and sum -s print
                           them; case, '-' and '_' do not matter (SHA-256 is
                           sha256)
@@ -245,8 +246,9 @@ significant byte first. With one algorithm a line is 'DIGEST  NAME'; with
 the order of the list above. The tags are MD5, MD2, MD4, CRC32, ADLER32, SHA1,
 SHA224, SHA256, SHA384, SHA512, TIGER, RIPEMD160, RIPEMD128, RIPEMD256,
 WHIRLPOOL and PANAMA (Panama with little-endian words), SHA3-224, SHA3-256,
-SHA3-384, SHA3-512, BLAKE2b, BLAKE2s, SM3 and CRC32C (as rhash, b2sum and
-cksum write them).
+SHA3-384, SHA3-512, BLAKE2b, BLAKE2s, SM3, CRC32C, XXH32, XXH64, XXH3 and
+XXH128 (as rhash, b2sum, cksum and xxhsum write them; XXH3 lines are always
+BSD lines, as xxhsum writes them).
 
 When checking, each line's algorithm comes from its BSD tag; a line without
 one ('DIGEST  NAME') is taken for the algorithm the list's name names

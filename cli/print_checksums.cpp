@@ -32,7 +32,8 @@ class Printer {
 public:
     Printer(const Options& o, std::vector<std::size_t> rows, HashPool& pool)
         : m_options(o), m_rows(std::move(rows)), m_pool(pool) {
-        m_style.bsd = o.tag || m_rows.size() > 1;
+        // xxhsum writes XXH3 only as a BSD line.
+        m_style.bsd = o.tag || m_rows.size() > 1 || (m_rows.size() == 1 && CliName(m_rows[0]) == "xxh3");
         m_style.sfv = o.sfv;
         m_style.binary = o.binary;
         m_style.zero = o.zero;

@@ -40,6 +40,7 @@ constexpr const char* kGcrypt = "libgcrypt";
 constexpr const char* kNettle = "nettle";
 constexpr const char* kZlib = "zlib";
 constexpr const char* kIsal = "ISA-L";
+constexpr const char* kXxhash = "libxxhash";
 constexpr const char* kHand = "Quorlin";  // a few lines that no library has
 
 // Every implementation at hand, grouped by algorithm in catalogue order.
@@ -124,6 +125,10 @@ constexpr Implementation kImplementations[] = {
     {"CRC (cksum)", kIsal, &MakeCksumCrc},
     {"BSD sum", kHand, &MakeBsdSum},
     {"SysV sum", kHand, &MakeSysvSum},
+    {"XXH32", kXxhash, &MakeXxh32},
+    {"XXH64", kXxhash, &MakeXxh64},
+    {"XXH3", kXxhash, &MakeXxh3},
+    {"XXH128", kXxhash, &MakeXxh128},
 };
 
 constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
@@ -169,7 +174,8 @@ static_assert([] {
 }());
 
 // Picked as the catalogue's rows are, by bench/implementations_bench: libgcrypt
-// was the fastest for each (by 6 to 65%), Crypto++ has the only CRC32C.
+// was the fastest for each (by 6 to 65%), Crypto++ has the only CRC32C, and
+// libxxhash the only xxHash.
 constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
     {"SHA3-224", 28, DR::Plain, kGcrypt, Pick("SHA3-224", kGcrypt)},
     {"SHA3-256", 32, DR::Plain, kGcrypt, Pick("SHA3-256", kGcrypt)},
@@ -182,6 +188,10 @@ constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
     {"CRC (cksum)", 0, DR::Plain, kIsal, Pick("CRC (cksum)", kIsal)},
     {"BSD sum", 0, DR::Plain, kHand, Pick("BSD sum", kHand)},
     {"SysV sum", 0, DR::Plain, kHand, Pick("SysV sum", kHand)},
+    {"XXH32", 4, DR::Plain, kXxhash, Pick("XXH32", kXxhash)},
+    {"XXH64", 8, DR::Plain, kXxhash, Pick("XXH64", kXxhash)},
+    {"XXH3", 8, DR::Plain, kXxhash, Pick("XXH3", kXxhash)},
+    {"XXH128", 16, DR::Plain, kXxhash, Pick("XXH128", kXxhash)},
 }};
 static_assert([] {
     for (const ExtraAlgorithm& a : kExtraAlgorithms)

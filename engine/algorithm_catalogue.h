@@ -58,7 +58,7 @@ struct ExtraAlgorithm {
     const char* library;
     HashFactory create;
 };
-inline constexpr std::size_t kExtraAlgorithmCount = 11;
+inline constexpr std::size_t kExtraAlgorithmCount = 15;
 extern const std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms;
 
 // One fresh object of each catalogue class, in catalogue order.

@@ -44,4 +44,11 @@ HashPtr MakeCksumCrc();
 HashPtr MakeBsdSum();
 HashPtr MakeSysvSum();
 
+// libxxhash's XXH32, XXH64, XXH3 (64 bits) and XXH128, seed 0, written in
+// their canonical byte order as xxhsum prints them.
+HashPtr MakeXxh32();
+HashPtr MakeXxh64();
+HashPtr MakeXxh3();
+HashPtr MakeXxh128();
+
 }  // namespace quorlin

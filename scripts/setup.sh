@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libcrypto++-dev          # the hash interface, and the algorithms no faster library has
   libssl-dev libgcrypt20-dev nettle-dev libisal-dev  # the fastest implementation of each algorithm
+  libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
+  xxhash                   # xxhsum: its lists and lines, side by side with quorsum's in the tests
   libcli11-dev help2man    # quorsum: its arguments, its man page
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens

@@ -4,7 +4,8 @@ _quorsum() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
     local algorithms="md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128
-        ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c"
+        ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c xxh32 xxh64 xxh3 xxh128
+        crc bsd sysv"
     case $prev in
         -a|--algorithm)
             # A comma-separated list: complete its last name.

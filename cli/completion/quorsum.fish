@@ -1,5 +1,5 @@
 # fish completion for quorsum.
-set -l algorithms md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128 ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c
+set -l algorithms md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128 ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c xxh32 xxh64 xxh3 xxh128 crc bsd sysv
 complete -c quorsum -s a -l algorithm -x -a "$algorithms" -d 'Use the algorithms in a comma-separated list'
 complete -c quorsum -l all -d "Use the window's sixteen algorithms"
 complete -c quorsum -l every -d 'Use every algorithm'

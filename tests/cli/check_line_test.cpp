@@ -46,6 +46,8 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         {"BLAKE3 (x) = 00", K::Malformed, "", ""},              // not an algorithm quorsum has
         {"BLAKE2b (x) = 00", K::Bsd, "x", "00", "blake2b"},
         {"SHA3-256 (x) = 00", K::Bsd, "x", "00", "sha3-256"},    // not SHA3 followed by junk
+        {"XXH3 (x) = 00", K::Bsd, "x", "00", "xxh3"},
+        {"XXH32 (x) = 00", K::Bsd, "x", "00", "xxh32"},          // the longer tag wins
         // rhash: short tags padded with blanks, RIPEMD-160 as RMD160.
         {"MD5   (abc) = 00", K::Bsd, "abc", "00", "md5"},
         {"SHA1  (abc) = 00", K::Bsd, "abc", "00", "sha1"},
@@ -111,14 +113,15 @@ TEST(AlgorithmNames, SpellingsAPersonMayUse) {
         {"md5", "MD5"},        {"RMD160", "RIPEMD-160"}, {"ripemd-128", "RIPEMD-128"}, {"crc-32", "CRC32"},
         {"Adler-32", "Adler32"}, {"whirlpool", "WHIRLPOOL"}, {"panama", "Panama (LE)"}, {"tiger", "Tiger"},
         {"SHA3-256", "SHA3-256"}, {"sha3_512", "SHA3-512"}, {"blake2b", "BLAKE2b"}, {"b2", "BLAKE2b"},
-        {"BLAKE2s", "BLAKE2s"},   {"sm3", "SM3"},           {"crc32c", "CRC32C"},
+        {"BLAKE2s", "BLAKE2s"},   {"sm3", "SM3"},           {"crc32c", "CRC32C"},    {"XXH3", "XXH3"},
+        {"xxh32", "XXH32"},       {"xxh128", "XXH128"},     {"crc", "CRC (cksum)"}, {"sysv", "SysV sum"},
     };
     for (const auto& [spelling, caption] : cases) {
         const auto row = RowByName(spelling);
         ASSERT_TRUE(row.has_value()) << spelling;
         EXPECT_STREQ(Caption(*row), caption) << spelling;
     }
-    for (const char* unknown : {"sha3", "blake3", "", "md", "xxh64"}) EXPECT_FALSE(RowByName(unknown).has_value()) << unknown;
+    for (const char* unknown : {"sha3", "blake3", "", "md", "xxh", "xxh16"}) EXPECT_FALSE(RowByName(unknown).has_value()) << unknown;
 }
 
 }  // namespace

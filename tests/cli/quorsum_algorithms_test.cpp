@@ -34,8 +34,10 @@ TEST(QuorsumAlgorithms, PublishedVectors) {
         const Vector& v = *vector;
         const std::string file = dir.Write("message", v.message);
         const std::string name(cli::CliName(*cli::RowByName(v.caption)));
-        EXPECT_EQ(Quorsum("--uppercase -a " + name + " '" + file + "'"), Upper(v.expected) + "  " + file + "\n")
-            << v.caption << ", source: " << v.source;
+        // xxhsum writes XXH3 only as a BSD line, and so does quorsum.
+        const std::string line = name == "xxh3" ? "XXH3 (" + file + ") = " + Upper(v.expected) + "\n"
+                                                : Upper(v.expected) + "  " + file + "\n";
+        EXPECT_EQ(Quorsum("--uppercase -a " + name + " '" + file + "'"), line) << v.caption << ", source: " << v.source;
     }
 }
 
@@ -194,6 +196,31 @@ TEST(QuorsumAlgorithms, SfvWrittenAsRhashWritesIt) {
     const Result refused = in(kQuorsum + " --sfv -a md5 c");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.out.find("--sfv option writes CRC32 alone"), std::string::npos) << refused.out;
+}
+
+// xxhsum 0.8.1 beside quorsum: the same lines for each variant (XXH3 only as
+// a BSD line, as xxhsum writes it), each reads the other's lists, and a
+// changed file fails in both.
+TEST(QuorsumAlgorithms, BesideXxhsum) {
+    TempDir dir;
+    dir.Write("a b", "first");
+    dir.Write("c", std::string(100000, 'c'));
+    const std::string root = dir.path().string();
+    const auto in = [&root](const std::string& command) { return Shell("cd '" + root + "' && " + command + " 2>/dev/null"); };
+    const std::pair<const char*, const char*> variants[] = {{"0", "xxh32"}, {"1", "xxh64"}, {"2", "xxh128"}, {"3", "xxh3"}};
+    for (const auto& [h, algorithm] : variants) {
+        const std::string xxhsum = std::string("xxhsum -H") + h, quorsum = kQuorsum + " -a " + algorithm;
+        ASSERT_EQ(in(xxhsum + " c").status, 0) << "xxhsum is needed: scripts/setup.sh installs it";
+        EXPECT_EQ(in(quorsum + " 'a b' c").out, in(xxhsum + " 'a b' c").out) << algorithm;
+        EXPECT_EQ(in(quorsum + " --tag 'a b' c").out, in(xxhsum + " --tag 'a b' c").out) << algorithm;
+        in(xxhsum + " 'a b' c > theirs && " + quorsum + " 'a b' c > ours");
+        EXPECT_EQ(in(kQuorsum + " -c theirs").out, "a b: OK\nc: OK\n") << algorithm;
+        EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
+        in("echo changed > c");
+        EXPECT_EQ(in(kQuorsum + " -c --status theirs").status, 1) << algorithm;
+        EXPECT_EQ(in("xxhsum -c --status theirs").status, 1) << algorithm;
+        in("head -c 100000 /dev/zero | tr '\\0' c > c");
+    }
 }
 
 // A FIFO given by name is read as a stream, to its end.

@@ -132,6 +132,11 @@ inline const Vector kExtraVectors[] = {
     // The check value of CRC-32C (Castagnoli), as the catalogue of
     // parametrised CRC algorithms gives it; shown most significant byte first.
     {"CRC32C", kCheck, "e3069283", "Catalogue of parametrised CRC algorithms, CRC-32/ISCSI check"},
+    // Seed 0, canonical (most significant byte first) form.
+    {"XXH32", kEmpty, "02cc5d05", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
+    {"XXH64", kEmpty, "ef46db3751d8e999", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
+    {"XXH3", kEmpty, "2d06800538d394c2", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
+    {"XXH128", kEmpty, "99aa06d3014798d86001c324468d497f", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
 };
 
 }  // namespace quorlin::testing
