@@ -19,7 +19,7 @@ expect "quorsum -a sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-22
     "$(complete_line quorsum -a sh)"
 expect "quorsum --ch" "--check" "$(complete_line quorsum --ch)"
 expect "quorsum -a md5,bl" "$(printf '%s\n' md5,blake2b md5,blake2s)" "$(complete_line quorsum -a md5,bl)"
-expect "quorsum --algorithm cr" "$(printf '%s\n' crc32 crc32c)" "$(complete_line quorsum --algorithm cr)"
+expect "quorsum --algorithm cr" "$(printf '%s\n' crc32 crc32c crc)" "$(complete_line quorsum --algorithm cr)"
 offered=$(complete_line quorsum --)
 for option in $("$2" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
     grep -qx -- "$option" <<<"$offered" || { echo "$option is in --help but not completed" >&2; exit 1; }
