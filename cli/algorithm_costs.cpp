@@ -55,7 +55,7 @@ constexpr std::array<Cost, kRowCount> kCosts{{
 
 double CostPerMiB(std::size_t row) {
     for (const Cost& cost : kCosts)
-        if (cost.caption == Caption(row)) return cost.microsecondsPerMiB;
+        if (cost.caption == Caption(row < kRowCount ? row : Blake2bRow(64))) return cost.microsecondsPerMiB;
     throw std::logic_error("no measured cost for " + std::string(Caption(row)));
 }
 

@@ -56,8 +56,10 @@ static_assert(std::size(kNames) == kRowCount);
 
 }  // namespace
 
-std::string_view CliName(std::size_t row) { return kNames[row].cliName; }
-std::string_view BsdTag(std::size_t row) { return kNames[row].tag; }
+// Shorter BLAKE2b rows share the BLAKE2b row's name; their tag is their
+// caption ("BLAKE2b-256"), as b2sum --tag writes it.
+std::string_view CliName(std::size_t row) { return kNames[row < kRowCount ? row : Blake2bRow(64)].cliName; }
+std::string_view BsdTag(std::size_t row) { return row < kRowCount ? kNames[row].tag : Caption(row); }
 
 const std::vector<std::pair<std::string_view, std::size_t>>& ReadableTags() {
     static const auto tags = [] {

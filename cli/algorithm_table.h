@@ -14,6 +14,12 @@ namespace quorlin::cli {
 
 inline constexpr std::size_t kRowCount = kAlgorithmCount + kExtraAlgorithmCount;
 
+// BLAKE2b with a shorter digest (b2sum -l): rows after kRowCount, one for
+// each length of 1 to 63 bytes, tagged "BLAKE2b-256" and the like.
+inline constexpr std::size_t kAllRows = kRowCount + 63;
+std::size_t Blake2bRow(std::size_t bytes);  // 64 bytes: the BLAKE2b row itself
+bool IsBlake2b(std::size_t row);            // any length
+
 const char* Caption(std::size_t row);
 std::size_t DigestBytes(std::size_t row);
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row);

@@ -5,6 +5,7 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 
 namespace quorlin::cli {
 namespace {
@@ -122,6 +123,14 @@ CheckLine ParseCheckLine(std::string_view line) {
     }
     if (tagRow) {
         std::size_t j = i + tagLength;
+        // b2sum --tag -l 256: "BLAKE2b-256 (name) = ...".
+        if (IsBlake2b(*tagRow) && j < line.size() && line[j] == '-') {
+            std::size_t bits = 0, k = j + 1;
+            for (; k < line.size() && k < j + 4 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
+            if (k == j + 1 || bits == 0 || bits % 8 != 0 || bits > 512) return result;
+            tagRow = Blake2bRow(bits / 8);
+            j = k;
+        }
         while (j < line.size() && line[j] == ' ') ++j;
         if (j < line.size() && line[j] == '(') return SplitBsd(line.substr(j + 1), escaped, *tagRow);
         return result;  // every tag has a letter past F: no digest starts with one

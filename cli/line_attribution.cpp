@@ -6,6 +6,7 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 
 namespace quorlin::cli {
 
@@ -57,6 +58,19 @@ std::vector<std::size_t> CandidateRows(std::optional<std::size_t> tagRow, std::s
     std::vector<std::size_t> rows;
     for (std::size_t row : RowsWithHexLength(hexDigits))
         if (chosen.empty() || std::find(chosen.begin(), chosen.end(), row) != chosen.end()) rows.push_back(row);
+    // A shorter BLAKE2b (b2sum -l) of the digest's length: last, or first
+    // when the list's name says BLAKE2b (b2sums.txt); with -a, only when
+    // blake2b was chosen.
+    if (hexDigits % 2 == 0 && hexDigits > 0 && hexDigits < 128) {
+        const std::size_t shorter = Blake2bRow(hexDigits / 2);
+        const bool listed = listRow && IsBlake2b(*listRow);
+        const auto chose = [&chosen](std::size_t row) { return std::find(chosen.begin(), chosen.end(), row) != chosen.end(); };
+        // -a blake2b without -l takes the length from the digest, as b2sum -c does.
+        if (chose(shorter) || chose(Blake2bRow(64)) || chosen.empty()) {
+            rows.push_back(shorter);
+            if (listed) listRow = shorter;
+        }
+    }
     for (std::optional<std::size_t> first : {UsualRowForLength(hexDigits), listRow}) {
         const auto at = first ? std::find(rows.begin(), rows.end(), *first) : rows.end();
         if (at != rows.end()) std::rotate(rows.begin(), at, at + 1);  // to the front, the others in order

@@ -10,7 +10,7 @@
 namespace quorlin::cli {
 
 std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
-    static std::vector<bool> loaded(kRowCount);
+    static std::vector<bool> loaded(kAllRows);
     try {
         for (std::size_t row : rows) {
             if (!loaded[row]) CreateHash(row);

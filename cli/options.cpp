@@ -87,14 +87,15 @@ struct LongOption {
 constexpr LongOption kLongOptions[] = {
     {"algorithm", true}, {"all", false},       {"binary", false},      {"check", false},         {"every", false},
     {"follow", false},
-    {"help", false},     {"ignore-missing", false}, {"jobs", true},    {"message", true},        {"no-progress", false},
+    {"help", false},     {"ignore-missing", false}, {"jobs", true},    {"length", true},         {"message", true},
+    {"no-progress", false},
     {"sfv", false},
     {"progress", false}, {"quiet", false},     {"recursive", false},   {"status", false},        {"strict", false},
     {"tag", false},      {"text", false},      {"uppercase", false},   {"version", false},       {"warn", false},
     {"zero", false},
 };
 constexpr std::string_view kShortFlags = "bcrtwz";
-constexpr std::string_view kShortWithValue = "ajm";
+constexpr std::string_view kShortWithValue = "ajlm";
 
 // The command line as getopt_long would read it, in the full spellings CLI11
 // knows: "--stat" is "--status"; "-5" or "--st" is a misuse, told in
@@ -211,6 +212,8 @@ With no FILE, or when FILE is -, read standard input.
                           sha256)
       --all             use the window's sixteen algorithms
       --every           use every digest quorsum has (all but crc, bsd, sysv)
+  -l, --length=BITS     BLAKE2b's digest length, a multiple of 8 up to 512,
+                          as b2sum takes it (with -a blake2b)
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
@@ -309,8 +312,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     allFlag->excludes("--algorithm");
     everyFlag->excludes("--algorithm");
     everyFlag->excludes(allFlag);
-    std::string jobs;
+    std::string jobs, length;
     app.add_option("-j,--jobs", jobs);
+    app.add_option("-l,--length", length);
     bool progressOn = false, progressOff = false;
     app.add_flag("--progress", progressOn);
     app.add_flag("--no-progress", progressOff);
@@ -347,6 +351,22 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         if (word == "--no-progress") o.progress = 0;
     }
 
+    // -l: BLAKE2b's digest length in bits, as b2sum takes it (b2sum's words).
+    if (!length.empty()) {
+        const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 4;
+        const unsigned long bits = digits ? std::stoul(length) : 0;
+        const auto refuse = [&length](const char* reason) {
+            std::fprintf(stderr, "quorsum: invalid length: '%s'\nquorsum: %s\n", length.c_str(), reason);
+            return ParseOutcome{std::nullopt, 1};
+        };
+        if (!digits || bits == 0) return refuse("length is not a positive multiple of 8");
+        if (bits > 512) return refuse("maximum digest length for 'BLAKE2b' is 512 bits");
+        if (bits % 8 != 0) return refuse("length is not a multiple of 8");
+        const auto blake2b = std::find(listed.begin(), listed.end(), Blake2bRow(64));
+        if (blake2b == listed.end()) return {std::nullopt, Misuse("--length is for BLAKE2b: give -a blake2b")};
+        *blake2b = Blake2bRow(bits / 8);
+        o.blake2bBits = static_cast<unsigned>(bits);
+    }
     // SFV lines hold CRC32 and nothing else.
     if (o.sfv && !listed.empty() && !(listed.size() == 1 && CliName(listed[0]) == "crc32"))
         return {std::nullopt, Misuse("the --sfv option writes CRC32 alone, and only when printing checksums")};
@@ -361,12 +381,12 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                                          (CliName(row) == std::string_view("crc") ? "cksum" : "sum") + "'s own format")};
     }
     // --all is the window's sixteen; --every adds quorsum's own digests.
-    std::vector<bool> chosen(kRowCount, false);
+    std::vector<bool> chosen(kAllRows, false);
     for (std::size_t row = 0; row < kRowCount; ++row)
         chosen[row] = (every && !IsSumRow(row)) || (all && row < kAlgorithmCount);
     for (std::size_t row : listed) chosen[row] = true;
     o.algorithmGiven = all || every || !listed.empty();
-    for (std::size_t row = 0; row < kRowCount; ++row)
+    for (std::size_t row = 0; row < kAllRows; ++row)
         if (chosen[row]) o.rows.push_back(row);
     return {o, 0};
 }

@@ -201,6 +201,8 @@ static_assert([] {
 
 std::span<const Implementation> Implementations() { return kImplementations; }
 
+HashPtr MakeBlake2b(unsigned bytes) { return std::make_unique<C::BLAKE2b>(false, bytes); }
+
 HashObjects MakeHashObjects() {
     HashObjects objects;
     for (std::size_t i = 0; i < kAlgorithmCount; ++i) objects[i] = kCatalogue[i].create();

@@ -44,6 +44,10 @@ HashPtr MakeCksumCrc();
 HashPtr MakeBsdSum();
 HashPtr MakeSysvSum();
 
+// BLAKE2b with a digest of `bytes` (1 to 64), as b2sum -l makes it: the
+// length is a parameter of the hash, not a cut of the 64-byte digest.
+HashPtr MakeBlake2b(unsigned bytes);
+
 // libxxhash's XXH32, XXH64, XXH3 (64 bits) and XXH128, seed 0, written in
 // their canonical byte order as xxhsum prints them.
 HashPtr MakeXxh32();

@@ -12,13 +12,13 @@ _quorsum() {
             local done=${cur%"${cur##*,}"}
             COMPREPLY=($(compgen -P "$done" -W "$algorithms" -- "${cur##*,}"))
             return ;;
-        -j|--jobs|-m|--message)
+        -j|--jobs|-m|--message|-l|--length)
             return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--algorithm --all --every --binary --check --jobs --message --recursive --follow
             --progress --no-progress --tag --sfv --text --uppercase --zero --ignore-missing --quiet --status --strict
-            --warn --help --version -a -b -c -j -m -r -t -w -z" -- "$cur"))
+            --warn --length --help --version -a -b -c -j -l -m -r -t -w -z" -- "$cur"))
         return
     fi
     compopt -o filenames 2>/dev/null

@@ -8,6 +8,7 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "line_attribution.h"
 
 namespace quorlin::cli {
@@ -38,7 +39,7 @@ TEST(LineAttribution, Blake3ListNames) {
 TEST(LineAttribution, CandidatesInOrder) {
     using Rows = std::vector<std::size_t>;
     const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama"), sha3 = R("sha3-256"),
-                      blake2s = R("blake2s"), sm3 = R("sm3");
+                      blake2s = R("blake2s"), sm3 = R("sm3"), b2_256 = Blake2bRow(32);
     struct Case {
         const char* what;
         std::optional<std::size_t> tag;
@@ -49,20 +50,26 @@ TEST(LineAttribution, CandidatesInOrder) {
     } cases[] = {
         {"a tag decides alone", R("md5"), 32, {}, R("sha1"), {R("md5")}},
         {"64 digits: SHA-256, then the others of the length", std::nullopt, 64, {}, std::nullopt,
-         {sha256, ripemd256, panama, sha3, blake2s, sm3}},
-        {"the list's name first", std::nullopt, 64, {}, panama, {panama, sha256, ripemd256, sha3, blake2s, sm3}},
+         {sha256, ripemd256, panama, sha3, blake2s, sm3, b2_256}},
+        {"the list's name first", std::nullopt, 64, {}, panama, {panama, sha256, ripemd256, sha3, blake2s, sm3, b2_256}},
         {"a list name of another length does not count", std::nullopt, 64, {}, R("md5"),
-         {sha256, ripemd256, panama, sha3, blake2s, sm3}},
+         {sha256, ripemd256, panama, sha3, blake2s, sm3, b2_256}},
+        {"b2sum -l 256's list, by its name", std::nullopt, 64, {}, R("blake2b"),
+         {b2_256, sha256, ripemd256, panama, sha3, blake2s, sm3}},
+        {"-a blake2b takes the length from the digest", std::nullopt, 64, {R("blake2b")}, std::nullopt, {b2_256}},
+        {"-a blake2b -l 256", std::nullopt, 64, {b2_256}, std::nullopt, {b2_256}},
+        {"-a blake2b -l 256, a digest of another length", std::nullopt, 128, {b2_256}, std::nullopt, {}},
         {"b2sums.txt", std::nullopt, 128, {}, R("blake2b"), {R("blake2b"), R("sha512"), R("whirlpool"), R("sha3-512")}},
         {"32 digits: MD5 first", std::nullopt, 32, {}, std::nullopt,
-         {R("md5"), R("md2"), R("md4"), R("ripemd128"), R("xxh128")}},
-        {"16 digits: XXH64, then XXH3", std::nullopt, 16, {}, std::nullopt, {R("xxh64"), R("xxh3")}},
-        {"16 digits in a list named for XXH3", std::nullopt, 16, {}, R("xxh3"), {R("xxh3"), R("xxh64")}},
-        {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, {R("sha1"), R("ripemd160")}},
+         {R("md5"), R("md2"), R("md4"), R("ripemd128"), R("xxh128"), Blake2bRow(16)}},
+        {"16 digits: XXH64, then XXH3", std::nullopt, 16, {}, std::nullopt, {R("xxh64"), R("xxh3"), Blake2bRow(8)}},
+        {"16 digits in a list named for XXH3", std::nullopt, 16, {}, R("xxh3"), {R("xxh3"), R("xxh64"), Blake2bRow(8)}},
+        {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, {R("sha1"), R("ripemd160"), Blake2bRow(20)}},
         {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt,
          {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b")}},
-        {"8 digits: CRC32 first", std::nullopt, 8, {}, std::nullopt, {R("crc32"), R("adler32"), R("crc32c"), R("xxh32")}},
-        {"a length only Tiger has", std::nullopt, 48, {}, std::nullopt, {R("tiger")}},
+        {"8 digits: CRC32 first", std::nullopt, 8, {}, std::nullopt,
+         {R("crc32"), R("adler32"), R("crc32c"), R("xxh32"), Blake2bRow(4)}},
+        {"48 digits: Tiger, then a BLAKE2b of that length", std::nullopt, 48, {}, std::nullopt, {R("tiger"), Blake2bRow(24)}},
         {"-a limits the choice", std::nullopt, 64, {panama, R("md5")}, std::nullopt, {panama}},
         {"-a before the list's name", std::nullopt, 64, {ripemd256}, sha256, {ripemd256}},
         {"-a of other lengths only", std::nullopt, 64, {R("md5"), R("sha1")}, std::nullopt, {}},

@@ -135,7 +135,7 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"sha3-256", "list", "", "data.bin: OK\n", 0},
         {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"panama", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
-                                 "RIPEMD-256, Panama (LE), SHA3-256, BLAKE2s or SM3\ndata.bin: OK\n", 0},
+                                 "RIPEMD-256, Panama (LE), SHA3-256, BLAKE2s, SM3 or BLAKE2b-256\ndata.bin: OK\n", 0},
     };
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
@@ -150,7 +150,7 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
     EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as RIPEMD-256, "
-                         "Panama (LE), SHA3-256, BLAKE2s or SM3\ndata.bin: FAILED\ndata.bin: FAILED\n"
+                         "Panama (LE), SHA3-256, BLAKE2s, SM3 or BLAKE2b-256\ndata.bin: FAILED\ndata.bin: FAILED\n"
                          "quorsum: WARNING: 2 computed checksums did NOT match\n");
 }
 

@@ -58,6 +58,7 @@ public:
         Sh("sha256sum --tag abc 'a b' \"$(printf 'new\\nline')\" > tagged.sha256");
         Sh("sha256sum abc > stdin.sha256 && echo '0000000000000000000000000000000000000000000000000000000000000000  -' >> stdin.sha256");
         Sh("b2sum abc empty changes > mixed.b2 && echo 0000  gone >> mixed.b2 && echo again > changes");
+        Sh("b2sum -l 256 abc empty > short.b2 && b2sum --tag -l 160 'a b' >> short.b2");
         // Good files with one missing, or one that is a folder, and no mismatch.
         Sh("cat ok.sha256 missing.sha256 > okgone.sha256");
         Sh("cp ok.sha256 okfolder.sha256 && sha256sum abc | sed 's/abc$/folder/' >> okfolder.sha256");
@@ -114,6 +115,11 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"b2sum", "blake2b", kOddNames},
         {"b2sum", "blake2b", "--tag abc empty"},
         {"b2sum", "blake2b", "-c mixed.b2"},
+        {"b2sum", "blake2b", "-l 256 " + kOddNames},
+        {"b2sum", "blake2b", "--tag -l 160 abc empty"},
+        {"b2sum", "blake2b", "-l 8 abc"},
+        {"b2sum", "blake2b", "-c short.b2"},
+        {"b2sum", "blake2b", "-l 256 -c short.b2"},
         // Checking
         {"sha256sum", "sha256", "-c ok.sha256"},
         {"sha256sum", "sha256", "-c mixed.sha256"},
