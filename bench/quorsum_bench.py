@@ -20,6 +20,20 @@ import time
 ELEVEN = ["md5", "md4", "crc32", "sha1", "sha224", "sha256", "sha384", "sha512",
           "tiger", "ripemd160", "whirlpool"]
 FOUR = ["md5", "crc32", "sha1", "sha256"]
+# quorsum's further algorithms and the peer tools that print them.
+NEW_ALGORITHMS = {
+    "sha3-256": {"rhash": ["rhash", "--sha3-256"]},
+    "sha3-512": {"rhash": ["rhash", "--sha3-512"]},
+    "blake2b": {"b2sum": ["b2sum"], "rhash": ["rhash", "--blake2b"]},
+    "blake2s": {"rhash": ["rhash", "--blake2s"]},
+    "sm3": {"cksum": ["cksum", "-a", "sm3"]},
+    "crc32c": {"rhash": ["rhash", "--crc32c"]},
+    "xxh64": {"xxhsum": ["xxhsum", "-H1"]},
+    "xxh3": {"xxhsum": ["xxhsum", "-H3"]},
+    "xxh128": {"xxhsum": ["xxhsum", "-H2"]},
+    "crc": {"cksum": ["cksum"]},
+    "bsd": {"sum": ["sum", "-r"]},
+}
 COREUTILS = {"md5": "md5sum", "sha1": "sha1sum", "sha224": "sha224sum", "sha256": "sha256sum",
              "sha384": "sha384sum", "sha512": "sha512sum"}
 
@@ -81,6 +95,20 @@ def main():
                 if a in COREUTILS:
                     tools["coreutils"] = [COREUTILS[a], path]
                 cases.append((a, size, tools, [t for t in tools if t != "quorsum"], 1.05, args.reps))
+            # quorsum's further algorithms, each beside the peer tools that have it.
+            for a, peers in NEW_ALGORITHMS.items():
+                tools = {"quorsum": q + ["-a", a, path]}
+                for peer, command in peers.items():
+                    if shutil.which(command[0]):
+                        tools[peer] = command + [path]
+                cases.append((a, size, tools, [t for t in tools if t != "quorsum"], 1.05, args.reps))
+            # A published list, checked: quorsum -c SHA256SUMS beside sha256sum -c.
+            listing = os.path.join(work, f"SHA256SUMS-{mib}")
+            with open(listing, "wb") as out:
+                subprocess.run(["sha256sum", path], stdout=out, check=True)
+            cases.append(("-c SHA256SUMS", size,
+                          {"quorsum": q + ["-c", listing], "coreutils": ["sha256sum", "-c", listing]},
+                          ["coreutils"], 1.05, args.reps))
             cases.append(("all sixteen vs MD2 alone", size,
                           {"quorsum": q + ["--all", path], "MD2 alone": q + ["-a", "md2", path]},
                           ["MD2 alone"], 1.05, args.md2_reps))

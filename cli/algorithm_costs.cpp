@@ -42,13 +42,13 @@ constexpr std::array<Cost, kRowCount> kCosts{{
     {"BLAKE2s", 1579},
     {"SM3", 2427},
     {"CRC32C", 239},
-    {"CRC (cksum)", 60},
-    {"BSD sum", 1000},
-    {"SysV sum", 300},
-    {"XXH32", 150},
-    {"XXH64", 80},
-    {"XXH3", 50},
-    {"XXH128", 50},
+    {"CRC (cksum)", 59},
+    {"BSD sum", 1591},
+    {"SysV sum", 463},
+    {"XXH32", 221},
+    {"XXH64", 81},
+    {"XXH3", 68},
+    {"XXH128", 68},
 }};
 
 }  // namespace
