@@ -41,7 +41,7 @@ constexpr std::array<Cost, kRowCount> kCosts{{
     {"BLAKE2b", 1091},
     {"BLAKE2s", 1579},
     {"SM3", 2427},
-    {"CRC32C", 239},
+    {"CRC32C", 123},
     {"CRC (cksum)", 59},
     {"BSD sum", 1591},
     {"SysV sum", 463},

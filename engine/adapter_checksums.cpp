@@ -4,6 +4,7 @@
 
 #include <cryptopp/cryptlib.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -18,11 +19,13 @@ struct IsalApi {
     IsalApi() : library(QUORLIN_SONAME_ISAL) {
         QUORLIN_BIND(library, crc32, crc32_gzip_refl);
         QUORLIN_BIND(library, crc32Normal, crc32_ieee);
+        QUORLIN_BIND(library, crc32c, crc32_iscsi);
         QUORLIN_BIND(library, adler32, isal_adler32);
     }
     SharedLibrary library;
     decltype(&crc32_gzip_refl) crc32;
     decltype(&crc32_ieee) crc32Normal;
+    decltype(&crc32_iscsi) crc32c;
     decltype(&isal_adler32) adler32;
 };
 const IsalApi& Isal() {
@@ -91,6 +94,22 @@ struct IsalCrc32 {
     static constexpr const char* kName = "CRC32 (ISA-L)";
     static constexpr std::uint32_t kStart = 0;
     static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) { return Isal().crc32(v, p, n); }
+    static void Write(std::uint32_t v, CryptoPP::byte* out) { LeastSignificantFirst(v, out); }
+};
+// CRC-32C (Castagnoli). ISA-L's crc32_iscsi neither complements its input
+// nor its output, and takes an int length.
+struct IsalCrc32c {
+    static constexpr const char* kName = "CRC32C (ISA-L)";
+    static constexpr std::uint32_t kStart = 0;
+    static std::uint32_t Add(std::uint32_t v, const CryptoPP::byte* p, size_t n) {
+        std::uint32_t r = ~v;
+        constexpr size_t kMost = 1u << 30;
+        for (size_t at = 0; at < n; at += kMost) {
+            const size_t part = std::min(kMost, n - at);
+            r = Isal().crc32c(const_cast<unsigned char*>(p + at), static_cast<int>(part), r);
+        }
+        return ~r;
+    }
     static void Write(std::uint32_t v, CryptoPP::byte* out) { LeastSignificantFirst(v, out); }
 };
 struct ZlibCrc32 {
@@ -196,6 +215,7 @@ HashPtr MakeCksumCrc() { return std::make_unique<LengthAndSum<CksumCrc>>(); }
 HashPtr MakeBsdSum() { return std::make_unique<LengthAndSum<BsdSum>>(); }
 HashPtr MakeSysvSum() { return std::make_unique<LengthAndSum<SysvSum>>(); }
 
+HashPtr MakeIsalCrc32c() { return std::make_unique<Checksum32<IsalCrc32c>>(); }
 HashPtr MakeIsalCrc32() { return std::make_unique<Checksum32<IsalCrc32>>(); }
 HashPtr MakeZlibCrc32() { return std::make_unique<Checksum32<ZlibCrc32>>(); }
 HashPtr MakeIsalAdler32() { return std::make_unique<Checksum32<IsalAdler32>>(); }

@@ -122,6 +122,7 @@ constexpr Implementation kImplementations[] = {
     {"SM3", kOpenSsl, +[] { return MakeOpenSslHash("SM3"); }},
     {"SM3", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SM3); }},
     {"CRC32C", kCpp, &CryptoPlusPlus<C::CRC32C>},
+    {"CRC32C", kIsal, &MakeIsalCrc32c},
     {"CRC (cksum)", kIsal, &MakeCksumCrc},
     {"BSD sum", kHand, &MakeBsdSum},
     {"SysV sum", kHand, &MakeSysvSum},
@@ -174,7 +175,7 @@ static_assert([] {
 }());
 
 // Picked as the catalogue's rows are, by bench/implementations_bench: libgcrypt
-// was the fastest for each (by 6 to 65%), Crypto++ has the only CRC32C, and
+// was the fastest for each (by 6 to 65%), ISA-L for CRC32C (twice Crypto++), and
 // libxxhash the only xxHash.
 constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
     {"SHA3-224", 28, DR::Plain, kGcrypt, Pick("SHA3-224", kGcrypt)},
@@ -184,7 +185,7 @@ constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
     {"BLAKE2b", 64, DR::Plain, kGcrypt, Pick("BLAKE2b", kGcrypt)},
     {"BLAKE2s", 32, DR::Plain, kGcrypt, Pick("BLAKE2s", kGcrypt)},
     {"SM3", 32, DR::Plain, kGcrypt, Pick("SM3", kGcrypt)},
-    {"CRC32C", 4, DR::ReverseBytePairs, kCpp, Pick("CRC32C", kCpp)},
+    {"CRC32C", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32C", kIsal)},
     {"CRC (cksum)", 0, DR::Plain, kIsal, Pick("CRC (cksum)", kIsal)},
     {"BSD sum", 0, DR::Plain, kHand, Pick("BSD sum", kHand)},
     {"SysV sum", 0, DR::Plain, kHand, Pick("SysV sum", kHand)},

@@ -30,6 +30,9 @@ HashPtr MakeNettleHash(const char* name);
 // CRC-32 (reflected 0xEDB88320, all-ones start and final mask). Final writes
 // the checksum least significant byte first, as Crypto++'s CRC32 does.
 HashPtr MakeIsalCrc32();
+// CRC-32C (Castagnoli), written least significant byte first as Crypto++'s
+// CRC32C writes it.
+HashPtr MakeIsalCrc32c();
 HashPtr MakeZlibCrc32();
 
 // Adler-32 (RFC 1950). Final writes s2 then s1, most significant byte first,
