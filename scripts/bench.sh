@@ -33,4 +33,6 @@ bash "$root/tests/desktop/run_on_desktop.sh" "$build/bench/window_bench" --size-
 if [[ $quorsum == yes ]]; then
   echo; echo "## quorsum"; echo
   python3 "$root/bench/quorsum_bench.py" --quorsum "$build/cli/quorsum" --sizes 256,1024 --reps 5 --md2-reps 1
+  echo; echo "## quorsum start-up and long lists"; echo
+  python3 "$root/bench/quorsum_startup_bench.py" --quorsum "$build/cli/quorsum"
 fi
