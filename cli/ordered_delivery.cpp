@@ -57,7 +57,9 @@ void HashPool::State::DeliverReady(std::unique_lock<std::mutex>& lock, bool wait
     // one after another, many are written at once.
     if (wait && !frontComplete()) {
         if (!smallWaiting.empty()) work.notify_all();
-        HashWaitingHere(lock);
+        // With every worker started, the processors are busy: the calling
+        // thread would only take turns with them.
+        if (workers.size() < jobs) HashWaitingHere(lock);
     }
     if (wait && !finished.wait_for(lock, std::chrono::milliseconds(20), frontComplete)) {
         do {
