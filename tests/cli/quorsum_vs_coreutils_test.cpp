@@ -263,7 +263,8 @@ TEST(QuorsumBesideCoreutils, TaggedLinesReadBackByTheirTools) {
                                                         {"sha224", "sha224sum"}, {"sha256", "sha256sum"},
                                                         {"sha384", "sha384sum"}, {"sha512", "sha512sum"},
                                                         {"blake2b", "b2sum"},      {"blake2b", "cksum -a blake2b"},
-                                                        {"sm3", "cksum -a sm3"}};
+                                                        {"sm3", "cksum -a sm3"},   {"sha256", "cksum -a sha256"},
+                                                        {"md5", "cksum -a md5"}};
     for (const auto& [algorithm, tool] : tools) {
         const ShellResult back = Shell("cd '" + root + "' && " + quorsum + " --tag -a " + algorithm + " abc | " + tool + " -c --strict - 2>&1");
         EXPECT_EQ(back.status, 0) << tool << ": " << back.out;

@@ -12,11 +12,15 @@ mkdir -p "$work/corpus"
 printf 'd41d8cd98f00b204e9800998ecf8427e  file\n' > "$work/corpus/gnu"
 printf 'SHA256 (file) = e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855' > "$work/corpus/bsd"
 printf '\\d41d8cd98f00b204e9800998ecf8427e  a\\\\b\\nc' > "$work/corpus/escaped"
+printf 'MD5   (file) = d41d8cd98f00b204e9800998ecf8427e' > "$work/corpus/padded"
+printf 'BLAKE2b-256 (file) = 0e5751c026e543b2e8ab2eb06099daa1d1e5df47778f7787faab45cdf12fe3a8' > "$work/corpus/blake2b"
+printf 'a name 352441C2\n; comment' > "$work/corpus/sfv"
 # The parser and the name table are built with the sanitizers; the engine they
 # link against (the catalogue's sizes) comes from the normal build.
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$src/cli" -I"$src/engine" \
   "$src/tests/fuzz/check_line_fuzz.cpp" "$src/cli/check_line.cpp" "$src/cli/algorithm_names.cpp" \
+  "$src/cli/algorithm_table.cpp" \
   "$build/engine/libquorlin_engine.a" $(pkg-config --libs libcrypto++ libcrypto libgcrypt nettle libisal zlib) \
   -o "$work/check_line_fuzz"
 "$work/check_line_fuzz" -max_total_time="$seconds" -timeout=2 -max_len=4096 -print_final_stats=1 \
