@@ -117,6 +117,11 @@ void TForm1::BuildControls() {
     Image1->setPixmap(QPixmap(QStringLiteral(":/quorlin/logo.png")));
     Image1->setToolTip(QStringLiteral(QUORLIN_HOME_URL));
     Image1->setAccessibleName(QStringLiteral("Home page"));
+    // Screen readers would otherwise name both inputs after their group box
+    // ("Source file or text") and the bar not at all; no caption changes.
+    EditInputFile->setAccessibleName(QStringLiteral("File name"));
+    Memo1->setAccessibleName(QStringLiteral("Text"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     m_progress = std::make_unique<ToolkitProgressBar>(ProgressBar1);
@@ -277,6 +282,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// The whole digest, for a field too narrow to show it: fixed-width digits in
+// lines of 64, nothing between them that a copy would carry.
+QString DigestToolTip(const QString& digest) {
+    if (digest.isEmpty()) return {};
+    QStringList lines;
+    for (qsizetype at = 0; at < digest.size(); at += 64) lines << digest.mid(at, 64);
+    return QStringLiteral("<p style=\"font-family: monospace; white-space: pre\">") + lines.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
 // --- CalculationWindow ------------------------------------------------------
 
 bool TForm1::IsTextSourceChecked() { return RadioButtonString->isChecked(); }
@@ -295,6 +310,7 @@ void TForm1::SetResultText(std::size_t row, const std::string& text) {
     // beginning, so the digest's first digits are in view.
     m_resultFields[row]->setText(QString::fromStdString(text));
     m_resultFields[row]->setCursorPosition(0);
+    m_resultFields[row]->setToolTip(DigestToolTip(QString::fromStdString(text)));
 }
 
 void TForm1::SetProgressPosition(int position) { m_progress->SetPosition(position); }

@@ -107,4 +107,7 @@ QFont WindowFont();
 // The memo's text as the run hashes it: UTF-8, lines joined with CR LF.
 std::string MemoBytes(const QPlainTextEdit& memo);
 
+// The tooltip of a result field: its whole digest, fixed-width, in lines of 64.
+QString DigestToolTip(const QString& digest);
+
 }  // namespace quorlin::ui

@@ -313,6 +313,22 @@ TEST_F(WindowBehaviour, ClickThatActivatesTheWindowSelectsTheFocusedField) {
     EXPECT_FALSE(field->hasSelectedText());
 }
 
+// Hovering a result shows its whole digest: fixed-width, in lines of 64
+// digits, with nothing between the digits that a copy would carry.
+TEST_F(WindowBehaviour, ToolTipHoldsTheWholeDigest) {
+    for (const char* name : {"CheckBoxSHA512", "CheckBoxMD5"}) Click(Control(name));
+    Click(form->Memo1);
+    QTest::keyClicks(form->Memo1, QStringLiteral("abc"));
+    Click(form->Button1);
+    const QString sha512 = Field("EditSHA512")->text();
+    ASSERT_EQ(sha512.size(), 128);
+    EXPECT_EQ(Field("EditSHA512")->toolTip(), "<p style=\"font-family: monospace; white-space: pre\">" + sha512.left(64) +
+                                                  "<br>" + sha512.mid(64) + "</p>");
+    EXPECT_EQ(Field("EditMD5")->toolTip(),
+              QStringLiteral("<p style=\"font-family: monospace; white-space: pre\">900150983CD24FB0D6963F7D28E17F72</p>"));  // RFC 1321
+    EXPECT_EQ(Field("EditSHA256")->toolTip(), QString());  // nothing calculated there
+}
+
 // A digest longer than its field is shown from its start after a
 // calculation, not scrolled to its end.
 TEST_F(WindowBehaviour, LongDigestsShowTheirStartAfterACalculation) {

@@ -1,5 +1,6 @@
 // The built window against its layout: every control's place, caption, state
 // and tab order as a user finds them right after start.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -117,6 +118,19 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceCaptionAndInitialState) {
     EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(88, 31));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorlin 1.2 (" QUORLIN_HOST ")"));
     EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+// What a screen reader says for the inputs and the bar, through Qt's
+// accessibility interface (what AT-SPI reads); their captions stay as they are.
+TEST_F(WindowLayout, InputsAndBarHaveTheirOwnAccessibleNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"EditInputFile", "File name"}, {"Memo1", "Text"}, {"ProgressBar1", "Progress"}, {"EditSHA256", "SHA-256"}};
+    for (const auto& [name, spoken] : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(name));
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(spoken)) << name;
+    }
+    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Source file or text"));
 }
 
 TEST_F(WindowLayout, ClientAreaIsFixedAt395By576) {
