@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "main_window.h"
 #include "quorlin_config.h"
@@ -24,9 +27,67 @@ bool HaveDisplay() {
     return false;
 }
 
+constexpr char kHelp[] =
+    "Usage: quorlin [FILE]\n"
+    "Open the Quorlin window to compute checksums of a typed text or a file.\n"
+    "\n"
+    "With FILE, the window opens with the File source chosen and FILE in its\n"
+    "field, as when the file is dropped on it; nothing is calculated until\n"
+    "Calculate is pressed. Of several files, the first is taken.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "For checksums in a terminal, see quorsum(1).\n";
+
+constexpr char kVersion[] = "quorlin (Quorlin) 1.2.0.0\n";
+
+// Standard output, checked as coreutils checks it: a full disk or a closed
+// pipe is an error, not a silent success.
+int Print(const char* text) {
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("quorlin: write error\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+struct CommandLine {
+    std::optional<int> exitNow;  // --help, --version or a bad option answered
+    std::optional<std::string> file;
+};
+
+// --help and --version anywhere, "--" before a name that starts with "-";
+// the first name is the file, the others are ignored.
+CommandLine ReadCommandLine(int argc, char** argv) {
+    CommandLine line;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (options && std::strcmp(arg, "--") == 0) {
+            options = false;
+        } else if (options && std::strcmp(arg, "--help") == 0) {
+            line.exitNow = Print(kHelp);
+            return line;
+        } else if (options && std::strcmp(arg, "--version") == 0) {
+            line.exitNow = Print(kVersion);
+            return line;
+        } else if (options && arg[0] == '-' && arg[1] != '\0') {
+            std::fprintf(stderr, "quorlin: unrecognized option '%s'\nTry 'quorlin --help' for more information.\n", arg);
+            line.exitNow = 2;
+            return line;
+        } else if (!line.file) {
+            line.file = arg;
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitNow) return *commandLine.exitNow;
     if (!HaveDisplay()) {
         std::fputs("quorlin: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).\n", stderr);
         return 0;
@@ -38,10 +99,11 @@ int main(int, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // The command line is not read: Qt sees only the program's name.
-    int argc = 1;
+    // Qt sees only the program's name: a file named like one of its options
+    // (-style, -display) is still a file.
+    int qtArgc = 1;
     char* args[] = {argv[0], nullptr};
-    TApplication application(argc, args);
+    TApplication application(qtArgc, args);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
     QApplication::setOrganizationDomain(QStringLiteral(QUORLIN_HOST));
@@ -49,6 +111,7 @@ int main(int, char** argv) {
     try {
         application.Title = QStringLiteral("Quorlin 1.2");
         Form1 = new TForm1;
+        if (commandLine.file) Form1->DropFileName(QByteArray::fromStdString(*commandLine.file));
         application.Run(Form1);  // shows the window; returns when it closes
     } catch (const std::exception& e) {
         application.ShowException(QString::fromUtf8(e.what()));

@@ -84,6 +84,7 @@ public:
     void SetProgressStep(int) override {}
     void StepProgress() override {}
     WindowRect OuterRect() override { return {}; }
+    void HandlePendingEvents() override {}
     void ShowErrorAt(const std::string& text, int, int) override {
         std::fprintf(stderr, "error: %s\n", text.c_str());
         std::exit(1);

@@ -1,6 +1,7 @@
 #include "calculation_run.h"
 
 #include <array>
+#include <chrono>
 
 #include <cryptopp/cryptlib.h>
 
@@ -65,11 +66,23 @@ bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input) 
     window.SetProgressStep(1);
 
     std::int64_t sinceStep = 0;
+    // The clock is read every kBlocksPerClockRead blocks (64 KiB, a few ms
+    // even for MD2), so timing costs nothing next to hashing.
+    constexpr unsigned kBlocksPerClockRead = 64;
+    unsigned sinceClockRead = 0;
+    auto lastBreath = std::chrono::steady_clock::now();
     while (const std::size_t k = input.Read(block.data(), block.size())) {
         FeedTicked(window, hashes, block.data(), k);
         if (++sinceStep == plan.blocksPerStep) {
             window.StepProgress();
             sinceStep = 0;
+        }
+        if (++sinceClockRead == kBlocksPerClockRead) {
+            sinceClockRead = 0;
+            if (const auto now = std::chrono::steady_clock::now(); now - lastBreath >= kBreathInterval) {
+                window.HandlePendingEvents();
+                lastBreath = std::chrono::steady_clock::now();
+            }
         }
     }
     // A read that failed part-way must not be published as the file's digest.

@@ -4,7 +4,12 @@
 #include "calculation_window.h"
 #include "file_input.h"
 
+#include <chrono>
+
 namespace quorlin {
+
+// How often a file run hands the window's thread back to the toolkit.
+inline constexpr std::chrono::milliseconds kBreathInterval{100};
 
 // Reads the chosen source once, feeds it to every ticked algorithm in catalogue
 // order, drives the progress bar and writes each ticked algorithm's text into

@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include "algorithm_catalogue.h"
@@ -56,6 +57,18 @@ public:
     // Modal error box captioned "Error" with one OK button, its top-left corner
     // at x, y; a negative coordinate centres the box on the screen along that axis.
     virtual void ShowErrorAt(const std::string& text, int x, int y) = 0;
+
+    // Called by a file run about every kBreathInterval: the window lets the
+    // toolkit repaint and answer the window manager, but takes no user input.
+    // Throwing RunAbandoned (the user closed the window) ends the run as any
+    // exception does: the file is closed and no result field changes.
+    virtual void HandlePendingEvents() = 0;
+};
+
+// Thrown out of HandlePendingEvents to abandon a run.
+class RunAbandoned : public std::runtime_error {
+public:
+    RunAbandoned() : std::runtime_error("calculation abandoned") {}
 };
 
 }  // namespace quorlin

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,6 +25,7 @@
 #include "form_description.h"
 #include "message_boxes.h"
 #include "quorlin_config.h"
+#include "toolkit_application.h"
 #include "window_placement.h"
 
 namespace quorlin::ui {
@@ -74,6 +76,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setAcceptDrops(true);
     for (QWidget* child : findChildren<QWidget*>())
         if (child->acceptDrops()) child->installEventFilter(this);
+    // A name typed over a dropped one is the user's.
+    connect(EditInputFile, &QLineEdit::textEdited, this, [this] { m_fileNameBytes.clear(); });
     Button1->setFocus();  // the first tab stop has the focus when the window opens
 }
 
@@ -231,10 +235,14 @@ void TForm1::CentreOnDesktop() {
 
 // --- Dropped files ------------------------------------------------------------
 
-void TForm1::DropFile(const QString& path) {
+void TForm1::DropFile(const QString& path) { DropFileName(QFile::encodeName(path)); }
+
+void TForm1::DropFileName(const QByteArray& name) {
     RadioButtonFile->setChecked(true);
     MD_OnCheckedFile(RadioButtonFile);
-    EditInputFile->setText(path);
+    m_fileNameShown = QFile::decodeName(name);
+    m_fileNameBytes = name;
+    EditInputFile->setText(m_fileNameShown);
 }
 
 namespace {
@@ -247,29 +255,32 @@ bool AcceptFile(DragEvent* event) {
 }
 }  // namespace
 
+// A run in progress takes no drop: its source is already read.
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!AcceptFile(event)) event->ignore();
+    if (m_running || !AcceptFile(event)) event->ignore();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (!AcceptFile(event)) event->ignore();
+    if (m_running || !AcceptFile(event)) event->ignore();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const auto path = DroppedLocalPath(event->mimeData());
-    if (!path) {
+    const auto path = DroppedLocalPathBytes(event->mimeData());
+    if (m_running || !path) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    DropFile(*path);
+    DropFileName(*path);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::DragEnter:
+            if (m_running) return event->ignore(), true;
             return AcceptFile(static_cast<QDragEnterEvent*>(event));
         case QEvent::DragMove:
+            if (m_running) return event->ignore(), true;
             return AcceptFile(static_cast<QDragMoveEvent*>(event));
         case QEvent::Drop:
             if (auto* drop = static_cast<QDropEvent*>(event); DroppedLocalPath(drop->mimeData())) {
@@ -297,7 +308,11 @@ QString DigestToolTip(const QString& digest) {
 bool TForm1::IsTextSourceChecked() { return RadioButtonString->isChecked(); }
 bool TForm1::IsFileSourceChecked() { return RadioButtonFile->isChecked(); }
 std::string TForm1::MemoText() { return MemoBytes(*Memo1); }
-std::string TForm1::InputFileName() { return QFile::encodeName(EditInputFile->text()).toStdString(); }
+std::string TForm1::InputFileName() {
+    const QString text = EditInputFile->text();
+    if (!m_fileNameBytes.isEmpty() && text == m_fileNameShown) return m_fileNameBytes.toStdString();
+    return QFile::encodeName(text).toStdString();
+}
 
 std::bitset<kAlgorithmCount> TForm1::CheckedRows() {
     std::bitset<kAlgorithmCount> rows;
@@ -326,19 +341,66 @@ WindowRect TForm1::OuterRect() {
 }
 
 void TForm1::ShowErrorAt(const std::string& text, int x, int y) {
+    UserInputHoldSuspended boxTakesInput;
     ShowPositionedError(this, QFile::decodeName(QByteArray::fromStdString(text)), x, y);
 }
 
 // --- Handlers -----------------------------------------------------------------
 
-void TForm1::Button1Click(QObject*) { RunCalculation(*this); }
+// The run stays on the window's thread and takes no input: clicks and keys
+// that come meanwhile are held by the application and handed on after it.
+// So nothing can start a second run inside the first; the flag is a last
+// guard. A close request ends the run at its next breath.
+void TForm1::Button1Click(QObject*) {
+    if (m_running) return;
+    struct Running {
+        TForm1& form;
+        explicit Running(TForm1& f) : form(f) { form.m_running = true; form.m_closeRequested = false; }
+        ~Running() { form.m_running = false; }
+    } running(*this);
+    bool abandoned = false;
+    {
+        UserInputHold hold;
+        try {
+            RunCalculation(*this);
+        } catch (const RunAbandoned&) {
+            abandoned = true;
+        }
+    }
+    if (abandoned) {
+        if (auto* app = Application()) app->DropHeldInput();
+        m_running = false;
+        close();
+    }
+}
+
+void TForm1::HandlePendingEvents() {
+    // Without the application's hold (another application object), the
+    // toolkit's own filter keeps the input back.
+    const auto flags = Application() != nullptr ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(flags);
+    if (m_closeRequested) throw RunAbandoned();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        // The run unwinds first; the window closes when it has.
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void TForm1::Button2Click(QObject*) {
     OpenDialog1->SetFileName(QString());
     OpenDialog1->Execute();  // OK or Cancel: the field already follows the selection
 }
 
-void TForm1::OpenDialog1Close(QObject*) { EditInputFile->setText(OpenDialog1->FileName()); }
+void TForm1::OpenDialog1Close(QObject*) {
+    m_fileNameBytes.clear();
+    EditInputFile->setText(OpenDialog1->FileName());
+}
 
 void TForm1::MD_OnCheckedFile(QObject*) { EnableSource(true); }
 

@@ -57,6 +57,10 @@ public:
     void StepProgress() override;
     WindowRect OuterRect() override;
     void ShowErrorAt(const std::string& text, int x, int y) override;
+    void HandlePendingEvents() override;
+
+    // True while "Calculate" runs.
+    bool Calculating() const { return m_running; }
 
     // Event handlers, bound by name from the stored description.
     Q_INVOKABLE void Button1Click(QObject* Sender);
@@ -73,9 +77,14 @@ public:
     // selected as a click on "File" selects it, and the path goes into the
     // file field. Nothing is calculated.
     void DropFile(const QString& path);
+    // The same with the name's exact bytes, which the run opens for as long
+    // as the field shows them unedited (a name that is not UTF-8 is shown
+    // with replacement characters).
+    void DropFileName(const QByteArray& name);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -94,6 +103,10 @@ private:
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};
     std::unique_ptr<ToolkitProgressBar> m_progress;
     bool m_placed = false;
+    QByteArray m_fileNameBytes;  // the dropped or given name, exactly
+    QString m_fileNameShown;     // how the field shows it
+    bool m_running = false;
+    bool m_closeRequested = false;
 };
 
 // The program-wide main window.

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <exception>
 
@@ -30,9 +31,82 @@ void TApplication::ShowException(const QString& message) {
     box.exec();
 }
 
+namespace {
+// The events a window receives from the user's hands.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void TApplication::HoldUserInput() { ++m_holdDepth; }
+
+void TApplication::ReleaseUserInput() {
+    if (--m_holdDepth == 0 && !m_held.empty())
+        // From the event loop, once the handler that held the input has returned.
+        QTimer::singleShot(0, this, [this] { ReplayHeldInput(); });
+}
+
+// Hands the kept events on as they came, each as the window system would
+// have (spontaneous, through notify). One of them may start a new hold (a
+// click on "Calculate"): the rest then wait for its end.
+void TApplication::ReplayHeldInput() {
+    while (m_holdDepth == 0 && !m_held.empty()) {
+        HeldEvent held = std::move(m_held.front());
+        m_held.pop_front();
+        if (!held.receiver) continue;
+        m_replaying = held.event.get();
+        notify(held.receiver, held.event.get());
+        m_replaying = nullptr;
+    }
+}
+
+UserInputHold::UserInputHold() {
+    if (auto* app = Application()) app->HoldUserInput();
+}
+UserInputHold::~UserInputHold() {
+    if (auto* app = Application()) app->ReleaseUserInput();
+}
+UserInputHoldSuspended::UserInputHoldSuspended() {
+    if (auto* app = Application()) app->SuspendHold();
+}
+UserInputHoldSuspended::~UserInputHoldSuspended() {
+    if (auto* app = Application()) app->ResumeHold();
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         const QEvent::Type type = event->type();
+        if (HoldingUserInput() && event != m_replaying) {
+            // Input reaches a window first, before any widget sees it.
+            if (receiver->isWindowType() && IsUserInput(type)) {
+                m_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+                return true;
+            }
+            // A key's shortcut check runs as it arrives; no shortcut is taken
+            // while the key waits.
+            if (type == QEvent::ShortcutOverride) {
+                event->ignore();
+                return false;
+            }
+        }
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             if (auto* edit = qobject_cast<TEdit*>(receiver)) {
                 if (edit->OnMouseActivate) edit->OnMouseActivate(edit);

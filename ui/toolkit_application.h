@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QString>
 
+#include <QPointer>
+
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace quorlin::ui {
 
@@ -31,6 +35,48 @@ public:
     // inside the base class), and an exception thrown by a handler is shown
     // here so the message loop carries on.
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // While held, the user's input to the application's windows (pointer,
+    // wheel, keys, touch) is kept back, in order, and handed on once the
+    // last hold ends, as a busy program's input waits for it. Everything
+    // else (painting, the window manager's messages, timers) is delivered.
+    // Holds nest; a modal box shown during a hold suspends it.
+    void HoldUserInput();
+    void ReleaseUserInput();
+    void SuspendHold() { ++m_suspended; }
+    void ResumeHold() { --m_suspended; }
+    bool HoldingUserInput() const { return m_holdDepth > 0 && m_suspended == 0; }
+    // Forgets the input kept back (the window is closing).
+    void DropHeldInput() { m_held.clear(); }
+
+private:
+    void ReplayHeldInput();
+
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    int m_holdDepth = 0;
+    int m_suspended = 0;
+    std::deque<HeldEvent> m_held;
+    const QEvent* m_replaying = nullptr;
+};
+
+// Holds the user's input for a scope; Suspended lifts the hold for a scope
+// inside it (a modal box needs its input).
+class UserInputHold {
+public:
+    UserInputHold();
+    ~UserInputHold();
+    UserInputHold(const UserInputHold&) = delete;
+    UserInputHold& operator=(const UserInputHold&) = delete;
+};
+class UserInputHoldSuspended {
+public:
+    UserInputHoldSuspended();
+    ~UserInputHoldSuspended();
+    UserInputHoldSuspended(const UserInputHoldSuspended&) = delete;
+    UserInputHoldSuspended& operator=(const UserInputHoldSuspended&) = delete;
 };
 
 TApplication* Application();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -291,6 +293,59 @@ TEST(FileRun, ExceptionAbandonsTheRunAndClosesTheFile) {
     EXPECT_FALSE(input.open());
     EXPECT_EQ(window.steps, 1);  // what the run had set stays
     for (const auto& text : window.results) EXPECT_EQ(text, "kept");
+}
+
+// A slow disk: every read of a block takes a millisecond, so a run of 600
+// blocks lasts over half a second of the window's time.
+class SlowInput : public FileInput {
+public:
+    bool Open(const std::string& name) override { return (m_open = m_real.Open(name)); }
+    std::int64_t Length() override { return m_real.Length(); }
+    std::size_t Read(unsigned char* buffer, std::size_t size) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::size_t k = m_real.Read(buffer, size);
+        blocksRead += k > 0;
+        return k;
+    }
+    bool Failed() override { return m_real.Failed(); }
+    void Close() override {
+        m_real.Close();
+        m_open = false;
+    }
+    bool open() const { return m_open; }
+    int blocksRead = 0;
+
+private:
+    BufferedFileInput m_real;
+    bool m_open = false;
+};
+
+TEST(FileRun, LongRunLetsTheWindowBreatheAndCloseAbandonsIt) {
+    TempDir dir;
+    const std::string content(600 * 1024, 'b');
+    const std::string name = dir.Write("slow", content);
+    {
+        RecordingWindow window;
+        window.UseFile(name);
+        window.checked[RowOf("MD5")] = true;
+        SlowInput input;
+        RunCalculation(window, input);
+        EXPECT_GE(window.breaths, 2) << "600 ms of reading, a breath every 100 ms";
+        EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", name));
+    }
+    {
+        RecordingWindow window;
+        window.UseFile(name);
+        window.CheckAll();
+        window.results.fill("kept");
+        window.abandonAt = 1;
+        SlowInput input;
+        EXPECT_THROW(RunCalculation(window, input), RunAbandoned);
+        EXPECT_FALSE(input.open());
+        EXPECT_LT(input.blocksRead, 600) << "abandoned at the breath, not at the end";
+        for (const auto& text : window.results) EXPECT_EQ(text, "kept");
+        EXPECT_LT(window.position, window.maximum) << "the bar keeps where the run stood";
+    }
 }
 
 }  // namespace

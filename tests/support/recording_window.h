@@ -87,6 +87,14 @@ public:
     }
     WindowRect OuterRect() override { return rect; }
     void ShowErrorAt(const std::string& text, int x, int y) override { messages.push_back({text, x, y}); }
+    // Counts the breaths; from breath number `abandonAt` on, the user has
+    // closed the window.
+    int breaths = 0;
+    int abandonAt = 0;
+    void HandlePendingEvents() override {
+        ++breaths;
+        if (abandonAt > 0 && breaths >= abandonAt) throw RunAbandoned();
+    }
 
 private:
     int Clamp(int p) const { return p < minimum ? minimum : (p > maximum ? maximum : p); }
