@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Quorlin needs to build, test and run.
 # Only missing packages are installed; nothing happens when all are present.
 #   scripts/setup.sh            build, tests (the real-desktop ones too) and the window
-#   scripts/setup.sh --desktop  also what the screenshot script needs (ImageMagick, xclip)
+#   scripts/setup.sh --desktop  also what the screenshot script needs (ImageMagick)
 set -euo pipefail
 
 packages=(
@@ -25,9 +25,10 @@ packages=(
   lintian                  # checks the Debian package
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
+  xclip                    # the desktop tests: another program's clipboard
 )
 if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(imagemagick xclip)
+  packages+=(imagemagick)
 fi
 
 missing=()

@@ -91,6 +91,7 @@ protected:
     // Controls that take drops of their own (the memo and the edit fields
     // take text) hand file drops to the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
@@ -98,6 +99,16 @@ private:
     void BindEvents();
     void CentreOnDesktop();
     void EnableSource(bool file);
+
+    // The clipboard match: a result field computed from the source now
+    // chosen whose digest equals the one on the clipboard is tinted and
+    // says so. Computed from nothing but the fields and the clipboard.
+    void UpdateClipboardMatch();
+    void SourceChanged();
+    void MarkMatch(std::size_t row, bool matches);
+    void CompareWithClipboard(std::size_t row);
+    std::bitset<kAlgorithmCount> m_fromCurrentSource;
+    std::bitset<kAlgorithmCount> m_marked;
 
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};
@@ -108,6 +119,10 @@ private:
     bool m_running = false;
     bool m_closeRequested = false;
 };
+
+// The text of the box "Compare with Clipboard" shows below its verdict: both
+// digests, one above the other, and a caret under the first difference.
+QString ComparisonDetails(const QString& result, const QString& clipboard);
 
 // The program-wide main window.
 extern TForm1* Form1;
@@ -122,5 +137,8 @@ std::string MemoBytes(const QPlainTextEdit& memo);
 
 // The tooltip of a result field: its whole digest, fixed-width, in lines of 64.
 QString DigestToolTip(const QString& digest);
+
+// What a result field says when it matches the clipboard.
+inline constexpr char kMatchText[] = "Matches the digest on the clipboard";
 
 }  // namespace quorlin::ui

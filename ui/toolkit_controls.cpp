@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -94,6 +95,19 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);  // the field finishes its own selection first
     if (ReleasedOver(this, event, m_leftPressed) && OnClick) OnClick(this);
+}
+
+// The standard menu (Copy, Select All...), as QLineEdit shows it, with the
+// window's entries after it.
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!ExtendContextMenu) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    ExtendContextMenu(menu);
+    menu->popup(event->globalPos());
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

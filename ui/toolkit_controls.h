@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class QMenu;
+
 namespace quorlin::ui {
 
 using Handler = std::function<void(QObject* sender)>;
@@ -33,6 +35,8 @@ public:
 
     Handler OnClick;
     Handler OnMouseActivate;  // called by the application before the press is dispatched
+    // Adds the window's own entries to the field's standard context menu.
+    std::function<void(QMenu* menu)> ExtendContextMenu;
 
     // Whether the field has the keyboard focus as a mouse press finds it. A
     // click on an inactive window reaches the field only after the window
@@ -53,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool m_autoSelect = true;

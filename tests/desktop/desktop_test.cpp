@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -133,6 +135,29 @@ TEST_F(OnDesktop, RightClickSelectsTheWholeDigestForCopy) {
     EXPECT_TRUE(copy);
     Key("Escape");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+// The clipboard set by another program (xclip) marks the matching result;
+// the same digest copied out of the window itself marks nothing.
+TEST_F(OnDesktop, ClipboardOfAnotherProgramMarksTheMatchingResult) {
+    form->CheckBox(RowOf("SHA-256"))->setChecked(true);
+    form->Memo1->setPlainText(QStringLiteral("abc"));
+    Calculate();
+    ui::TEdit* field = form->ResultField(RowOf("SHA-256"));
+    auto xclip = [](const QString& text) {
+        RunTool(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("printf %s \"$0\" | xclip -i -selection clipboard"), text});
+    };
+    auto marked = [&] { return field->accessibleDescription() == QLatin1String(ui::kMatchText); };
+    xclip(QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  abc.txt"));
+    EXPECT_TRUE(QTest::qWaitFor(marked, 5000)) << "xclip's digest did not mark the field";
+    EXPECT_TRUE(field->toolTip().contains(QLatin1String(ui::kMatchText)));
+    xclip(QStringLiteral("another text"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marked(); }, 5000)) << "the mark stayed after the clipboard changed";
+    field->selectAll();
+    field->copy();
+    QTest::qWait(500);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), field->text());
+    EXPECT_FALSE(marked()) << "Quorlin's own copy marked the field";
 }
 
 // Back from another window with one click on the field that had the focus:

@@ -88,18 +88,23 @@ struct ShownBox {
     QString title, text;
     QPoint topLeft;
     QMessageBox::Icon icon;
+    QString details;  // the informative text
 };
 
 // Runs `action`, expecting it to open a modal message box; returns what the box
 // showed. The box is closed with OK.
 inline std::optional<ShownBox> CaptureMessageBox(const std::function<void()>& action) {
     std::optional<ShownBox> shown;
-    QTimer::singleShot(0, [&] {
+    // Polled, so a box opened later by a queued call is caught too.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        shown = ShownBox{box->windowTitle(), box->text(), box->frameGeometry().topLeft(), box->icon()};
+        if (box == nullptr || shown) return;
+        shown = ShownBox{box->windowTitle(), box->text(), box->frameGeometry().topLeft(), box->icon(), box->informativeText()};
         box->button(QMessageBox::Ok)->click();
     });
+    poll.start();
     action();
     return shown;
 }
