@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +37,7 @@
 namespace quorlin::ui {
 
 TForm1* Form1 = nullptr;
+
 
 QFont WindowFont() {
     // Tahoma's narrow captions fit the layout's check boxes; Liberation Sans
@@ -66,7 +69,10 @@ std::string MemoBytes(const QPlainTextEdit& memo) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorlin 1.2 (" QUORLIN_HOST ")"));
-    setWindowIcon(QIcon(QStringLiteral(":/quorlin/icon.png")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/quorlin/icons/quorlin-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFont(WindowFont());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -137,7 +143,11 @@ void TForm1::BuildControls() {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/quorlin/logo.png")));
+    // The 2x image on a 2x screen: drawn for it, not the 1x one upscaled.
+    QPixmap logo;
+    if (qApp->devicePixelRatio() > 1.0 && logo.load(QStringLiteral(":/quorlin/logo@2x.png"))) logo.setDevicePixelRatio(2.0);
+    else logo.load(QStringLiteral(":/quorlin/logo.png"));
+    Image1->setPixmap(logo);
     Image1->setToolTip(QStringLiteral(QUORLIN_HOME_URL));
     Image1->setAccessibleName(QStringLiteral("Home page"));
     // Screen readers would otherwise name both inputs after their group box
@@ -169,6 +179,10 @@ void TForm1::BuildControls() {
         box->setGeometry(kCheckBoxLeft, r.boxTop, r.boxWidth, r.boxHeight);
         // The captions were sized for a narrow indicator gap; keep them unclipped.
         box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 13px; height: 13px; }"));
+        // A style sheet's widget takes the application's font when the
+        // desktop's theme changes; the window's font, set on the box itself,
+        // stays.
+        box->setFont(font());
         m_resultFields[index] = field;
         m_checkBoxes[index] = box;
     }

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
+#include "independent_tools.h"
+#include "recording_window.h"
 #include "temp_dir.h"
 #include "window_fixture.h"
 
@@ -90,6 +92,30 @@ TEST_F(WindowDrop, PayloadsOnEveryKindOfControl) {
             EXPECT_TRUE(form->ResultField(0)->text().isEmpty()) << what;                   // nothing calculated
         }
     }
+}
+
+// A name that is not UTF-8 (Latin-1 "été"): the field shows replacement
+// characters, but the run opens the exact bytes, as sha256sum does, until
+// the user edits the field.
+TEST_F(WindowDrop, NameThatIsNotUtf8IsOpenedByItsBytes) {
+    TempDir dir;
+    const std::string path = dir.Write("\xE9t\xE9.bin", "latin-1 named");
+    QByteArray address = "file://" + QByteArray::fromStdString(path).toPercentEncoding("/");
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), address + "\r\n");
+    ASSERT_TRUE(DragAndDrop(form.get(), &data));
+    form->CheckBox(RowOf("MD5"))->setChecked(true);
+    form->Button1->click();
+    EXPECT_EQ(form->ResultField(RowOf("MD5"))->text().toStdString(), CoreutilsDigest("md5sum", path));
+
+    // Edited: the field's text is the name now, and it names no file.
+    form->EditInputFile->setFocus();
+    QTest::keyClick(form->EditInputFile, Qt::Key_End);
+    QTest::keyClick(form->EditInputFile, Qt::Key_Backspace);
+    QTest::keyClicks(form->EditInputFile, QStringLiteral("n"));
+    const auto shown = CaptureMessageBox([&] { form->Button1->click(); });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->text.startsWith(QStringLiteral("Failed opening file")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "quorlin_config.h"
 #include "window_fixture.h"
@@ -150,6 +151,45 @@ TEST_F(WindowLayout, FontCellIsAtMostThirteenPixelsEverywhere) {
 
 // From start, Tab visits the enabled tab stops by tab number, entering the
 // source group at its place; only the checked radio button is a stop.
+// A desktop theme switched while the window runs (a new application font,
+// palette and style, as qt6ct sends them) leaves every caption in the
+// window's font and unclipped.
+TEST_F(WindowLayout, CaptionsKeepTheWindowFontThroughThemeChanges) {
+    const QFont appFont = QApplication::font();
+    const QPalette appPalette = QApplication::palette();
+    const QString appStyle = QApplication::style()->name();
+    QFont big(appFont);
+    big.setPixelSize(18);
+    QApplication::setFont(big);
+    QPalette dark = appPalette;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    QApplication::setPalette(dark);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QCoreApplication::processEvents();
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        QCheckBox* box = form->CheckBox(row);
+        SCOPED_TRACE(box->text().toStdString());
+        EXPECT_EQ(box->font().pixelSize(), form->font().pixelSize());
+        EXPECT_LE(box->sizeHint().width(), box->width()) << "caption clipped";
+    }
+    QApplication::setFont(appFont);
+    QApplication::setPalette(appPalette);
+    QApplication::setStyle(appStyle);
+}
+
+// On a 2x screen (QT_SCALE_FACTOR=2 in its own test run) the logo is drawn
+// from its 2x image, not upscaled; the window offers every icon size.
+TEST_F(WindowLayout, SharpLogoAndIconsOnA2xScreen) {
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    const QPixmap logo = form->Image1->pixmap();
+    EXPECT_EQ(logo.deviceIndependentSize().toSize(), QSize(88, 31));
+    if (form->devicePixelRatio() >= 2) {
+        EXPECT_EQ(logo.devicePixelRatio(), 2.0);
+        EXPECT_EQ(logo.size(), QSize(176, 62));
+    }
+}
+
 TEST_F(WindowLayout, TabOrderFromStart) {
     const char* expected[] = {
         "Button1", "CheckBoxMD5", "EditSHA1", "EditMD5", "CheckBoxSHA1", "EditSHA224", "CheckBoxSHA224",
