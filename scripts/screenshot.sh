@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the Quorlin window after a calculation, as a user sees
 # it: a real X server (Xvfb) with a window manager (openbox), text typed into
-# the memo, every algorithm ticked and "Calculate" clicked with xdotool.
+# the memo, every algorithm ticked and "Calculate" clicked with xdotool, and
+# the text's SHA-256 (from sha256sum) on the clipboard, so its field shows
+# the match.
 #   scripts/screenshot.sh [output.png]    (default docs/window.png)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,10 +36,10 @@ xdotool type --delay 20 "The quick brown fox jumps over the lazy dog"
 for top in 127 152 177 202 227 252 276 301 327 352 377 402 427 452 477 502; do
   click 308 $((top + 7))                       # every check box
 done
+text="The quick brown fox jumps over the lazy dog"
+printf %s "$text" | sha256sum | sed 's/-$/fox.txt/' | xclip -i -selection clipboard
 click 55 547                                   # Calculate
-sleep 0.5
-click 100 309                                  # one click selects the SHA-256 digest
-sleep 0.3
+sleep 0.8
 mkdir -p "$(dirname "$out")"
 import -window root -crop "$(xwininfo -id "$win" -frame | awk '/Width:/{w=$2}/Height:/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w+16"x"h+40"+"x-8"+"y-32}')" "$out"
 echo "wrote $out"
