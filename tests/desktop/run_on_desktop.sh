@@ -3,6 +3,8 @@
 # 1280x1024 screen, openbox, Qt's xcb platform. Real X events come from
 # xdotool inside the test.
 #   run_on_desktop.sh TEST-PROGRAM [ARGS...]
+# With QUORLIN_WM_PROBE set (tests/desktop/wm_probe.c, built with the tests),
+# the window manager must also frame a probe window before the test runs.
 set -euo pipefail
 for tool in Xvfb openbox xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
@@ -29,7 +31,12 @@ start_desktop() {
   wm=$!
   for _ in $(seq 100); do
     kill -0 "$wm" 2>/dev/null || return 1
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+      # Announced; now it must manage a window, not only be alive.
+      [[ -z "${QUORLIN_WM_PROBE:-}" ]] && return 0
+      "$QUORLIN_WM_PROBE" 5000 >>"$log" 2>&1 && kill -0 "$wm" 2>/dev/null && return 0
+      return 1
+    fi
     sleep 0.05
   done
   return 1
