@@ -49,7 +49,7 @@ if ! start_desktop; then
   wait 2>/dev/null || true
   echo "openbox did not take charge of the screen; trying once more" >&2
   if ! start_desktop; then
-    echo "no window manager on $DISPLAY: openbox did not start or never announced itself. Its output:" >&2
+    echo "no window manager on $DISPLAY: openbox did not start, never announced itself, or framed no window. Its output:" >&2
     cat "$log" >&2
     exit 1
   fi
