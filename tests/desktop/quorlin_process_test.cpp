@@ -92,7 +92,8 @@ TEST_F(RealProgram, MissingFileIsTakenAsTypedAndCalculateSaysSo) {
 // The right click after a calculation, as the running program shows it:
 // SHA1's field selects its whole digest on the right press and the menu's
 // Copy copies it. MD5's field does not (its AutoSelect is off): its menu's
-// Copy is disabled, Select All and Ctrl+C copy the digest.
+// Copy is disabled, Select All and Ctrl+C copy the digest. The digests of
+// "abc" are the published ones (FIPS 180 for SHA-1, RFC 1321 for MD5).
 TEST_F(RealProgram, RightClickOnAResultAfterACalculation) {
     Start();
     Click(CheckBoxAt(kMd5Top));
