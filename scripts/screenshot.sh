@@ -13,7 +13,7 @@ build=${QUORLIN_BUILD_DIR:-$root/build}
 QUORLIN_BUILD_DIR=$build "$root/scripts/build.sh" >/dev/null
 
 export DISPLAY=:57
-Xvfb "$DISPLAY" -screen 0 800x700x24 -nolisten tcp &
+Xvfb "$DISPLAY" -screen 0 800x700x24 -nolisten tcp -noreset &
 xvfb=$!
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 sleep 1

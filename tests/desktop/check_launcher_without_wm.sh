@@ -10,7 +10,7 @@ trap 'rm -rf "$fake"' EXIT
 printf '#!/bin/sh\necho "stand-in window manager: doing nothing"\nexec sleep 60\n' >"$fake/openbox"
 chmod +x "$fake/openbox"
 set +e
-out=$(PATH="$fake:$PATH" QUORLIN_WM_PROBE=$probe bash "$launcher" sh -c 'echo THE-TEST-RAN' 2>&1)
+out=$(PATH="$fake:$PATH" QUORLIN_WM_PROBE=$probe QUORLIN_WM_PATIENCE=3 bash "$launcher" sh -c 'echo THE-TEST-RAN' 2>&1)
 rc=$?
 set -e
 fail() { echo "FAIL: $*"; echo "$out"; exit 1; }

@@ -1,6 +1,9 @@
 /* Whether a window manager manages new windows on $DISPLAY: maps a small
  * window and waits for the manager to put it into a frame (a ReparentNotify).
- * Exit status 0 when it did within the time given (ms, default 5000). */
+ * Exit status 0 when it did within the time given (ms, default 5000).
+ * openbox can lose a map request that comes while it is still starting, even
+ * after it has announced itself: the request is made again every second, so
+ * the probe passes as soon as openbox manages windows at all. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     xcb_flush(c);
     struct timespec start, now;
     clock_gettime(CLOCK_MONOTONIC, &start);
+    long lastMapMs = 0;
     for (;;) {
         xcb_generic_event_t* event;
         while ((event = xcb_poll_for_event(c)) != NULL) {
@@ -34,10 +38,19 @@ int main(int argc, char** argv) {
             }
         }
         clock_gettime(CLOCK_MONOTONIC, &now);
-        if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 > patience) break;
+        const long elapsedMs = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (elapsedMs > patience) break;
+        if (elapsedMs - lastMapMs >= 1000) {
+            xcb_map_window(c, w);
+            xcb_flush(c);
+            lastMapMs = elapsedMs;
+        }
         usleep(10000);
     }
-    fputs("wm_probe: no window manager framed a new window\n", stderr);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), NULL);
+    fprintf(stderr, "wm_probe: no window manager framed a new window (its parent: 0x%x, the root: 0x%x)\n",
+            tree ? tree->parent : 0, screen->root);
+    free(tree);
     xcb_disconnect(c);
     return 1;
 }
