@@ -87,7 +87,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (QWidget* child : findChildren<QWidget*>())
         if (child->acceptDrops()) child->installEventFilter(this);
     // The clipboard match follows the clipboard, the results and the source.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::UpdateClipboardMatch);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::ReadClipboard);
     connect(RadioButtonFile, &QAbstractButton::toggled, this, &TForm1::SourceChanged);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm1::SourceChanged);
     connect(EditInputFile, &QLineEdit::textChanged, this, &TForm1::SourceChanged);
@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             connect(compare, &QAction::triggered, this, [this, row] { CompareWithClipboard(row); }, Qt::QueuedConnection);
         };
     }
+    ReadClipboard();
     // A name typed over a dropped one is the user's.
     connect(EditInputFile, &QLineEdit::textEdited, this, [this] { m_fileNameBytes.clear(); });
     Button1->setFocus();  // the first tab stop has the focus when the window opens
@@ -373,14 +374,23 @@ void TForm1::SourceChanged() {
     UpdateClipboardMatch();
 }
 
-void TForm1::UpdateClipboardMatch() {
+// Read once per change of the clipboard, not per result: on X11 every read
+// asks the program that owns the clipboard for its text.
+void TForm1::ReadClipboard() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     // What the user copied out of this window is no published digest.
-    std::optional<std::string> copied;
-    if (!clipboard->ownsClipboard()) copied = DigestInText(clipboard->text().toStdString());
+    m_clipboardDigest.reset();
+    if (!clipboard->ownsClipboard()) {
+        if (const auto digest = DigestInText(clipboard->text().toStdString()))
+            m_clipboardDigest = QString::fromStdString(*digest);
+    }
+    UpdateClipboardMatch();
+}
+
+void TForm1::UpdateClipboardMatch() {
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
-        const bool matches = copied && m_fromCurrentSource[row] &&
-                             m_resultFields[row]->text().compare(QString::fromStdString(*copied), Qt::CaseInsensitive) == 0;
+        const bool matches = m_clipboardDigest && m_fromCurrentSource[row] &&
+                             m_resultFields[row]->text().compare(*m_clipboardDigest, Qt::CaseInsensitive) == 0;
         MarkMatch(row, matches);
     }
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "calculation_window.h"
 #include "toolkit_controls.h"
@@ -103,12 +104,14 @@ private:
     // The clipboard match: a result field computed from the source now
     // chosen whose digest equals the one on the clipboard is tinted and
     // says so. Computed from nothing but the fields and the clipboard.
+    void ReadClipboard();
     void UpdateClipboardMatch();
     void SourceChanged();
     void MarkMatch(std::size_t row, bool matches);
     void CompareWithClipboard(std::size_t row);
     std::bitset<kAlgorithmCount> m_fromCurrentSource;
     std::bitset<kAlgorithmCount> m_marked;
+    std::optional<QString> m_clipboardDigest;  // none, or the user copied it from here
 
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};

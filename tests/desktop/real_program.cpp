@@ -90,7 +90,7 @@ std::vector<std::uint32_t> XConnection::Pixels(xcb_window_t window, int x, int y
 std::optional<std::chrono::milliseconds> XConnection::Ping(xcb_window_t window, std::chrono::milliseconds patience) {
     const xcb_atom_t protocols = Atom("WM_PROTOCOLS"), ping = Atom("_NET_WM_PING");
     // The answer goes to the root window, to those who listen to its changes
-    // (Qt sends it with StructureNotify, the specification asks for
+    // (Qt sends it with StructureNotify, other toolkits with
     // SubstructureNotify).
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
