@@ -51,6 +51,11 @@ std::size_t DigestBytes(std::size_t row) {
 
 bool IsSumRow(std::size_t row) { return row >= kAlgorithmCount && row < kRowCount && Extra(row).digestBytes == 0; }
 
+Strength StrengthOf(std::size_t row) {
+    if (row >= kRowCount) return Strength::Sound;
+    return row < kAlgorithmCount ? kCatalogue[row].strength : Extra(row).strength;
+}
+
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
     if (row >= kRowCount) return MakeBlake2b(static_cast<unsigned>(ShortBlake2bBytes(row)));
     return row < kAlgorithmCount ? kCatalogue[row].create() : Extra(row).create();

@@ -26,6 +26,9 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row);
 // cksum's and sum's sums (crc, bsd, sysv): a sum and a length, printed in
 // their tools' own formats, alone, and never checked.
 bool IsSumRow(std::size_t row);
+// How hard a changed file with the same digest is to make (every BLAKE2b
+// length is Sound).
+Strength StrengthOf(std::size_t row);
 // The digest's hex as shown (CRC32 and CRC32C most significant byte first).
 std::string ShownHex(std::size_t row, std::string hex);
 

@@ -60,6 +60,33 @@ CheckLine SplitSfv(std::string_view line) {
     return result;
 }
 
+bool IsTagCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// "TAG (name) = checksum" with a tag quorsum does not know: rhash writes
+// such lines for ED2K, TTH, GOST, EDON-R and others, with hex or base32
+// values. The tag starts with a letter and holds a character that is no
+// hex digit, so a GNU line whose name starts with '(' stays a GNU line.
+CheckLine SplitUnknownTag(std::string_view line, std::size_t start, bool escaped) {
+    CheckLine result;
+    std::size_t j = start;
+    while (j < line.size() && IsTagCharacter(line[j])) ++j;
+    const std::string_view tag = line.substr(start, j - start);
+    const bool letterFirst = !tag.empty() && ((tag[0] >= 'A' && tag[0] <= 'Z') || (tag[0] >= 'a' && tag[0] <= 'z'));
+    if (!letterFirst || IsHex(tag)) return result;
+    while (j < line.size() && line[j] == ' ') ++j;
+    if (j >= line.size() || line[j] != '(') return result;
+    CheckLine split = SplitBsd(line.substr(j + 1), escaped, 0);
+    if (split.kind != CheckLine::Kind::Bsd || split.digest.empty() ||
+        split.digest.find_first_of(" \t") != std::string::npos)
+        return result;
+    split.kind = CheckLine::Kind::UnknownTag;
+    split.row.reset();
+    split.tag = std::string(tag);
+    return split;
+}
+
 }  // namespace
 
 bool IsHex(std::string_view digits) {
@@ -123,18 +150,24 @@ CheckLine ParseCheckLine(std::string_view line) {
     }
     if (tagRow) {
         std::size_t j = i + tagLength;
+        bool known = true;
         // b2sum --tag -l 256: "BLAKE2b-256 (name) = ...".
         if (IsBlake2b(*tagRow) && j < line.size() && line[j] == '-') {
             std::size_t bits = 0, k = j + 1;
             for (; k < line.size() && k < j + 4 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
-            if (k == j + 1 || bits == 0 || bits % 8 != 0 || bits > 512) return result;
-            tagRow = Blake2bRow(bits / 8);
+            known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 512;
+            if (known) tagRow = Blake2bRow(bits / 8);
             j = k;
         }
-        while (j < line.size() && line[j] == ' ') ++j;
-        if (j < line.size() && line[j] == '(') return SplitBsd(line.substr(j + 1), escaped, *tagRow);
-        return result;  // every tag has a letter past F: no digest starts with one
+        // A known tag that runs on ("CRC32-MPEG", "BLAKE2b-7") is another tag.
+        if (known && (j >= line.size() || !IsTagCharacter(line[j]))) {
+            while (j < line.size() && line[j] == ' ') ++j;
+            if (j < line.size() && line[j] == '(') return SplitBsd(line.substr(j + 1), escaped, *tagRow);
+            return result;  // every tag has a letter past F: no digest starts with one
+        }
     }
+    if (CheckLine unknown = SplitUnknownTag(line, i, escaped); unknown.kind == CheckLine::Kind::UnknownTag)
+        return unknown;
 
     // GNU: hex digits, one blank, ' ' or '*', then the name to the line's end.
     std::size_t end = i;

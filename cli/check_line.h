@@ -15,17 +15,21 @@
 namespace quorlin::cli {
 
 struct CheckLine {
-    enum class Kind { Skip, Gnu, Bsd, Sfv, Malformed };
+    // UnknownTag: a BSD line whose tag names no algorithm quorsum has
+    // ("ED2K (x) = ...", "TTH (x) = ..."): it holds a checksum that cannot be
+    // checked, which is not the same as a line that holds none.
+    enum class Kind { Skip, Gnu, Bsd, Sfv, UnknownTag, Malformed };
     Kind kind = Kind::Malformed;
     std::string name;            // unescaped
-    std::string digest;          // hexadecimal, as written
+    std::string digest;          // hexadecimal, as written (UnknownTag: as written, whatever its digits)
+    std::string tag;             // UnknownTag: the tag
     std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names; SFV lines: CRC32
     bool binary = false;
 };
 
 // `line` is one line without its newline. Comments (#...) and empty lines
 // (also after a trailing carriage return is dropped) are Skip. A BSD line
-// whose tag is not one of the sixteen is Malformed. The digest's length and
+// whose tag is none of quorsum's is UnknownTag. The digest's length and
 // digits are checked by the caller, which knows the algorithm.
 CheckLine ParseCheckLine(std::string_view line);
 

@@ -27,12 +27,24 @@ std::string AlgorithmInListName(std::string_view listName) {
     return {};
 }
 
+// A BLAKE2b of `hexDigits` digits, as b2sum -l makes them: 8 to 512 bits.
+std::optional<std::size_t> Blake2bOfLength(std::size_t hexDigits) {
+    if (hexDigits == 0 || hexDigits % 2 != 0 || hexDigits > 128) return std::nullopt;
+    return Blake2bRow(hexDigits / 2);
+}
+
+bool Has(const std::vector<std::size_t>& rows, std::size_t row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
 }  // namespace
 
 std::optional<std::size_t> RowNamedByList(std::string_view listName) {
     const std::string algorithm = AlgorithmInListName(listName);
     if (algorithm.empty()) return std::nullopt;
-    return RowByName(algorithm);
+    const auto row = RowByName(algorithm);
+    if (row && IsSumRow(*row)) return std::nullopt;
+    return row;
 }
 
 bool ListNamesBlake3(std::string_view listName) {
@@ -52,30 +64,51 @@ std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits) {
     return std::nullopt;
 }
 
-std::vector<std::size_t> CandidateRows(std::optional<std::size_t> tagRow, std::size_t hexDigits,
-                                       const std::vector<std::size_t>& chosen, std::optional<std::size_t> listRow) {
-    if (tagRow) return {*tagRow};
+bool MayRetry(KnownBy knownBy, std::size_t first, std::size_t candidate) {
+    if (knownBy == KnownBy::Tag || knownBy == KnownBy::ListName) return false;
+    return StrengthOf(candidate) >= StrengthOf(first);
+}
+
+Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, const std::vector<std::size_t>& chosen,
+                      std::optional<std::size_t> listRow) {
+    Attribution result;
+    if (tagRow) {
+        result.knownBy = KnownBy::Tag;
+        result.rows = {*tagRow};
+        return result;
+    }
+    const std::optional<std::size_t> blake2b = Blake2bOfLength(hexDigits);
+    if (chosen.empty() && listRow) {
+        // The list's name names one algorithm, and nothing else is tried: a
+        // list called SHA256SUMS holds SHA-256 digests. b2sums.txt holds
+        // BLAKE2b digests of any length b2sum -l makes.
+        result.knownBy = KnownBy::ListName;
+        if (IsBlake2b(*listRow)) {
+            if (blake2b) result.rows = {*blake2b};
+        } else if (2 * DigestBytes(*listRow) == hexDigits) {
+            result.rows = {*listRow};
+        }
+        return result;
+    }
+    result.knownBy = chosen.empty() ? KnownBy::Length : KnownBy::Option;
     std::vector<std::size_t> rows;
     for (std::size_t row : RowsWithHexLength(hexDigits))
-        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), row) != chosen.end()) rows.push_back(row);
-    // A shorter BLAKE2b (b2sum -l) of the digest's length: last, or first
-    // when the list's name says BLAKE2b (b2sums.txt); with -a, only when
-    // blake2b was chosen.
-    if (hexDigits % 2 == 0 && hexDigits > 0 && hexDigits < 128) {
-        const std::size_t shorter = Blake2bRow(hexDigits / 2);
-        const bool listed = listRow && IsBlake2b(*listRow);
-        const auto chose = [&chosen](std::size_t row) { return std::find(chosen.begin(), chosen.end(), row) != chosen.end(); };
-        // -a blake2b without -l takes the length from the digest, as b2sum -c does.
-        if (chose(shorter) || chose(Blake2bRow(64)) || chosen.empty()) {
-            rows.push_back(shorter);
-            if (listed) listRow = shorter;
-        }
+        if (chosen.empty() || Has(chosen, row)) rows.push_back(row);
+    // A shorter BLAKE2b (b2sum -l) of the digest's length, last; with -a,
+    // only when blake2b was chosen (without -l it takes the length from the
+    // digest, as b2sum -c does).
+    if (blake2b && *blake2b != Blake2bRow(64) &&
+        (chosen.empty() || Has(chosen, *blake2b) || Has(chosen, Blake2bRow(64))))
+        rows.push_back(*blake2b);
+    if (rows.empty()) return result;
+    const std::optional<std::size_t> usual = UsualRowForLength(hexDigits);
+    const std::size_t first = usual && Has(rows, *usual) ? *usual : rows.front();
+    result.rows.push_back(first);
+    for (std::size_t row : rows) {
+        if (row == first) continue;
+        (MayRetry(result.knownBy, first, row) ? result.rows : result.weaker).push_back(row);
     }
-    for (std::optional<std::size_t> first : {UsualRowForLength(hexDigits), listRow}) {
-        const auto at = first ? std::find(rows.begin(), rows.end(), *first) : rows.end();
-        if (at != rows.end()) std::rotate(rows.begin(), at, at + 1);  // to the front, the others in order
-    }
-    return rows;
+    return result;
 }
 
 }  // namespace quorlin::cli

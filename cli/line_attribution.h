@@ -1,5 +1,11 @@
 // Which algorithm made the digest of a checksum line: a pure policy, from
 // what the line and the command line say to the algorithms to try, in order.
+//
+// A changed file must never pass. So a line is tried under a second
+// algorithm only when nothing named the first one (no tag, no -a, no list
+// name that tells), and then only under algorithms at least as strong as the
+// one it was first taken for: an MD5 line is never satisfied by XXH128, MD2
+// or MD4, whose digests have the same length but are easy to forge.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +17,7 @@ namespace quorlin::cli {
 
 // The algorithm a list's file name names: "SHA256SUMS", "sha256sums.txt",
 // "MD5SUMS", "ubuntu.iso.sha256", "CHECKSUMS.md5" and the like, in any case.
+// Never one of cksum's or sum's sums, which are not checked.
 std::optional<std::size_t> RowNamedByList(std::string_view listName);
 
 // Whether a list's name says it holds BLAKE3 digests ("b3sums.txt",
@@ -23,11 +30,34 @@ bool ListNamesBlake3(std::string_view listName);
 // 64, SHA-512 for 128, CRC32 for 8, ...), or the only one of that length.
 std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits);
 
-// The rows to try for one line, the first first: a BSD tag decides alone;
-// else the rows of the digest's length among those -a chose (`chosen`, empty
-// when -a was not given), the list's algorithm first if it is among them,
-// else the length's usual one. Empty when no row can check the line.
-std::vector<std::size_t> CandidateRows(std::optional<std::size_t> tagRow, std::size_t hexDigits,
-                                       const std::vector<std::size_t>& chosen, std::optional<std::size_t> listRow);
+// What told which algorithm a line holds, the surest first.
+enum class KnownBy {
+    Tag,       // a BSD or SFV line names it
+    Option,    // -a
+    ListName,  // SHA256SUMS, *.md5, b2sums.txt...
+    Length,    // nothing: the digest's length alone
+};
+
+// Whether a line whose algorithm was known by `knownBy`, first taken for
+// `first`, may also be tried under `candidate` of the same length: only
+// when no tag and no list name named it, and the candidate is at least as
+// strong as `first`.
+bool MayRetry(KnownBy knownBy, std::size_t first, std::size_t candidate);
+
+struct Attribution {
+    KnownBy knownBy = KnownBy::Length;
+    // The rows to try, the first first. Empty when no row can check the
+    // line: none of its length, none of those -a chose, or a list named for
+    // an algorithm of another length.
+    std::vector<std::size_t> rows;
+    // Rows of the digest's length not tried, as weaker than rows[0].
+    std::vector<std::size_t> weaker;
+};
+
+// The attribution of one line: a BSD tag (`tagRow`) decides alone; else -a
+// (`chosen`, empty when not given), then the list's name (`listRow`), then
+// the digest's length.
+Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, const std::vector<std::size_t>& chosen,
+                      std::optional<std::size_t> listRow);
 
 }  // namespace quorlin::cli

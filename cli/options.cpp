@@ -255,10 +255,13 @@ BSD lines, as xxhsum writes them).
 
 When checking, each line's algorithm comes from its BSD tag; a line without
 one ('DIGEST  NAME') is taken for the algorithm the list's name names
-(SHA256SUMS, *.md5, ...), else for the usual one of its digest's length
+(SHA256SUMS, *.md5, ...) alone, else for the usual one of its digest's length
 (32 digits MD5, 40 SHA-1, 64 SHA-256, 128 SHA-512, 8 CRC32); with -a, only
-the algorithms given are used. A digest that does not match is tried under
-the other algorithms of its length before the line fails. The lists written
+the algorithms given are used. A digest whose algorithm nothing named that
+does not match is tried under the other algorithms of its length at least as
+strong (never a checksum or MD2, MD4, Panama after a digest; -w says which)
+before the line fails. Lines that cannot be checked (an unknown tag, a digest
+of another length than the list's name says) fail the run. The lists written
 by md5sum, sha256sum and the like (with or without --tag) are read as they
 are.
 

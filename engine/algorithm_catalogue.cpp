@@ -139,6 +139,7 @@ constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
 }
 
 using DR = DisplayRule;
+using S = Strength;
 
 }  // namespace
 
@@ -146,22 +147,22 @@ using DR = DisplayRule;
 // on 1 KiB updates (the README has the table); where two were within about 2%,
 // the row kept the Crypto++ class it had.
 constexpr std::array<AlgorithmRow, kAlgorithmCount> kCatalogue{{
-    {1, "CheckBoxMD5", "MD5", "EditMD5", 16, DR::Plain, kOpenSsl, Pick("MD5", kOpenSsl)},
-    {2, "CheckBoxMD2", "MD2", "EditMD2", 16, DR::Plain, kCpp, Pick("MD2", kCpp)},
-    {3, "CheckBoxMD4", "MD4", "EditMD4", 16, DR::Plain, kOpenSsl, Pick("MD4", kOpenSsl)},
-    {4, "CheckBoxCRC32", "CRC32", "EditCRC32", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32", kIsal)},
-    {5, "CheckBoxADLER32", "Adler32", "EditADLER32", 4, DR::Plain, kIsal, Pick("Adler32", kIsal)},
-    {6, "CheckBoxSHA1", "SHA1", "EditSHA1", 20, DR::Plain, kOpenSsl, Pick("SHA1", kOpenSsl)},
-    {7, "CheckBoxSHA224", "SHA-224", "EditSHA224", 28, DR::Plain, kGcrypt, Pick("SHA-224", kGcrypt)},
-    {8, "CheckBoxSHA256", "SHA-256", "EditSHA256", 32, DR::Plain, kGcrypt, Pick("SHA-256", kGcrypt)},
-    {9, "CheckBoxSHA384", "SHA-384", "EditSHA384", 48, DR::Plain, kOpenSsl, Pick("SHA-384", kOpenSsl)},
-    {10, "CheckBoxSHA512", "SHA-512", "EditSHA512", 64, DR::Plain, kOpenSsl, Pick("SHA-512", kOpenSsl)},
-    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, kGcrypt, Pick("Tiger", kGcrypt)},
-    {12, "CheckBoxRIPEMD160", "RIPEMD-160", "EditRIPEMD160", 20, DR::Plain, kGcrypt, Pick("RIPEMD-160", kGcrypt)},
-    {13, "CheckBoxRIPEMD128", "RIPEMD-128", "EditRIPEMD128", 16, DR::Plain, kCpp, Pick("RIPEMD-128", kCpp)},
-    {14, "CheckBoxRIPEMD256", "RIPEMD-256", "EditRIPEMD256", 32, DR::Plain, kCpp, Pick("RIPEMD-256", kCpp)},
-    {15, "CheckBoxWHIRLPOOL", "WHIRLPOOL", "EditWHIRLPOOL", 64, DR::Plain, kGcrypt, Pick("WHIRLPOOL", kGcrypt)},
-    {16, "CheckBoxPANAMA", "Panama (LE)", "EditPANAMA", 32, DR::Plain, kCpp, Pick("Panama (LE)", kCpp)},
+    {1, "CheckBoxMD5", "MD5", "EditMD5", 16, DR::Plain, kOpenSsl, Pick("MD5", kOpenSsl), S::Weakened},
+    {2, "CheckBoxMD2", "MD2", "EditMD2", 16, DR::Plain, kCpp, Pick("MD2", kCpp), S::Broken},
+    {3, "CheckBoxMD4", "MD4", "EditMD4", 16, DR::Plain, kOpenSsl, Pick("MD4", kOpenSsl), S::Broken},
+    {4, "CheckBoxCRC32", "CRC32", "EditCRC32", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32", kIsal), S::Checksum},
+    {5, "CheckBoxADLER32", "Adler32", "EditADLER32", 4, DR::Plain, kIsal, Pick("Adler32", kIsal), S::Checksum},
+    {6, "CheckBoxSHA1", "SHA1", "EditSHA1", 20, DR::Plain, kOpenSsl, Pick("SHA1", kOpenSsl), S::Weakened},
+    {7, "CheckBoxSHA224", "SHA-224", "EditSHA224", 28, DR::Plain, kGcrypt, Pick("SHA-224", kGcrypt), S::Sound},
+    {8, "CheckBoxSHA256", "SHA-256", "EditSHA256", 32, DR::Plain, kGcrypt, Pick("SHA-256", kGcrypt), S::Sound},
+    {9, "CheckBoxSHA384", "SHA-384", "EditSHA384", 48, DR::Plain, kOpenSsl, Pick("SHA-384", kOpenSsl), S::Sound},
+    {10, "CheckBoxSHA512", "SHA-512", "EditSHA512", 64, DR::Plain, kOpenSsl, Pick("SHA-512", kOpenSsl), S::Sound},
+    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, kGcrypt, Pick("Tiger", kGcrypt), S::Sound},
+    {12, "CheckBoxRIPEMD160", "RIPEMD-160", "EditRIPEMD160", 20, DR::Plain, kGcrypt, Pick("RIPEMD-160", kGcrypt), S::Sound},
+    {13, "CheckBoxRIPEMD128", "RIPEMD-128", "EditRIPEMD128", 16, DR::Plain, kCpp, Pick("RIPEMD-128", kCpp), S::Weakened},
+    {14, "CheckBoxRIPEMD256", "RIPEMD-256", "EditRIPEMD256", 32, DR::Plain, kCpp, Pick("RIPEMD-256", kCpp), S::Weakened},
+    {15, "CheckBoxWHIRLPOOL", "WHIRLPOOL", "EditWHIRLPOOL", 64, DR::Plain, kGcrypt, Pick("WHIRLPOOL", kGcrypt), S::Sound},
+    {16, "CheckBoxPANAMA", "Panama (LE)", "EditPANAMA", 32, DR::Plain, kCpp, Pick("Panama (LE)", kCpp), S::Broken},
 }};
 
 // Every row filled, positions running 1..16 in table order, and each row's
@@ -178,21 +179,21 @@ static_assert([] {
 // was the fastest for each (by 6 to 65%), ISA-L for CRC32C (twice Crypto++), and
 // libxxhash the only xxHash.
 constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
-    {"SHA3-224", 28, DR::Plain, kGcrypt, Pick("SHA3-224", kGcrypt)},
-    {"SHA3-256", 32, DR::Plain, kGcrypt, Pick("SHA3-256", kGcrypt)},
-    {"SHA3-384", 48, DR::Plain, kGcrypt, Pick("SHA3-384", kGcrypt)},
-    {"SHA3-512", 64, DR::Plain, kGcrypt, Pick("SHA3-512", kGcrypt)},
-    {"BLAKE2b", 64, DR::Plain, kGcrypt, Pick("BLAKE2b", kGcrypt)},
-    {"BLAKE2s", 32, DR::Plain, kGcrypt, Pick("BLAKE2s", kGcrypt)},
-    {"SM3", 32, DR::Plain, kGcrypt, Pick("SM3", kGcrypt)},
-    {"CRC32C", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32C", kIsal)},
-    {"CRC (cksum)", 0, DR::Plain, kIsal, Pick("CRC (cksum)", kIsal)},
-    {"BSD sum", 0, DR::Plain, kHand, Pick("BSD sum", kHand)},
-    {"SysV sum", 0, DR::Plain, kHand, Pick("SysV sum", kHand)},
-    {"XXH32", 4, DR::Plain, kXxhash, Pick("XXH32", kXxhash)},
-    {"XXH64", 8, DR::Plain, kXxhash, Pick("XXH64", kXxhash)},
-    {"XXH3", 8, DR::Plain, kXxhash, Pick("XXH3", kXxhash)},
-    {"XXH128", 16, DR::Plain, kXxhash, Pick("XXH128", kXxhash)},
+    {"SHA3-224", 28, DR::Plain, kGcrypt, Pick("SHA3-224", kGcrypt), S::Sound},
+    {"SHA3-256", 32, DR::Plain, kGcrypt, Pick("SHA3-256", kGcrypt), S::Sound},
+    {"SHA3-384", 48, DR::Plain, kGcrypt, Pick("SHA3-384", kGcrypt), S::Sound},
+    {"SHA3-512", 64, DR::Plain, kGcrypt, Pick("SHA3-512", kGcrypt), S::Sound},
+    {"BLAKE2b", 64, DR::Plain, kGcrypt, Pick("BLAKE2b", kGcrypt), S::Sound},
+    {"BLAKE2s", 32, DR::Plain, kGcrypt, Pick("BLAKE2s", kGcrypt), S::Sound},
+    {"SM3", 32, DR::Plain, kGcrypt, Pick("SM3", kGcrypt), S::Sound},
+    {"CRC32C", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32C", kIsal), S::Checksum},
+    {"CRC (cksum)", 0, DR::Plain, kIsal, Pick("CRC (cksum)", kIsal), S::Checksum},
+    {"BSD sum", 0, DR::Plain, kHand, Pick("BSD sum", kHand), S::Checksum},
+    {"SysV sum", 0, DR::Plain, kHand, Pick("SysV sum", kHand), S::Checksum},
+    {"XXH32", 4, DR::Plain, kXxhash, Pick("XXH32", kXxhash), S::Checksum},
+    {"XXH64", 8, DR::Plain, kXxhash, Pick("XXH64", kXxhash), S::Checksum},
+    {"XXH3", 8, DR::Plain, kXxhash, Pick("XXH3", kXxhash), S::Checksum},
+    {"XXH128", 16, DR::Plain, kXxhash, Pick("XXH128", kXxhash), S::Checksum},
 }};
 static_assert([] {
     for (const ExtraAlgorithm& a : kExtraAlgorithms)

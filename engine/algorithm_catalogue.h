@@ -21,6 +21,18 @@ enum class DisplayRule {
 
 using HashFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)();
 
+// How hard it is to make a changed file that keeps a given digest, in
+// increasing order. A checksum list's line may be tried under a second
+// algorithm only if it is at least as strong as the one the line was taken
+// for: a forged file must never pass because a weaker function of the same
+// length happens to be tried.
+enum class Strength {
+    Checksum,  // made to catch accidents: a file with any chosen value is easy to build
+    Broken,    // collisions are cheap, the design long withdrawn (MD2, MD4, Panama)
+    Weakened,  // collisions known or within reach; no practical preimage (MD5, SHA-1, RIPEMD-128/256)
+    Sound,     // no attack better than the generic one
+};
+
 struct AlgorithmRow {
     int position;                 // 1..16, processing order
     const char* checkBoxName;     // the check box that selects the algorithm
@@ -30,6 +42,7 @@ struct AlgorithmRow {
     DisplayRule displayRule;
     const char* library;          // whose implementation computes it
     HashFactory create;
+    Strength strength;
 };
 
 // One library's implementation of one algorithm. Every implementation the
@@ -57,6 +70,7 @@ struct ExtraAlgorithm {
     DisplayRule displayRule;
     const char* library;
     HashFactory create;
+    Strength strength;
 };
 inline constexpr std::size_t kExtraAlgorithmCount = 15;
 extern const std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms;

@@ -43,7 +43,18 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         {"\\SHA1 (new\\nline) = 00", K::Bsd, "new\nline", "00", "sha1"},
         {"PANAMA () = 00", K::Bsd, "", "00", "panama"},
         {"SHA256 file.iso = " + kHex64, K::Malformed, "", ""},  // a tag without '('
-        {"BLAKE3 (x) = 00", K::Malformed, "", ""},              // not an algorithm quorsum has
+        // Tags quorsum does not have: a checksum it cannot check, not a
+        // line without one.
+        {"BLAKE3 (x) = 00", K::UnknownTag, "x", "00"},
+        {"ED2K  (a b) = 1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7", K::UnknownTag, "a b", "1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7"},
+        {"TTH   (x) = LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", K::UnknownTag, "x", "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ"},
+        {"GOST12-256 (x) = 00", K::UnknownTag, "x", "00"},
+        {"CRC32-MPEG (x) = 00", K::UnknownTag, "x", "00"},  // a known tag that runs on is another
+        {"BLAKE2b-7 (x) = 00", K::UnknownTag, "x", "00"},
+        {"ED2K (x) = ", K::Malformed, "", ""},              // no checksum
+        {"ED2K (x) = 00 11", K::Malformed, "", ""},
+        {"abcdef  (x) = 00", K::Gnu, "(x) = 00", "abcdef"},  // all hex: a GNU line's digest, not a tag
+        {"BLAKE2b-512 (x) = 00", K::Bsd, "x", "00", "blake2b"},
         {"BLAKE2b (x) = 00", K::Bsd, "x", "00", "blake2b"},
         {"SHA3-256 (x) = 00", K::Bsd, "x", "00", "sha3-256"},    // not SHA3 followed by junk
         {"XXH3 (x) = 00", K::Bsd, "x", "00", "xxh3"},
@@ -72,6 +83,7 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
     };
     for (const LineCase& c : cases) {
         const CheckLine parsed = ParseCheckLine(c.line);
+        if (c.kind == K::UnknownTag) EXPECT_EQ(parsed.tag, c.line.substr(0, c.line.find_first_of(" (")));
         EXPECT_EQ(parsed.kind, c.kind) << c.line;
         if (parsed.kind != c.kind || c.kind == K::Skip || c.kind == K::Malformed) continue;
         EXPECT_EQ(parsed.name, c.name) << c.line;
@@ -80,6 +92,9 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         if (c.tagged) EXPECT_EQ(parsed.row, RowByName(c.tagged)) << c.line;
         else EXPECT_FALSE(parsed.row.has_value()) << c.line;
     }
+    // b2sum --tag -l N: every length from 8 to 512 bits.
+    for (std::size_t bits : {8, 256, 504, 512})
+        EXPECT_EQ(ParseCheckLine("BLAKE2b-" + std::to_string(bits) + " (x) = 00").row, Blake2bRow(bits / 8)) << bits;
 }
 
 TEST(FormatLine, CoreutilsShapesAndEscaping) {

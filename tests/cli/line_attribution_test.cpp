@@ -24,7 +24,7 @@ TEST(LineAttribution, ListNames) {
         {"/srv/mirror/SHA224SUMS", R("sha224")}, {"x.sha384", R("sha384")},   {"files.panama", R("panama")},
         {"list.txt", std::nullopt},        {"checksums", std::nullopt},       {"SUMS", std::nullopt},
         {"b2sums.txt", R("blake2b")},      {"B2SUMS", R("blake2b")},          {"x.sha3-256", R("sha3-256")},
-        {"dir.sha256/list", std::nullopt},
+        {"dir.sha256/list", std::nullopt},  {"list.crc", std::nullopt},       {"x.sysv", std::nullopt},
     };
     for (const auto& [name, row] : cases) EXPECT_EQ(RowNamedByList(name), row) << name;
 }
@@ -38,6 +38,7 @@ TEST(LineAttribution, Blake3ListNames) {
 
 TEST(LineAttribution, CandidatesInOrder) {
     using Rows = std::vector<std::size_t>;
+    using K = KnownBy;
     const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama"), sha3 = R("sha3-256"),
                       blake2s = R("blake2s"), sm3 = R("sm3"), b2_256 = Blake2bRow(32);
     struct Case {
@@ -46,36 +47,87 @@ TEST(LineAttribution, CandidatesInOrder) {
         std::size_t digits;
         Rows chosen;
         std::optional<std::size_t> list;
+        K knownBy;
         Rows expected;
+        Rows weaker;
     } cases[] = {
-        {"a tag decides alone", R("md5"), 32, {}, R("sha1"), {R("md5")}},
-        {"64 digits: SHA-256, then the others of the length", std::nullopt, 64, {}, std::nullopt,
-         {sha256, ripemd256, panama, sha3, blake2s, sm3, b2_256}},
-        {"the list's name first", std::nullopt, 64, {}, panama, {panama, sha256, ripemd256, sha3, blake2s, sm3, b2_256}},
-        {"a list name of another length does not count", std::nullopt, 64, {}, R("md5"),
-         {sha256, ripemd256, panama, sha3, blake2s, sm3, b2_256}},
-        {"b2sum -l 256's list, by its name", std::nullopt, 64, {}, R("blake2b"),
-         {b2_256, sha256, ripemd256, panama, sha3, blake2s, sm3}},
-        {"-a blake2b takes the length from the digest", std::nullopt, 64, {R("blake2b")}, std::nullopt, {b2_256}},
-        {"-a blake2b -l 256", std::nullopt, 64, {b2_256}, std::nullopt, {b2_256}},
-        {"-a blake2b -l 256, a digest of another length", std::nullopt, 128, {b2_256}, std::nullopt, {}},
-        {"b2sums.txt", std::nullopt, 128, {}, R("blake2b"), {R("blake2b"), R("sha512"), R("whirlpool"), R("sha3-512")}},
-        {"32 digits: MD5 first", std::nullopt, 32, {}, std::nullopt,
-         {R("md5"), R("md2"), R("md4"), R("ripemd128"), R("xxh128"), Blake2bRow(16)}},
-        {"16 digits: XXH64, then XXH3", std::nullopt, 16, {}, std::nullopt, {R("xxh64"), R("xxh3"), Blake2bRow(8)}},
-        {"16 digits in a list named for XXH3", std::nullopt, 16, {}, R("xxh3"), {R("xxh3"), R("xxh64"), Blake2bRow(8)}},
-        {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, {R("sha1"), R("ripemd160"), Blake2bRow(20)}},
-        {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt,
-         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b")}},
-        {"8 digits: CRC32 first", std::nullopt, 8, {}, std::nullopt,
-         {R("crc32"), R("adler32"), R("crc32c"), R("xxh32"), Blake2bRow(4)}},
-        {"48 digits: Tiger, then a BLAKE2b of that length", std::nullopt, 48, {}, std::nullopt, {R("tiger"), Blake2bRow(24)}},
-        {"-a limits the choice", std::nullopt, 64, {panama, R("md5")}, std::nullopt, {panama}},
-        {"-a before the list's name", std::nullopt, 64, {ripemd256}, sha256, {ripemd256}},
-        {"-a of other lengths only", std::nullopt, 64, {R("md5"), R("sha1")}, std::nullopt, {}},
-        {"a length no algorithm has", std::nullopt, 63, {}, std::nullopt, {}},
+        {"a tag decides alone", R("md5"), 32, {}, R("sha1"), K::Tag, {R("md5")}, {}},
+        {"64 digits: SHA-256, then the others as strong", std::nullopt, 64, {}, std::nullopt, K::Length,
+         {sha256, sha3, blake2s, sm3, b2_256}, {ripemd256, panama}},
+        {"the list's name alone", std::nullopt, 64, {}, panama, K::ListName, {panama}, {}},
+        {"SHA256SUMS is SHA-256", std::nullopt, 64, {}, sha256, K::ListName, {sha256}, {}},
+        {"a list named for another length checks nothing", std::nullopt, 64, {}, R("md5"), K::ListName, {}, {}},
+        {"b2sum -l 256's list, by its name", std::nullopt, 64, {}, R("blake2b"), K::ListName, {b2_256}, {}},
+        {"-a blake2b takes the length from the digest", std::nullopt, 64, {R("blake2b")}, std::nullopt, K::Option,
+         {b2_256}, {}},
+        {"-a blake2b -l 256", std::nullopt, 64, {b2_256}, std::nullopt, K::Option, {b2_256}, {}},
+        {"-a blake2b -l 256, a digest of another length", std::nullopt, 128, {b2_256}, std::nullopt, K::Option, {}, {}},
+        {"b2sums.txt", std::nullopt, 128, {}, R("blake2b"), K::ListName, {R("blake2b")}, {}},
+        {"32 digits: MD5, never a checksum or MD2, MD4", std::nullopt, 32, {}, std::nullopt, K::Length,
+         {R("md5"), R("ripemd128"), Blake2bRow(16)}, {R("md2"), R("md4"), R("xxh128")}},
+        {"16 digits: XXH64, then XXH3", std::nullopt, 16, {}, std::nullopt, K::Length,
+         {R("xxh64"), R("xxh3"), Blake2bRow(8)}, {}},
+        {"16 digits in a list named for XXH3", std::nullopt, 16, {}, R("xxh3"), K::ListName, {R("xxh3")}, {}},
+        {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, K::Length,
+         {R("sha1"), R("ripemd160"), Blake2bRow(20)}, {}},
+        {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt, K::Length,
+         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b")}, {}},
+        {"8 digits: CRC32 first, the other checksums after it", std::nullopt, 8, {}, std::nullopt, K::Length,
+         {R("crc32"), R("adler32"), R("crc32c"), R("xxh32"), Blake2bRow(4)}, {}},
+        {"48 digits: Tiger, then a BLAKE2b of that length", std::nullopt, 48, {}, std::nullopt, K::Length,
+         {R("tiger"), Blake2bRow(24)}, {}},
+        {"-a limits the choice", std::nullopt, 64, {panama, R("md5")}, std::nullopt, K::Option, {panama}, {}},
+        {"-a before the list's name", std::nullopt, 64, {ripemd256}, sha256, K::Option, {ripemd256}, {}},
+        {"-a md5,xxh128: never XXH128 after MD5", std::nullopt, 32, {R("xxh128"), R("md5")}, std::nullopt, K::Option,
+         {R("md5")}, {R("xxh128")}},
+        {"-a sha256,sha3-256: both", std::nullopt, 64, {sha3, sha256}, std::nullopt, K::Option, {sha256, sha3}, {}},
+        {"-a of other lengths only", std::nullopt, 64, {R("md5"), R("sha1")}, std::nullopt, K::Option, {}, {}},
+        {"a length no algorithm has", std::nullopt, 63, {}, std::nullopt, K::Length, {}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CandidateRows(c.tag, c.digits, c.chosen, c.list), c.expected) << c.what;
+    for (const Case& c : cases) {
+        const Attribution a = Attribute(c.tag, c.digits, c.chosen, c.list);
+        EXPECT_EQ(a.knownBy, c.knownBy) << c.what;
+        EXPECT_EQ(a.rows, c.expected) << c.what;
+        EXPECT_EQ(a.weaker, c.weaker) << c.what;
+    }
+}
+
+// Digits × how the algorithm was known × candidate → tried again or not.
+TEST(LineAttribution, RetryPolicy) {
+    using K = KnownBy;
+    struct Case {
+        K knownBy;
+        const char* first;
+        std::size_t candidate;
+        bool tried;
+    } cases[] = {
+        {K::Length, "md5", R("xxh128"), false},   {K::Length, "md5", R("md2"), false},
+        {K::Length, "md5", R("md4"), false},      {K::Length, "md5", R("ripemd128"), true},
+        {K::Length, "md5", Blake2bRow(16), true}, {K::Length, "sha256", R("ripemd256"), false},
+        {K::Length, "sha256", R("panama"), false}, {K::Length, "sha256", R("sha3-256"), true},
+        {K::Length, "sha256", Blake2bRow(32), true}, {K::Length, "sha1", R("ripemd160"), true},
+        {K::Length, "crc32", R("adler32"), true}, {K::Length, "crc32", R("xxh32"), true},
+        {K::Length, "xxh64", R("xxh3"), true},    {K::Length, "sha512", R("whirlpool"), true},
+        {K::Option, "sha256", R("sha3-256"), true}, {K::Option, "md5", R("xxh128"), false},
+        {K::Tag, "md5", R("ripemd128"), false},   {K::Tag, "crc32", R("adler32"), false},
+        {K::ListName, "sha256", R("sha3-256"), false}, {K::ListName, "md5", Blake2bRow(16), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MayRetry(c.knownBy, R(c.first), c.candidate), c.tried)
+            << c.first << " then " << Caption(c.candidate) << ", known by " << static_cast<int>(c.knownBy);
+}
+
+// Over every length: nothing is tried after the first that is weaker than it,
+// and a line of a digest's length is never checked by a checksum.
+TEST(LineAttribution, NoLengthIsRetriedUnderAWeakerAlgorithm) {
+    for (std::size_t digits = 1; digits <= 130; ++digits) {
+        const Attribution a = Attribute(std::nullopt, digits, {}, std::nullopt);
+        for (std::size_t row : a.rows) {
+            EXPECT_GE(StrengthOf(row), StrengthOf(a.rows.front())) << digits << ": " << Caption(row);
+            if (StrengthOf(a.rows.front()) != Strength::Checksum) EXPECT_NE(StrengthOf(row), Strength::Checksum);
+        }
+        for (std::size_t row : a.weaker) EXPECT_LT(StrengthOf(row), StrengthOf(a.rows.front())) << digits;
+    }
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST(QuorsumAlgorithms, RecursiveWalk) {
 
 // Lists of every algorithm, written by quorsum in either format, check out
 // without -a: a tag names the algorithm; a line without one is taken for the
-// list name's algorithm, else its length's usual one, and the other
-// algorithms of its length are tried before it fails.
+// list name's algorithm alone, else its length's usual one, and the other
+// algorithms of its length at least as strong are tried before it fails.
 TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     TempDir dir;
     dir.Write("data.bin", "some bytes");
@@ -124,18 +124,35 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     } cases[] = {
         {"tiger", "list", "", "data.bin: OK\n", 0},           // 48 digits: only Tiger
         {"sha256", "list", "", "data.bin: OK\n", 0},          // 64 digits: SHA-256 first
-        {"ripemd256", "list", "", "data.bin: OK\n", 0},       // matches only the second candidate
-        {"panama", "list", "", "data.bin: OK\n", 0},          // ... or the third
+        {"sha3-256", "list", "", "data.bin: OK\n", 0},        // a later candidate, as strong
+        {"blake2s", "list", "", "data.bin: OK\n", 0},
+        {"ripemd160", "list", "", "data.bin: OK\n", 0},       // 40 digits: SHA-1, then RIPEMD-160
+        {"ripemd128", "list", "", "data.bin: OK\n", 0},       // 32 digits: MD5, then RIPEMD-128
         {"panama", "PANAMASUMS", "", "data.bin: OK\n", 0},    // the list's name says
-        {"md4", "list", "", "data.bin: OK\n", 0},             // 32 digits: MD5 first, then MD2, MD4
-        {"whirlpool", "SHA512SUMS", "", "data.bin: OK\n", 0},  // a misleading name: still tried
+        {"md4", "MD4SUMS", "", "data.bin: OK\n", 0},
         {"adler32", "list", "", "data.bin: OK\n", 0},         // 8 digits: CRC32, then Adler32
         {"crc32c", "list", "", "data.bin: OK\n", 0},          // ... then CRC32C
+        {"xxh3", "list", "", "data.bin: OK\n", 0},            // 16 digits: XXH64, then XXH3
         {"blake2b", "b2sums.txt", "", "data.bin: OK\n", 0},   // Arch Linux's BLAKE2b list
-        {"sha3-256", "list", "", "data.bin: OK\n", 0},
+        // Weaker than the length's usual algorithm: never tried unless named.
+        {"md4", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"md2", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"xxh128", "MD5SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"xxh128", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"panama", "list", "", "data.bin: FAILED\nquorsum: list: its digests of 64 hex digits match no algorithm "
+                               "tried; they may be BLAKE3, which quorsum does not have: check such a list with b3sum\n"
+                               "quorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        // A list's name is the algorithm: nothing else is tried.
+        {"whirlpool", "SHA512SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"sha3-256", "SHA256SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"md5", "SHA256SUMS", "-w", "quorsum: SHA256SUMS: 1: the list's name says SHA-256, which makes no digest of "
+                                    "32 hex digits\nquorsum: WARNING: 1 line could not be checked\n", 1},
         {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
-        {"panama", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
-                                 "RIPEMD-256, Panama (LE), SHA3-256, BLAKE2s, SM3 or BLAKE2b-256\ndata.bin: OK\n", 0},
+        {"sha3-256", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
+                                   "SHA3-256, BLAKE2s, SM3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which "
+                                   "are weaker\ndata.bin: OK\n", 0},
+        {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128 "
+                              "or BLAKE2b-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
     };
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
@@ -149,9 +166,11 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     in("printf '%064d  data.bin\\n%064d  data.bin\\n' 0 0 > zeros");
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
-    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as RIPEMD-256, "
-                         "Panama (LE), SHA3-256, BLAKE2s, SM3 or BLAKE2b-256\ndata.bin: FAILED\ndata.bin: FAILED\n"
-                         "quorsum: WARNING: 2 computed checksums did NOT match\n");
+    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as SHA3-256, "
+                         "BLAKE2s, SM3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which are weaker\n"
+                         "data.bin: FAILED\ndata.bin: FAILED\nquorsum: zeros: its digests of 64 hex digits match no "
+                         "algorithm tried; they may be BLAKE3, which quorsum does not have: check such a list with "
+                         "b3sum\nquorsum: WARNING: 2 computed checksums did NOT match\n");
 }
 
 // The lists rhash writes read back: its SFV lists (the default output, CRC32)
@@ -199,8 +218,9 @@ TEST(QuorsumAlgorithms, SfvWrittenAsRhashWritesIt) {
 }
 
 // xxhsum 0.8.1 beside quorsum: the same lines for each variant (XXH3 only as
-// a BSD line, as xxhsum writes it), each reads the other's lists, and a
-// changed file fails in both.
+// a BSD line, as xxhsum writes it), each reads the other's lists (named for
+// their algorithm: 32 digits under a neutral name are MD5's, which XXH128
+// may not stand in for), and a changed file fails in both.
 TEST(QuorsumAlgorithms, BesideXxhsum) {
     TempDir dir;
     dir.Write("a b", "first");
@@ -213,12 +233,13 @@ TEST(QuorsumAlgorithms, BesideXxhsum) {
         ASSERT_EQ(in(xxhsum + " c").status, 0) << "xxhsum is needed: scripts/setup.sh installs it";
         EXPECT_EQ(in(quorsum + " 'a b' c").out, in(xxhsum + " 'a b' c").out) << algorithm;
         EXPECT_EQ(in(quorsum + " --tag 'a b' c").out, in(xxhsum + " --tag 'a b' c").out) << algorithm;
-        in(xxhsum + " 'a b' c > theirs && " + quorsum + " 'a b' c > ours");
-        EXPECT_EQ(in(kQuorsum + " -c theirs").out, "a b: OK\nc: OK\n") << algorithm;
+        const std::string theirs = std::string("theirs.") + algorithm;
+        in(xxhsum + " 'a b' c > " + theirs + " && " + quorsum + " 'a b' c > ours");
+        EXPECT_EQ(in(kQuorsum + " -c " + theirs).out, "a b: OK\nc: OK\n") << algorithm;
         EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
         in("echo changed > c");
-        EXPECT_EQ(in(kQuorsum + " -c --status theirs").status, 1) << algorithm;
-        EXPECT_EQ(in("xxhsum -c --status theirs").status, 1) << algorithm;
+        EXPECT_EQ(in(kQuorsum + " -c --status " + theirs).status, 1) << algorithm;
+        EXPECT_EQ(in("xxhsum -c --status " + theirs).status, 1) << algorithm;
         in("head -c 100000 /dev/zero | tr '\\0' c > c");
     }
 }

@@ -77,5 +77,80 @@ TEST(QuorsumCheckVerdicts, Blake3IsRefusedNotMisread) {
     EXPECT_NE(tagged.out.find("WARNING: 1 line could not be checked"), std::string::npos) << tagged.out;
 }
 
+// A file that no longer has the digest the list was written with must fail,
+// whatever form, encoding or name the list has. Each row writes its list with
+// another tool, then (where it says) changes a file, and runs quorsum -c.
+// The lists of a checksum's digest stand for a forged file: a file whose
+// XXH128 (or MD4, ED2K) is made equal to the published MD5 must not pass as
+// that MD5, since such a file is easy to build.
+TEST(QuorsumCheckVerdicts, AChangedFileNeverPasses) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    const std::string quorsum = QuorsumUnderTest();
+    struct Row {
+        const char* what;
+        const char* write;  // the list, in the folder of f and g
+        const char* args;   // after quorsum -c
+        int status;
+        const char* stdoutIs;
+    } rows[] = {
+        {"XXH128 under MD5SUMS", "xxhsum -H2 f > MD5SUMS", "MD5SUMS", 1, "f: FAILED\n"},
+        {"XXH128 under MD5SUMS, strict", "xxhsum -H2 f > MD5SUMS", "--strict MD5SUMS", 1, "f: FAILED\n"},
+        {"XXH128 under a neutral name", "xxhsum -H2 f > list", "list", 1, "f: FAILED\n"},
+        {"XXH128 in a *.md5 list", "xxhsum -H2 f > f.md5", "f.md5", 1, "f: FAILED\n"},
+        {"MD4 under a neutral name", "rhash --md4 f > list", "list", 1, "f: FAILED\n"},
+        {"ED2K under a neutral name", "rhash --ed2k f > list", "list", 1, "f: FAILED\n"},
+        {"SHA3-256 under SHA256SUMS", "rhash --sha3-256 f > SHA256SUMS", "SHA256SUMS", 1, "f: FAILED\n"},
+        {"BLAKE2b-128 under MD5SUMS", "b2sum -l 128 f > MD5SUMS", "MD5SUMS", 1, "f: FAILED\n"},
+        {"MD5 under SHA256SUMS", "md5sum f > SHA256SUMS", "SHA256SUMS", 1, ""},
+        // A list saved on Windows: byte-order mark and CR LF; its first file changed.
+        {"BOM and CR LF, first file changed",
+         "{ printf '\357\273\277'; sha256sum g f | sed 's/$/\\r/'; } > SUMS && echo changed > g", "SUMS", 1,
+         "g: FAILED\nf: OK\n"},
+        {"BOM in an SFV list, first file changed",
+         "{ printf '\357\273\277'; rhash --sfv g f; } > l.sfv && echo changed > g", "l.sfv", 1, "g: FAILED\nf: OK\n"},
+        // rhash's lines for algorithms quorsum does not have fail the run.
+        {"ED2K and TTH lines beside SHA-256", "rhash --bsd --ed2k --tth --sha256 f g > list && echo changed > g",
+         "list", 1, "f: OK\ng: FAILED\n"},
+        {"ED2K and TTH lines, all files intact", "rhash --bsd --ed2k --tth --sha256 f g > list", "list", 1,
+         "f: OK\ng: OK\n"},
+        // Controls: what the list names, or an algorithm as strong, passes.
+        {"MD4 under MD4SUMS", "rhash --md4 f > MD4SUMS", "MD4SUMS", 0, "f: OK\n"},
+        {"BLAKE2b-128 under a neutral name", "b2sum -l 128 f > list", "list", 0, "f: OK\n"},
+        {"XXH128 with -a xxh128", "xxhsum -H2 f > list", "-a xxh128 list", 0, "f: OK\n"},
+        {"BLAKE2b-192: the second of two candidates", "b2sum -l 192 f > list", "list", 0, "f: OK\n"},
+        {"BOM and CR LF, intact", "{ printf '\357\273\277'; sha256sum g f | sed 's/$/\\r/'; } > SUMS", "SUMS", 0,
+         "g: OK\nf: OK\n"},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(Shell("cd '" + root + "' && rm -f * && echo original > f && echo other > g && " + row.write).status, 0)
+            << row.what;
+        const ShellResult run = Shell("cd '" + root + "' && " + quorsum + " -c " + row.args + " 2>/dev/null");
+        EXPECT_EQ(run.status, row.status) << row.what;
+        EXPECT_EQ(run.out, row.stdoutIs) << row.what;
+    }
+}
+
+// What -w says of lines it cannot check, and the hint for a list of BLAKE3
+// digests under a name that does not say so.
+TEST(QuorsumCheckVerdicts, WarningsNameWhatCouldNotBeChecked) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    const std::string quorsum = QuorsumUnderTest();
+    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && rhash --bsd --ed2k --sha256 a > rh && "
+                    "printf '%064d  a\\n' 0 > CHECKSUMS")
+                  .status,
+              0);
+    const ShellResult rh = Shell("cd '" + root + "' && " + quorsum + " -c -w rh 2>&1");
+    EXPECT_EQ(rh.status, 1);
+    EXPECT_EQ(rh.out, "quorsum: rh: 1: could not be checked: no ED2K in quorsum\na: OK\n"
+                      "quorsum: WARNING: 1 line could not be checked\n");
+    const ShellResult b3 = Shell("cd '" + root + "' && " + quorsum + " -c CHECKSUMS 2>&1");
+    EXPECT_EQ(b3.status, 1);
+    EXPECT_EQ(b3.out, "a: FAILED\nquorsum: CHECKSUMS: its digests of 64 hex digits match no algorithm tried; they may "
+                      "be BLAKE3, which quorsum does not have: check such a list with b3sum\n"
+                      "quorsum: WARNING: 1 computed checksum did NOT match\n");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
