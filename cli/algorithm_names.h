@@ -19,6 +19,20 @@ std::string_view CliName(std::size_t row);
 // RIPEMD256, WHIRLPOOL, PANAMA.
 std::string_view BsdTag(std::size_t row);
 
+// The tool people use for a row, whose lines quorsum's follow where
+// coreutils has no say: how standard input is named, how names are written.
+enum class Peer {
+    None,       // no common tool: coreutils' habits
+    Coreutils,  // md5sum, sha*sum, b2sum, cksum, sum
+    Rhash,
+    Xxhsum,
+};
+Peer PeerOf(std::size_t row);
+
+// Standard input's name in a printed line: "-" as coreutils writes it,
+// "(stdin)" as rhash does, "stdin" as xxhsum 0.8.1 does.
+std::string_view StdinName(std::size_t row);
+
 // Every tag a check list may use, with its row: the tags quorsum writes,
 // and other tools' spellings of them (rhash's RMD160).
 const std::vector<std::pair<std::string_view, std::size_t>>& ReadableTags();

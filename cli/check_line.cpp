@@ -159,10 +159,18 @@ CheckLine ParseCheckLine(std::string_view line) {
             if (known) tagRow = Blake2bRow(bits / 8);
             j = k;
         }
+        // xxhsum --little-endian --tag: "XXH64_LE (name) = ...", the digest's
+        // bytes in reverse order.
+        const bool littleEndian = PeerOf(*tagRow) == Peer::Xxhsum && line.substr(j, 3) == "_LE";
+        if (littleEndian) j += 3;
         // A known tag that runs on ("CRC32-MPEG", "BLAKE2b-7") is another tag.
         if (known && (j >= line.size() || !IsTagCharacter(line[j]))) {
             while (j < line.size() && line[j] == ' ') ++j;
-            if (j < line.size() && line[j] == '(') return SplitBsd(line.substr(j + 1), escaped, *tagRow);
+            if (j < line.size() && line[j] == '(') {
+                CheckLine bsd = SplitBsd(line.substr(j + 1), escaped, *tagRow);
+                bsd.littleEndian = littleEndian;
+                return bsd;
+            }
             return result;  // every tag has a letter past F: no digest starts with one
         }
     }

@@ -18,6 +18,7 @@
 #include "algorithm_table.h"
 #include "algorithm_names.h"
 #include "check_line.h"
+#include "digest_text.h"
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "line_attribution.h"
@@ -282,7 +283,8 @@ private:
         }
         // The file is hashed by the pool; its verdict is told here, in the
         // order of the list's lines.
-        m_pool.Submit(parsed.name, {rows.front()}, [this, &c, shown, attribution, list, expected = parsed.digest](const std::string& name, const HashResult& result) {
+        std::string expected = parsed.littleEndian ? SwapHexByteOrder(parsed.digest) : parsed.digest;
+        m_pool.Submit(parsed.name, {rows.front()}, [this, &c, shown, attribution, list, expected = std::move(expected)](const std::string& name, const HashResult& result) {
             if (!result.ok) {
                 if (m_o.ignoreMissing && result.error == ENOENT) return;
                 ComplainAbout(name, result.error);

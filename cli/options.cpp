@@ -29,12 +29,18 @@ const std::map<std::string, std::string> kMisuse = {
     {"--message", "the --message option is meaningless when verifying checksums"},
     {"--recursive", "the --recursive option is meaningless when verifying checksums"},
     {"--follow", "the --follow option is meaningful only with --recursive"},
-    {"--all", "the --all option cannot be combined with --algorithm"},
-    {"--every", "the --every option cannot be combined with --algorithm or --all"},
     {"--sfv", "the --sfv option writes CRC32 alone, and only when printing checksums"},
 };
 
+// Options of quorsum's own that choose what is printed: two of them that
+// cannot go together are both named, as the user gave them.
+bool ChoosesAlgorithms(std::string_view option) {
+    return option == "--all" || option == "--every" || option == "--sfv" || option == "--algorithm";
+}
+
 const std::string kInvalidAlgorithm = "invalid argument '";
+const std::string kNoBlake3Option =
+    "BLAKE3 is not supported: Debian 12 packages no BLAKE3 library; b3sum computes it";
 
 int Misuse(const std::string& message) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, message.c_str(), kProgram);
@@ -45,6 +51,7 @@ int Misuse(const std::string& message) {
 // message; the misuse table gives coreutils' sentence for it.
 int ReportParseError(const CLI::ParseError& e) {
     const std::string what = e.what();
+    if (what.find(kNoBlake3Option) != std::string::npos) return Misuse(kNoBlake3Option);
     if (const auto at = what.find(kInvalidAlgorithm); at != std::string::npos) {
         std::string valid;
         for (std::size_t row = 0; row < kRowCount; ++row) valid += "\n  - '" + std::string(CliName(row)) + "'";
@@ -59,6 +66,16 @@ int ReportParseError(const CLI::ParseError& e) {
         }
         return false;
     };
+    if (dynamic_cast<const CLI::ExcludesError*>(&e) != nullptr) {
+        // "--every excludes --sfv"
+        const std::size_t at = what.find(" excludes ");
+        const std::string first = what.substr(0, at), second = at == std::string::npos ? "" : what.substr(at + 10);
+        if (ChoosesAlgorithms(first) && ChoosesAlgorithms(second)) {
+            const bool sfv = first == "--sfv" || second == "--sfv";
+            return Misuse("the " + first + " option cannot be combined with " + second +
+                          (sfv ? ": --sfv writes CRC32 alone" : ""));
+        }
+    }
     if (dynamic_cast<const CLI::RequiresError*>(&e) != nullptr || dynamic_cast<const CLI::ExcludesError*>(&e) != nullptr)
         for (const auto& [option, sentence] : kMisuse)
             if (names(option)) return Misuse(sentence);
@@ -212,15 +229,16 @@ With no FILE, or when FILE is -, read standard input.
                           sha256)
       --all             use the window's sixteen algorithms
       --every           use every digest quorsum has (all but crc, bsd, sysv)
-  -l, --length=BITS     BLAKE2b's digest length, a multiple of 8 up to 512,
-                          as b2sum takes it (with -a blake2b)
+  -l, --length=BITS     BLAKE2b's digest length, a multiple of 8 up to 512
+                          (0: 512), as b2sum takes it (with -a blake2b)
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
   -j, --jobs=N          hash on N threads (default: one per processor)
   -m, --message=TEXT    print the checksum of TEXT itself, named "(message)"
   -r, --recursive       read the files in folders, in sorted order
-      --follow          follow symbolic links met in folders (with -r)
+      --follow          enter links to folders met in folders (with -r;
+                          links to files are always hashed)
       --progress        show progress on standard error (by default shown when
                           it is a terminal and the work lasts over a second)
       --no-progress     never show progress
@@ -288,6 +306,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         ->transform(CLI::Validator(
             [](std::string& name) -> std::string {
                 const auto row = RowByName(name);
+                // Asked for by name often enough that the reason is worth
+                // more than the list of names.
+                if (!row && NormaliseName(name) == "blake3") return kNoBlake3Option;
                 if (!row) return kInvalidAlgorithm + name + "' for '--algorithm'";
                 name = std::to_string(*row);
                 return {};
@@ -362,12 +383,13 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             std::fprintf(stderr, "quorsum: invalid length: '%s'\nquorsum: %s\n", length.c_str(), reason);
             return ParseOutcome{std::nullopt, 1};
         };
-        if (!digits || bits == 0) return refuse("length is not a positive multiple of 8");
+        if (!digits) return refuse("length is not a positive multiple of 8");
         if (bits > 512) return refuse("maximum digest length for 'BLAKE2b' is 512 bits");
         if (bits % 8 != 0) return refuse("length is not a multiple of 8");
         const auto blake2b = std::find(listed.begin(), listed.end(), Blake2bRow(64));
         if (blake2b == listed.end()) return {std::nullopt, Misuse("--length is for BLAKE2b: give -a blake2b")};
-        *blake2b = Blake2bRow(bits / 8);
+        // 0 is the default length, as b2sum takes it.
+        *blake2b = Blake2bRow(bits == 0 ? 64 : bits / 8);
         o.blake2bBits = static_cast<unsigned>(bits);
     }
     // SFV lines hold CRC32 and nothing else.

@@ -23,7 +23,11 @@ std::string EscapeName(std::string_view name) {
 }
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style) {
-    const bool escape = !style.zero && NeedsEscape(name);
+    // SFV has no escapes: its readers take the name as it stands.
+    // xxhsum 0.8.1 reads no escapes: a backslash is written as it is, and
+    // only a name no line could hold unescaped is escaped.
+    const bool escape = !style.zero && !style.sfv &&
+                        (style.rawBackslash ? name.find_first_of("\n\r") != std::string_view::npos : NeedsEscape(name));
     const std::string shown = escape ? EscapeName(name) : std::string(name);
     std::string line;
     if (escape) line += '\\';

@@ -1,7 +1,8 @@
 // One line of output in coreutils' formats: GNU ("digest  name") or BSD
 // ("TAG (name) = digest"). A name holding a backslash, newline or carriage
 // return is escaped (\\, \n, \r) and the line starts with a backslash, unless
-// lines end with NUL (-z), where names are written as they are.
+// lines end with NUL (-z) or are SFV lines, where names are written as they
+// are (an SFV line cannot hold a newline: the caller refuses such a name).
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ struct LineStyle {
     bool binary = false;  // -b: " *name" in GNU lines
     bool zero = false;    // -z: NUL ends the line, no escaping
     bool sfv = false;     // --sfv: "name DIGEST", the digest in uppercase, as rhash --sfv writes CRC32
+    bool rawBackslash = false;  // xxhsum's lines: a backslash alone does not make a name escaped
 };
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);

@@ -45,6 +45,11 @@ public:
             m_ok = false;
             return;
         }
+        if (m_style.sfv && name.find('\n') != std::string::npos) {
+            Complain(QuoteName(name) + ": an SFV line cannot hold a name with a newline");
+            m_ok = false;
+            return;
+        }
         std::string lines;
         if (m_rows.size() == 1 && IsSumRow(m_rows[0])) {
             // cksum and sum leave the name out for standard input read with
@@ -53,8 +58,13 @@ public:
             WriteWhole(lines);
             return;
         }
-        for (std::size_t i = 0; i < m_rows.size(); ++i)
-            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name, m_style);
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            // Standard input and names are written as the row's peer tool
+            // writes them, so that it reads the lines back.
+            LineStyle style = m_style;
+            style.rawBackslash = PeerOf(m_rows[i]) == Peer::Xxhsum;
+            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows[i]) : name, style);
+        }
         WriteWhole(lines);
     }
 
@@ -65,8 +75,9 @@ public:
     }
 
     // Folders are walked depth first, entries in byte order of their names.
-    // Symbolic links met inside are skipped unless --follow; so are FIFOs,
-    // sockets and devices, which a walk must not block on.
+    // As rhash -r does, a symbolic link to a file is hashed, a link to a
+    // folder is entered only with --follow, and a dangling link is told;
+    // FIFOs, sockets and devices are skipped, as a walk must not block on them.
     //
     // A folder already on the path from the operand (the same device and
     // inode: a link back up, or a bind mount) is reported as find -L does and
@@ -121,12 +132,13 @@ public:
         for (const Entry& entry : entries) {
             const std::string path = folder.back() == '/' ? folder + entry.name : folder + "/" + entry.name;
             fs::file_type type = entry.type;
-            if (type == fs::file_type::none || (type == fs::file_type::symlink && m_options.follow)) {
+            const bool link = type == fs::file_type::symlink;
+            if (type == fs::file_type::none || link) {
                 struct stat info {};
                 const int found = type == fs::file_type::none ? lstat(path.c_str(), &info) : stat(path.c_str(), &info);
                 if (found != 0) {
-                    // A dangling link met with --follow is told, as a name
-                    // that cannot be read.
+                    // A dangling link is told, as a name that cannot be
+                    // read.
                     m_pool.Then([this, path, failure = errno] {
                         ComplainAbout(path, failure);
                         m_ok = false;
@@ -136,6 +148,8 @@ public:
                 type = S_ISDIR(info.st_mode) ? fs::file_type::directory
                        : S_ISREG(info.st_mode) ? fs::file_type::regular
                                                : fs::file_type::unknown;
+                // A link to a folder is entered only with --follow.
+                if (link && type == fs::file_type::directory && !m_options.follow) continue;
             }
             if (type == fs::file_type::directory) Walk(path);
             else if (type == fs::file_type::regular) HashOne(path, kRegularFile);

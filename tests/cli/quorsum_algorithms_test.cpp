@@ -57,6 +57,16 @@ TEST(QuorsumAlgorithms, SameAsRhash) {
                 << name << " over " << size << " bytes";
         }
     }
+    // Standard input is named as rhash names it, "(stdin)" (BLAKE2b's is
+    // b2sum's "-"; CRC32's lines are SFV lines in rhash's default output).
+    const std::string file = dir.Write("in", "standard input");
+    for (const char* name : {"md4", "tiger", "ripemd160", "whirlpool", "sha3-256", "blake2s", "crc32c"})
+        EXPECT_EQ(Shell(kQuorsum + " -a " + name + " < '" + file + "'").out,
+                  Shell(std::string("rhash --") + name + " - < '" + file + "'").out)
+            << name;
+    EXPECT_EQ(Shell(kQuorsum + " -a blake2b < '" + file + "'").out, Shell("b2sum < '" + file + "'").out);
+    EXPECT_EQ(Shell(kQuorsum + " --sfv < '" + file + "'").out,
+              Shell("rhash --sfv - < '" + file + "' | grep -v '^;'").out);
 }
 
 // Several algorithms give BSD lines in catalogue order, whatever order -a
@@ -79,8 +89,9 @@ TEST(QuorsumAlgorithms, SeveralAlgorithmsMessagesAndCase) {
     EXPECT_EQ(Quorsum("-m abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  (message)\n");  // SHA-256 by default
 }
 
-// -r walks folders in sorted order; links inside are followed only when
-// asked; a folder without -r is an error and the rest goes on.
+// -r walks folders in sorted order; links to files inside are hashed, links
+// to folders entered only when asked; a folder without -r is an error and the
+// rest goes on.
 TEST(QuorsumAlgorithms, RecursiveWalk) {
     TempDir dir;
     const std::string root = dir.path().string();
@@ -89,11 +100,12 @@ TEST(QuorsumAlgorithms, RecursiveWalk) {
     dir.Write("tree/a", "a");
     dir.Write("tree/c", "c");
     std::filesystem::create_symlink(dir.path() / "tree/a", dir.path() / "tree/link");
+    std::filesystem::create_directory_symlink(dir.path() / "tree/b", dir.path() / "tree/linked-folder");
     const std::string walked = Quorsum("-a md5 -r '" + root + "/tree'");
     EXPECT_EQ(walked, CoreutilsLine("md5sum", root + "/tree/a") + CoreutilsLine("md5sum", root + "/tree/b/z") +
-                          CoreutilsLine("md5sum", root + "/tree/c"));
+                          CoreutilsLine("md5sum", root + "/tree/c") + CoreutilsLine("md5sum", root + "/tree/link"));
     const std::string followed = Quorsum("-a md5 -r --follow '" + root + "/tree'");
-    EXPECT_NE(followed.find(root + "/tree/link\n"), std::string::npos);
+    EXPECT_NE(followed.find(root + "/tree/linked-folder/z\n"), std::string::npos);
     const Result folder = Shell(kQuorsum + " '" + root + "/tree' '" + root + "/tree/a' 2>&1");
     EXPECT_EQ(folder.status, 1);
     EXPECT_EQ(folder.out, "quorsum: " + root + "/tree: Is a directory\n" + Quorsum("'" + root + "/tree/a'"));
@@ -215,6 +227,24 @@ TEST(QuorsumAlgorithms, SfvWrittenAsRhashWritesIt) {
     const Result refused = in(kQuorsum + " --sfv -a md5 c");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.out.find("--sfv option writes CRC32 alone"), std::string::npos) << refused.out;
+    // SFV has no escapes: a backslash is written as it stands (rhash's own
+    // line for a copy under a plain name, renamed), a newline is refused.
+    in("cp c 'back\\slash' && cp c plain");
+    EXPECT_EQ(in(kQuorsum + " --sfv 'back\\slash'").out,
+              in("rhash --sfv plain | grep -v '^;' | sed 's/^plain/back\\\\slash/'").out);
+    in("cp c \"$(printf 'new\\nline')\"");
+    const Result newline = in(kQuorsum + " --sfv new*line");
+    EXPECT_EQ(newline.status, 1);
+    EXPECT_EQ(newline.out, "quorsum: 'new'$'\\n''line': an SFV line cannot hold a name with a newline\n");
+    // The options given are the ones named.
+    for (const auto& [given, named] : std::vector<std::pair<std::string, std::string>>{
+             {"--every --sfv", "the --every option cannot be combined with --sfv"},
+             {"--sfv --all", "the --all option cannot be combined with --sfv"},
+             {"-a md5 --every", "the --algorithm option cannot be combined with --every"}}) {
+        const Result misuse = in(kQuorsum + " " + given + " c");
+        EXPECT_EQ(misuse.status, 1) << given;
+        EXPECT_EQ(misuse.out.rfind("quorsum: " + named, 0), 0u) << given << ": " << misuse.out;
+    }
 }
 
 // xxhsum 0.8.1 beside quorsum: the same lines for each variant (XXH3 only as
@@ -237,9 +267,22 @@ TEST(QuorsumAlgorithms, BesideXxhsum) {
         in(xxhsum + " 'a b' c > " + theirs + " && " + quorsum + " 'a b' c > ours");
         EXPECT_EQ(in(kQuorsum + " -c " + theirs).out, "a b: OK\nc: OK\n") << algorithm;
         EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
+        // xxhsum --little-endian --tag lines, read back; they fail once the
+        // file changed.
+        in(xxhsum + " --tag --little-endian 'a b' c > le");
+        EXPECT_EQ(in(kQuorsum + " -c le").out, "a b: OK\nc: OK\n") << algorithm;
+        // Standard input and a name with a backslash, as xxhsum writes them,
+        // and read back by it.
+        EXPECT_EQ(in(quorsum + " < c").out, in(xxhsum + " < c").out) << algorithm;
+        in("cp c 'back\\slash'");
+        EXPECT_EQ(in(quorsum + " 'back\\slash'").out, in(xxhsum + " 'back\\slash'").out) << algorithm;
+        in(quorsum + " 'back\\slash' > ours");
+        EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
+        EXPECT_EQ(in(quorsum + " -c ours").out, "back\\slash: OK\n") << algorithm;
         in("echo changed > c");
         EXPECT_EQ(in(kQuorsum + " -c --status " + theirs).status, 1) << algorithm;
         EXPECT_EQ(in("xxhsum -c --status " + theirs).status, 1) << algorithm;
+        EXPECT_EQ(in(kQuorsum + " -c --status le").status, 1) << algorithm;
         in("head -c 100000 /dev/zero | tr '\\0' c > c");
     }
 }

@@ -75,6 +75,11 @@ TEST(QuorsumCheckVerdicts, Blake3IsRefusedNotMisread) {
     EXPECT_NE(tagged.out.find("mixed: 1: BLAKE3 is not supported"), std::string::npos) << tagged.out;
     EXPECT_NE(tagged.out.find("a: OK\n"), std::string::npos) << tagged.out;
     EXPECT_NE(tagged.out.find("WARNING: 1 line could not be checked"), std::string::npos) << tagged.out;
+    // Asked for by name, it gives the reason rather than the names it has.
+    const ShellResult asked = Shell("cd '" + root + "' && " + quorsum + " -a BLAKE3 a 2>&1");
+    EXPECT_EQ(asked.status, 1);
+    EXPECT_EQ(asked.out, "quorsum: BLAKE3 is not supported: Debian 12 packages no BLAKE3 library; b3sum computes it\n"
+                         "Try 'quorsum --help' for more information.\n");
 }
 
 // A file that no longer has the digest the list was written with must fail,

@@ -118,6 +118,8 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"b2sum", "blake2b", "-l 256 " + kOddNames},
         {"b2sum", "blake2b", "--tag -l 160 abc empty"},
         {"b2sum", "blake2b", "-l 8 abc"},
+        {"b2sum", "blake2b", "-l 0 abc"},  // the default length
+        {"b2sum", "blake2b", "--tag -l 0 abc"},
         {"b2sum", "blake2b", "-c short.b2"},
         {"b2sum", "blake2b", "-l 256 -c short.b2"},
         // Checking
@@ -228,11 +230,13 @@ TEST(QuorsumBesideCoreutils, ListsCheckedWithoutNamingTheAlgorithm) {
 TEST(QuorsumBesideCoreutils, SumsAsCksumAndSumPrintThem) {
     Workspace ws;
     ASSERT_EQ(ws.Run("head -c 5000 /dev/urandom > big && head -c 1024 /dev/urandom > kib && head -c 1025 /dev/urandom > "
-                     "kib1 && head -c 70000 /dev/urandom > many")
+                     "kib1 && head -c 70000 /dev/urandom > many && head -c 8421634 /dev/zero | tr '\\0' '\\377' > ff")
                   .status,
               0);
     const std::string quorsum = QUORSUM_EXECUTABLE;
-    const std::string files = "abc empty big kib kib1 many 'a b' 'back\\slash'";
+    // ff: 0xFF bytes enough for the System V sum's first fold to carry
+    // into bit 16, which only its second fold takes back.
+    const std::string files = "abc empty big kib kib1 many ff 'a b' 'back\\slash'";
     const std::pair<const char*, const char*> tools[] = {
         {"crc", "cksum"}, {"crc", "cksum -a crc"}, {"bsd", "sum -r"}, {"bsd", "cksum -a bsd"},
         {"sysv", "sum -s"}, {"sysv", "cksum -a sysv"}};

@@ -36,8 +36,9 @@ TEST(QuorsumWalk, TrapsEndAndFail) {
          0},
         {"a dangling link, followed", "ln -s nowhere tree/dangling", "-r --follow tree",
          "quorsum: tree/dangling: No such file or directory\n", 1},
-        {"a dangling link, not followed", "ln -s nowhere tree/dangling", "-r tree", "", 0},
-        {"links are not followed without --follow", "ln -s . tree/up", "-r tree", "", 0},
+        {"a dangling link, not followed", "ln -s nowhere tree/dangling", "-r tree",
+         "quorsum: tree/dangling: No such file or directory\n", 1},
+        {"links to folders are not followed without --follow", "ln -s . tree/up", "-r tree", "", 0},
     };
     for (const WalkCase& c : cases) {
         TempDir dir;
@@ -53,6 +54,29 @@ TEST(QuorsumWalk, TrapsEndAndFail) {
         EXPECT_EQ(run.out.find(CommandOutput("cd '" + root + "' && md5sum tree/f")), 0u) << c.what << ":\n" << run.out;
         EXPECT_EQ(run.out.find("tree/f", run.out.find("tree/f") + 1), std::string::npos) << c.what << ":\n" << run.out;
     }
+}
+
+// Without --follow a walk takes what rhash -r takes: links to files are
+// hashed, links to folders are not entered, FIFOs are skipped, a dangling link
+// fails the run. With --follow, links to folders are entered too.
+TEST(QuorsumWalk, LinksAsRhashTakesThem) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    ASSERT_EQ(Shell("cd '" + root + "' && mkdir -p tree/sub && echo a > tree/a && echo s > tree/sub/s && "
+                    "ln -s a tree/to-file && ln -s sub tree/to-folder && ln -s nowhere tree/dangling && mkfifo tree/fifo")
+                  .status,
+              0);
+    // The names hashed, sorted, and the status.
+    const auto names = [&root](const std::string& command) {
+        const ShellResult run = Shell("cd '" + root + "' && timeout 10 " + command + " 2>/dev/null | sed 's/^[0-9a-f]*  //' | sort");
+        return run.out;
+    };
+    const std::string quorsum = QuorsumUnderTest();
+    EXPECT_EQ(names(quorsum + " -r tree"), names("rhash --md5 -r tree"));
+    EXPECT_EQ(names(quorsum + " -r tree"), "tree/a\ntree/sub/s\ntree/to-file\n");
+    EXPECT_EQ(names(quorsum + " -r --follow tree"), "tree/a\ntree/sub/s\ntree/to-file\ntree/to-folder/s\n");
+    EXPECT_EQ(Shell("cd '" + root + "' && timeout 10 " + quorsum + " -r tree >/dev/null 2>&1").status,
+              Shell("cd '" + root + "' && rhash -r tree >/dev/null 2>&1").status);
 }
 
 // Permissions only apply to an unprivileged user: the walk runs as nobody.
