@@ -21,6 +21,7 @@ packages=(
   clang libclang-rt-14-dev # the check-list parser's libFuzzer target (ASan, UBSan)
   libtsan2                 # ThreadSanitizer runtime: quorsum's thread tests run on a TSan build
   bsdutils                 # script(1): the progress test gives quorsum a terminal
+  zsh fish tmux            # the completion test types into bash, zsh and fish (tmux), as a user does
   desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
   lintian                  # checks the Debian package
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent

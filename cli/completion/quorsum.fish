@@ -1,6 +1,18 @@
 # fish completion for quorsum.
-set -l algorithms md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128 ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c xxh32 xxh64 xxh3 xxh128 crc bsd sysv
-complete -c quorsum -s a -l algorithm -x -a "$algorithms" -d 'Use the algorithms in a comma-separated list'
+# The names after -a form a comma-separated list: the last one is completed,
+# after those already given; each is described by its own caption, not by
+# the option's description.
+function __quorsum_algorithms
+    set -l token (commandline -ct)
+    set -l given (string match -r -- '^(?:--algorithm=|-a)?((?:[^,]*,)*)[^,]*$' $token)[2]
+    printf "$given%s\t%s\n" \
+        md5 MD5 md2 MD2 md4 MD4 crc32 CRC32 adler32 Adler32 sha1 SHA-1 sha224 SHA-224 sha256 SHA-256 \
+        sha384 SHA-384 sha512 SHA-512 tiger Tiger ripemd160 RIPEMD-160 ripemd128 RIPEMD-128 ripemd256 RIPEMD-256 \
+        whirlpool WHIRLPOOL panama 'Panama (LE)' sha3-224 SHA3-224 sha3-256 SHA3-256 sha3-384 SHA3-384 \
+        sha3-512 SHA3-512 blake2b BLAKE2b blake2s BLAKE2s sm3 SM3 crc32c CRC32C xxh32 XXH32 xxh64 XXH64 xxh3 XXH3 \
+        xxh128 XXH128 crc "cksum's CRC" bsd 'BSD sum' sysv 'System V sum'
+end
+complete -c quorsum -s a -l algorithm -x -a '(__quorsum_algorithms)' -d 'Use the algorithms in a comma-separated list'
 complete -c quorsum -l all -d "Use the window's sixteen algorithms"
 complete -c quorsum -l every -d 'Use every algorithm'
 complete -c quorsum -s b -l binary -d 'Read in binary mode'

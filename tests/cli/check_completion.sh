@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# The bash completion answers as a user expects, and offers every long option
-# that quorsum --help lists.
-#   check_completion.sh COMPLETION-FILE QUORSUM
+# The completions answer as a user expects, each in its own shell: bash and
+# zsh typed into in tmux (Tab pressed, the screen read back), fish asked with
+# its own `complete -C`. bash also offers every long option --help lists.
+#   check_completion.sh COMPLETION-FOLDER QUORSUM
 set -euo pipefail
-source "$1"
+completions=$(cd "$1" && pwd)
+quorsum=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+work=$(mktemp -d)
+servers=()
+trap 'for s in "${servers[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done; rm -rf "$work"' EXIT
+cd "$work"
+mkdir dir && touch "with space.iso" with dir/inside
+
+fail() { printf '%s\n' "$*" >&2; exit 1; }
+expect() {
+    local what=$1 expected=$2 actual=$3
+    [[ "$actual" == "$expected" ]] || fail "$(printf '%s: expected\n%s\ngot\n%s' "$what" "$expected" "$actual")"
+}
+
+# --- bash: the function bash calls, word by word ---
+source "$completions/quorsum.bash"
 complete_line() {  # the words of a command line, the last one being completed
     COMP_WORDS=("$@")
     COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))
@@ -11,17 +27,59 @@ complete_line() {  # the words of a command line, the last one being completed
     _quorsum
     printf '%s\n' "${COMPREPLY[@]}"
 }
-expect() {
-    local what=$1 expected=$2 actual=$3
-    [[ "$actual" == "$expected" ]] || { printf '%s: expected\n%s\ngot\n%s\n' "$what" "$expected" "$actual" >&2; exit 1; }
-}
 expect "quorsum -a sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
     "$(complete_line quorsum -a sh)"
 expect "quorsum --ch" "--check" "$(complete_line quorsum --ch)"
 expect "quorsum -a md5,bl" "$(printf '%s\n' md5,blake2b md5,blake2s)" "$(complete_line quorsum -a md5,bl)"
 expect "quorsum --algorithm cr" "$(printf '%s\n' crc32 crc32c crc)" "$(complete_line quorsum --algorithm cr)"
+expect "quorsum --algorithm=xxh1" "xxh128" "$(complete_line quorsum --algorithm = xxh1)"
+expect "quorsum --algorithm=" "md5" "$(complete_line quorsum --algorithm = | head -n 1)"
+expect "quorsum wi" "$(printf '%s\n' 'with space.iso' with)" "$(complete_line quorsum wi | sort -r)"
+expect "quorsum -r di" "dir" "$(complete_line quorsum -r di)"
 offered=$(complete_line quorsum --)
-for option in $("$2" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-    grep -qx -- "$option" <<<"$offered" || { echo "$option is in --help but not completed" >&2; exit 1; }
+for option in $("$quorsum" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -qx -- "$option" <<<"$offered" || fail "$option is in --help but not completed by bash"
 done
-echo "completion answers as expected"
+
+# --- bash and zsh, typed into: the command line after Tab, as the screen shows it ---
+start_shell() {  # a fresh shell in the work folder, prompt '> ', on a tmux server of its own
+    server=quorsum-completion-$$-${#servers[@]}
+    servers+=("$server")
+    tmux -L "$server" new-session -d -x 200 -y 40 "env -i HOME=$work TERM=xterm PATH=/usr/bin:/bin $1"
+    tmux -L "$server" send-keys "$2; PS1='> '; clear; echo ready" Enter
+    wait_for "^ready" "$1 start-up"
+}
+wait_for() {  # a line of the screen matching $1, within 20 s
+    local deadline=$((SECONDS + 20))
+    until tmux -L "$server" capture-pane -p | grep -qE -- "$1"; do
+        ((SECONDS < deadline)) || fail "$(printf '%s: no line matching %s on the screen:\n%s' "$2" "$1" \
+            "$(tmux -L "$server" capture-pane -p | grep -v '^$')")"
+        sleep 0.1
+    done
+}
+typed() {  # keys typed, then the screen must show a line matching $2
+    tmux -L "$server" send-keys C-u "$1" Tab Tab
+    wait_for "$2" "$3: $1<Tab><Tab>"
+}
+start_shell "bash --norc --noprofile -i" "source '$completions/quorsum.bash'"
+typed "quorsum with" "with space\\.iso" bash
+typed "quorsum --algorithm=sha3-2" "sha3-224 +sha3-256" bash
+typed "quorsum -r di" "^> quorsum -r dir/" bash
+typed "quorsum -a md5,xxh1" "^> quorsum -a md5,xxh128" bash
+
+start_shell "zsh -f" "fpath=('$completions' \$fpath); autoload -Uz compinit; compinit -u"
+typed "quorsum -a md5,bl" "^> quorsum -a md5,blake2" zsh
+typed "quorsum --algorithm=xxh1" "^> quorsum --algorithm=xxh128" zsh
+typed "quorsum wi" "with\\\\ space\\.iso|with space\\.iso" zsh
+typed "quorsum -r di" "^> quorsum -r dir/" zsh
+
+# --- fish: its own completion engine ---
+fish_complete() { fish --no-config -c "source '$completions/quorsum.fish'; complete -C '$1'"; }
+expect "fish: quorsum -a md5,bl" "$(printf 'md5,blake2b\tBLAKE2b\nmd5,blake2s\tBLAKE2s')" "$(fish_complete 'quorsum -a md5,bl')"
+expect "fish: quorsum --algorithm=xxh1" "$(printf -- '--algorithm=xxh128\tXXH128')" \
+    "$(fish_complete 'quorsum --algorithm=xxh1')"
+expect "fish: quorsum --algo" "$(printf -- '--algorithm\tUse the algorithms in a comma-separated list')" \
+    "$(fish_complete 'quorsum --algo')"
+expect "fish: quorsum wi" "$(printf '%s\n' with 'with space.iso')" "$(fish_complete 'quorsum wi')"
+
+echo "completion answers as expected in bash, zsh and fish"
