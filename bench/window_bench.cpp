@@ -6,7 +6,10 @@
 //   window_bench [--size-mib N] [--reps N]
 #include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,24 +44,42 @@ int main(int argc, char** argv) {
     form.RadioButtonFile->setChecked(true);
     form.EditInputFile->setText(QString::fromStdString(file));
     std::printf("platform %s, %zu MiB, best of %d\n\n", qPrintable(QGuiApplication::platformName()), sizeMiB, reps);
-    std::printf("| algorithms | window (s) | engine run (s) | plain loop (s) | window / run | window / plain |\n"
-                "|---|---:|---:|---:|---:|---:|\n");
+    std::printf("| algorithms | window (s) | engine run (s) | plain loop (s) | window / run | window / plain | "
+                "longest wait (ms) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|\n");
+    // The longest the window's thread leaves its events waiting during a
+    // run: how long a window manager's ping or a screen reader's question
+    // may wait for an answer. A timer that fires whenever events are handled
+    // measures the gaps between breaths.
+    double longestWait = 0;
+    Clock::time_point lastBreath = Clock::now();
+    QTimer breath;
+    breath.setInterval(0);
+    QObject::connect(&breath, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(now - lastBreath).count());
+        lastBreath = now;
+    });
     const std::vector<std::vector<std::size_t>> cases = {{0}, {15}, {0, 3, 5, 7}};
     TimePlainLoop(file, {0});
     for (const auto& rows : cases) {
         for (std::size_t r = 0; r < kAlgorithmCount; ++r) form.CheckBox(r)->setChecked(false);
         for (std::size_t r : rows) form.CheckBox(r)->setChecked(true);
         double window = 1e9, plain = 1e9, run = 1e9;
+        longestWait = 0;
         for (int i = 0; i < reps; ++i) {
             plain = std::min(plain, TimePlainLoop(file, rows));
             run = std::min(run, TimeRun(file, rows));
             const auto start = Clock::now();
+            lastBreath = start;
+            breath.start();
             form.Button1Click(static_cast<QObject*>(form.Button1));
+            breath.stop();
             window = std::min(window, Seconds(start));
             app.processEvents();
         }
-        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f |\n", Name(rows).c_str(), window, run, plain, window / run,
-                    window / plain);
+        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", Name(rows).c_str(), window, run, plain,
+                    window / run, window / plain, longestWait);
         std::fflush(stdout);
     }
     std::filesystem::remove_all(dir);

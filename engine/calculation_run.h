@@ -8,8 +8,10 @@
 
 namespace quorlin {
 
-// How often a file run hands the window's thread back to the toolkit.
-inline constexpr std::chrono::milliseconds kBreathInterval{100};
+// How often a file run hands the window's thread back to the toolkit: often
+// enough that a screen reader asking the window for a property during a run
+// has its answer within 50 ms.
+inline constexpr std::chrono::milliseconds kBreathInterval{30};
 
 // Reads the chosen source once, feeds it to every ticked algorithm in catalogue
 // order, drives the progress bar and writes each ticked algorithm's text into

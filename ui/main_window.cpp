@@ -95,8 +95,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         m_resultFields[row]->ExtendContextMenu = [this, row](QMenu* menu) {
             menu->addSeparator();
             QAction* compare = menu->addAction(QStringLiteral("Compare with Clipboard"));
-            const std::string digest = m_resultFields[row]->text().toStdString();
-            compare->setEnabled(DigestInText(digest) && DigestInText(QGuiApplication::clipboard()->text().toStdString()));
+            // Offered whenever there is something to compare: a clipboard
+            // without a digest is told so, with what it holds.
+            compare->setEnabled(DigestInText(m_resultFields[row]->text().toStdString()) &&
+                                !QGuiApplication::clipboard()->text().trimmed().isEmpty());
             // Once the menu has closed.
             connect(compare, &QAction::triggered, this, [this, row] { CompareWithClipboard(row); }, Qt::QueuedConnection);
         };
@@ -329,6 +331,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The whole digest, for a field too narrow to show it: fixed-width digits in
 // lines of 64, nothing between them that a copy would carry.
+QString DigestDescription(const QString& digest) {
+    QStringList lines;
+    for (qsizetype at = 0; at < digest.size(); at += 64) lines << digest.mid(at, 64);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString DigestToolTip(const QString& digest) {
     if (digest.isEmpty()) return {};
     QStringList lines;
@@ -360,101 +368,10 @@ void TForm1::SetResultText(std::size_t row, const std::string& text) {
     m_resultFields[row]->setText(QString::fromStdString(text));
     m_resultFields[row]->setCursorPosition(0);
     m_resultFields[row]->setToolTip(DigestToolTip(QString::fromStdString(text)));
+    m_resultFields[row]->setAccessibleDescription(DigestDescription(QString::fromStdString(text)));
     m_fromCurrentSource.set(row);
     m_marked.reset(row);
     UpdateClipboardMatch();
-}
-
-// --- Clipboard match ------------------------------------------------------------
-
-// Any change of the source makes every result a digest of something else:
-// it keeps its text, but may no longer match.
-void TForm1::SourceChanged() {
-    m_fromCurrentSource.reset();
-    UpdateClipboardMatch();
-}
-
-// Read once per change of the clipboard, not per result: on X11 every read
-// asks the program that owns the clipboard for its text.
-void TForm1::ReadClipboard() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    // What the user copied out of this window is no published digest.
-    m_clipboardDigest.reset();
-    if (!clipboard->ownsClipboard()) {
-        if (const auto digest = DigestInText(clipboard->text().toStdString()))
-            m_clipboardDigest = QString::fromStdString(*digest);
-    }
-    UpdateClipboardMatch();
-}
-
-void TForm1::UpdateClipboardMatch() {
-    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
-        const bool matches = m_clipboardDigest && m_fromCurrentSource[row] &&
-                             m_resultFields[row]->text().compare(*m_clipboardDigest, Qt::CaseInsensitive) == 0;
-        MarkMatch(row, matches);
-    }
-}
-
-namespace {
-// A green that keeps the field's own text readable: a quarter of green over
-// the field's background, light on a light palette and dark on a dark one.
-QColor MatchTint(const QColor& base) {
-    const QColor green(0x2E, 0xCC, 0x40);
-    auto mix = [](int a, int b) { return (a * 7 + b * 3) / 10; };
-    return QColor(mix(base.red(), green.red()), mix(base.green(), green.green()), mix(base.blue(), green.blue()));
-}
-}  // namespace
-
-void TForm1::MarkMatch(std::size_t row, bool matches) {
-    TEdit* field = m_resultFields[row];
-    const QString tip = DigestToolTip(field->text());
-    if (matches) {
-        QPalette tinted = palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            tinted.setColor(group, QPalette::Base, MatchTint(palette().color(group, QPalette::Base)));
-        field->setPalette(tinted);
-        field->setToolTip(tip + QStringLiteral("<p>") + QString::fromLatin1(kMatchText) + QStringLiteral("</p>"));
-        field->setAccessibleDescription(QString::fromLatin1(kMatchText));
-    } else if (m_marked[row]) {
-        field->setPalette(QPalette());  // back to the window's colours
-        field->setToolTip(tip);
-        field->setAccessibleDescription(QString());
-    }
-    m_marked[row] = matches;
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // A new palette (a theme switched) gets a tint of its own.
-    if (event->type() == QEvent::PaletteChange) {
-        for (std::size_t row = 0; row < kAlgorithmCount; ++row)
-            if (m_marked[row]) MarkMatch(row, true);
-    }
-}
-
-QString ComparisonDetails(const QString& result, const QString& clipboard) {
-    const auto diff = FirstDifference(result.toStdString(), clipboard.toStdString());
-    QString text = QStringLiteral("<pre style=\"font-family: monospace\">Result:    ") + result +
-                   QStringLiteral("\nClipboard: ") + clipboard.toUpper();
-    if (diff) {
-        text += QStringLiteral("\n           ") + QString(static_cast<qsizetype>(*diff), QLatin1Char(' ')) +
-                QStringLiteral("^ first difference, digit %1").arg(*diff + 1);
-    }
-    return text + QStringLiteral("</pre>");
-}
-
-void TForm1::CompareWithClipboard(std::size_t row) {
-    const QString result = m_resultFields[row]->text();
-    const auto copied = DigestInText(QGuiApplication::clipboard()->text().toStdString());
-    if (!copied || !DigestInText(result.toStdString())) return;
-    const QString clipboard = QString::fromStdString(*copied);
-    const bool same = !FirstDifference(result.toStdString(), *copied);
-    const QString name = QString::fromUtf8(kCatalogue[row].caption);
-    QMessageBox box(same ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("Compare with Clipboard"),
-                    same ? name + QStringLiteral(" matches the clipboard.") : name + QStringLiteral(" does NOT match the clipboard."),
-                    QMessageBox::Ok, this);
-    box.setInformativeText(ComparisonDetails(result, clipboard));
-    box.exec();
 }
 
 void TForm1::SetProgressPosition(int position) { m_progress->SetPosition(position); }

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "calculation_window.h"
+#include "clipboard_digest.h"
 #include "toolkit_controls.h"
 #include "toolkit_open_dialog.h"
 #include "toolkit_progress_bar.h"
@@ -104,14 +106,20 @@ private:
     // The clipboard match: a result field computed from the source now
     // chosen whose digest equals the one on the clipboard is tinted and
     // says so. Computed from nothing but the fields and the clipboard.
+    // The digest on the clipboard may name its algorithm, and a whole list
+    // names files: only the result of that algorithm, or of one at least as
+    // strong, and the line of the chosen file count (clipboard_match.cpp).
     void ReadClipboard();
     void UpdateClipboardMatch();
     void SourceChanged();
     void MarkMatch(std::size_t row, bool matches);
     void CompareWithClipboard(std::size_t row);
+    const ClipboardReading& ClipboardNow();
     std::bitset<kAlgorithmCount> m_fromCurrentSource;
     std::bitset<kAlgorithmCount> m_marked;
-    std::optional<QString> m_clipboardDigest;  // none, or the user copied it from here
+    std::string m_clipboardText;       // empty too when the user copied it from here
+    std::string m_clipboardReadFor;    // the file name m_clipboardReading was read for
+    std::optional<ClipboardReading> m_clipboardReading;  // none: to be read again
 
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};
@@ -124,7 +132,8 @@ private:
 };
 
 // The text of the box "Compare with Clipboard" shows below its verdict: both
-// digests, one above the other, and a caret under the first difference.
+// digests whole, one above the other in groups of eight digits, each digit
+// that differs marked in both, and the place of the first difference.
 QString ComparisonDetails(const QString& result, const QString& clipboard);
 
 // The program-wide main window.
@@ -140,6 +149,10 @@ std::string MemoBytes(const QPlainTextEdit& memo);
 
 // The tooltip of a result field: its whole digest, fixed-width, in lines of 64.
 QString DigestToolTip(const QString& digest);
+// What a screen reader says of a result field beyond its text: the digest in
+// lines of 64, as plain text (a description left empty would be the
+// tooltip's markup).
+QString DigestDescription(const QString& digest);
 
 // What a result field says when it matches the clipboard.
 inline constexpr char kMatchText[] = "Matches the digest on the clipboard";

@@ -78,16 +78,22 @@ void TApplication::ReplayHeldInput() {
     }
 }
 
+// While input is held the pointer says so: clicks and keys wait. A box shown
+// meanwhile takes input, and the pointer over it is the usual one.
 UserInputHold::UserInputHold() {
     if (auto* app = Application()) app->HoldUserInput();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 UserInputHold::~UserInputHold() {
+    QGuiApplication::restoreOverrideCursor();
     if (auto* app = Application()) app->ReleaseUserInput();
 }
 UserInputHoldSuspended::UserInputHoldSuspended() {
     if (auto* app = Application()) app->SuspendHold();
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 UserInputHoldSuspended::~UserInputHoldSuspended() {
+    QGuiApplication::restoreOverrideCursor();
     if (auto* app = Application()) app->ResumeHold();
 }
 

@@ -1,5 +1,8 @@
 #include "toolkit_controls.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -62,6 +65,15 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     m_focusByActivation = false;
+    // Shift+F10 opens the context menu, as the Menu key does: most laptop
+    // keyboards have no Menu key. Qt leaves it to the widget.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        QCoreApplication::sendEvent(this, &menuEvent);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

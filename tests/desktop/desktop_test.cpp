@@ -137,6 +137,24 @@ TEST_F(OnDesktop, RightClickSelectsTheWholeDigestForCopy) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
 }
 
+// Shift+F10, a real key press on a keyboard without a Menu key, opens the
+// result's menu with Compare with Clipboard.
+TEST_F(OnDesktop, ShiftF10OpensAResultsMenu) {
+    form->CheckBox(RowOf("SHA-256"))->setChecked(true);
+    Calculate();
+    ui::TEdit* field = form->ResultField(RowOf("SHA-256"));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    Key("shift+F10");
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    bool compare = false;
+    for (QAction* action : menu->actions()) compare |= action->text() == QLatin1String("Compare with Clipboard");
+    EXPECT_TRUE(compare);
+    Key("Escape");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
 // The clipboard set by another program (xclip) marks the matching result;
 // the same digest copied out of the window itself marks nothing.
 TEST_F(OnDesktop, ClipboardOfAnotherProgramMarksTheMatchingResult) {

@@ -5,6 +5,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include "independent_tools.h"
 #include "temp_dir.h"
@@ -34,6 +38,29 @@ TEST_F(WindowCalculation, TypedTextAndTickedBoxesFillTheRightFields) {
     EXPECT_TRUE(Field("EditSHA1")->text().isEmpty());
     EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->value(), 2);
     EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->maximum(), 2);
+}
+
+// While a file run holds the user's input the pointer shows it is busy; a
+// box during the run, and the window after it, have the usual pointer.
+TEST_F(WindowCalculation, PointerIsBusyWhileTheRunHoldsInput) {
+    TempDir dir;
+    const std::string file = dir.Write("slow.bin", std::string(16 << 20, 'q'));  // MD2: a run of many breaths
+    form->DropFile(QString::fromStdString(file));
+    Click(Control("CheckBoxMD2"));
+    std::vector<Qt::CursorShape> seen;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        seen.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+    });
+    look.start();
+    form->Button1->click();
+    look.stop();
+    ASSERT_FALSE(seen.empty()) << "the run let the toolkit breathe";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Qt::WaitCursor), static_cast<long>(seen.size()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer is the usual one after the run";
+    EXPECT_FALSE(Field("EditMD2")->text().isEmpty());
 }
 
 TEST_F(WindowCalculation, FileModeMessagesOpenAtTheComputedPlace) {

@@ -5,7 +5,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 
 #include "recording_window.h"
 #include "temp_dir.h"
@@ -16,6 +22,10 @@ namespace {
 
 constexpr char kAbcSha256[] = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
 constexpr char kAbcMd5[] = "900150983CD24FB0D6963F7D28E17F72";
+constexpr char kAbcMd4[] = "A448017AAF21D8525FC10AE87AA6729D";  // RFC 1320
+constexpr char kAbcSha512[] =  // FIPS 180-2
+    "DDAF35A193617ABACC417349AE20413112E6FA4E89A97EA20A9EEEE64B55D39A2192992A274FC1A836BA3C23A3FEEBBD"
+    "454D4423643CE80E2A9AC94FA54CA49F";
 
 class ClipboardMatch : public WindowTest {
 protected:
@@ -57,6 +67,53 @@ TEST_F(ClipboardMatch, MarksTheEqualDigestOfTheChosenSourceOnly) {
     EXPECT_FALSE(Marked(Sha256())) << "the clipboard changed";
     Copy(QString::fromLatin1(kAbcMd5));
     EXPECT_TRUE(Marked(Md5()));
+    EXPECT_FALSE(Marked(Sha256()));
+    // Screen readers get the digest as plain text, never the tooltip's markup.
+    EXPECT_EQ(Sha256()->accessibleDescription(), QLatin1String(kAbcSha256));
+}
+
+// The forms download pages give a digest in mark the result; a digest said
+// to be another algorithm's, or taken for one stronger than the result's,
+// marks nothing.
+TEST_F(ClipboardMatch, FormsOfPagesAndNamedAlgorithms) {
+    form->CheckBox(RowOf("MD4"))->setChecked(true);
+    Calculate();
+    const QString sha = QString::fromLatin1(kAbcSha256).toLower();
+    const struct {
+        const char* what;
+        QString clipboard;
+        TEdit* marked;  // nullptr: none
+    } rows[] = {
+        {"SHA256: d", QStringLiteral("SHA256: ") + sha, Sha256()},
+        {"GitHub's sha256:d", QStringLiteral("sha256:") + sha, Sha256()},
+        {"a heading line above", QStringLiteral("SHA-256 checksum\n") + sha, Sha256()},
+        {"one blank before the name", sha + QStringLiteral(" abc.iso"), Sha256()},
+        {"quoted, with a full stop", QLatin1Char('"') + sha + QStringLiteral("\"."), Sha256()},
+        {"0x before it", QStringLiteral("0x") + sha, Sha256()},
+        {"named another algorithm of its length", QStringLiteral("SHA3-256: ") + sha, nullptr},
+        {"named SHA-1", QStringLiteral("SHA1 (abc) = ") + sha, nullptr},
+        {"an MD4 digest taken for MD5's", QString::fromLatin1(kAbcMd4), nullptr},
+        {"an MD4 digest said to be MD4's", QStringLiteral("MD4: ") + QLatin1String(kAbcMd4),
+         form->ResultField(RowOf("MD4"))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Copy(row.clipboard);
+        for (TEdit* field : {Sha256(), Md5(), form->ResultField(RowOf("MD4"))})
+            EXPECT_EQ(Marked(field), field == row.marked) << field->objectName().toStdString();
+    }
+}
+
+// A whole list on the clipboard: the line of the chosen file counts.
+TEST_F(ClipboardMatch, TheChosenFilesLineOfAList) {
+    TempDir dir;
+    const QString file = QString::fromStdString(dir.Write("abc.txt", "abc"));
+    form->DropFile(file);
+    Calculate();
+    Copy(QString(64, QLatin1Char('0')) + QStringLiteral("  first.iso\n") + QString::fromLatin1(kAbcSha256).toLower() +
+         QStringLiteral("  abc.txt\n") + QString(64, QLatin1Char('1')) + QStringLiteral("  last.iso\n"));
+    EXPECT_TRUE(Marked(Sha256()));
+    QTest::keyClick(form->EditInputFile, Qt::Key_X);  // now another file's name
     EXPECT_FALSE(Marked(Sha256()));
 }
 
@@ -129,19 +186,26 @@ QAction* CompareAction(TEdit* field) {
 
 TEST_F(ClipboardMatch, CompareWithClipboardSaysWhetherAndWhere) {
     Calculate();
+    const QString sha = QString::fromLatin1(kAbcSha256);
     struct Case {
         const char* what;
         QString clipboard;
         QMessageBox::Icon icon;
         QString verdict;
-        QString marker;  // in the details
+        QStringList details;  // each in the details
     } cases[] = {
-        {"match", QString::fromLatin1(kAbcSha256).toLower(), QMessageBox::Information,
-         QStringLiteral("SHA-256 matches the clipboard."), QString()},
-        {"mismatch at digit 5", QStringLiteral("BA781xBF").replace(QLatin1Char('x'), QLatin1Char('7')) +
-                                    QString::fromLatin1(kAbcSha256).mid(8),
-         QMessageBox::Warning, QStringLiteral("SHA-256 does NOT match the clipboard."),
-         QStringLiteral("           ") + QString(5, QLatin1Char(' ')) + QStringLiteral("^ first difference, digit 6")},
+        {"match", sha.toLower(), QMessageBox::Information, QStringLiteral("SHA-256 matches the clipboard."),
+         {QStringLiteral("BA7816BF 8F01CFEA 414140DE 5DAE2223\nB00361A3 96177A9C B410FF61 F20015AD")}},
+        {"mismatch at digit 6", sha.left(5) + QLatin1Char('0') + sha.mid(6), QMessageBox::Warning,
+         QStringLiteral("SHA-256 does NOT match the clipboard."),
+         {QStringLiteral("First difference: digit 6 of 64."),
+          QStringLiteral("BA781<b><u><span style=\"background-color:#ffc8c8\">6</span></u></b>BF"),
+          QStringLiteral("BA781<b><u><span style=\"background-color:#ffc8c8\">0</span></u></b>BF")}},
+        {"text without a digest", QStringLiteral("hello"), QMessageBox::Warning,
+         QStringLiteral("The clipboard holds no digest."), {QStringLiteral("It holds: hello")}},
+        {"another algorithm named", QStringLiteral("SHA1: ") + sha, QMessageBox::Warning,
+         QStringLiteral("SHA-256 is not the algorithm the clipboard names."),
+         {QStringLiteral("The clipboard says its digest is SHA1; this result is SHA-256.")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,23 +221,89 @@ TEST_F(ClipboardMatch, CompareWithClipboardSaysWhetherAndWhere) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->icon, c.icon);
         EXPECT_EQ(shown->text, c.verdict);
-        EXPECT_TRUE(shown->details.contains(QStringLiteral("Result:    ") + QLatin1String(kAbcSha256)));
-        EXPECT_TRUE(shown->details.contains(QStringLiteral("Clipboard: ") + c.clipboard.toUpper()));
-        if (c.marker.isEmpty()) EXPECT_FALSE(shown->details.contains(QLatin1Char('^')));
-        else EXPECT_TRUE(shown->details.contains(c.marker)) << shown->details.toStdString();
+        for (const QString& part : c.details) EXPECT_TRUE(shown->details.contains(part)) << shown->details.toStdString();
+        if (c.icon == QMessageBox::Information) EXPECT_FALSE(shown->details.contains(QStringLiteral("First difference")));
     }
-    for (const QString& notADigest : {QStringLiteral("hello"), QString()}) {
-        Copy(notADigest);
-        QAction* compare = CompareAction(Sha256());
-        ASSERT_NE(compare, nullptr);
-        EXPECT_FALSE(compare->isEnabled()) << "clipboard without a digest";
-        QApplication::activePopupWidget()->close();
-    }
-    Copy(QString::fromLatin1(kAbcSha256));
-    QAction* compare = CompareAction(form->ResultField(RowOf("Tiger")));
+    Copy(QString());
+    QAction* compare = CompareAction(Sha256());
+    ASSERT_NE(compare, nullptr);
+    EXPECT_FALSE(compare->isEnabled()) << "an empty clipboard";
+    QApplication::activePopupWidget()->close();
+    Copy(sha);
+    compare = CompareAction(form->ResultField(RowOf("Tiger")));
     ASSERT_NE(compare, nullptr);
     EXPECT_FALSE(compare->isEnabled()) << "an empty field holds no digest";
     QApplication::activePopupWidget()->close();
+}
+
+// Shift+F10 opens a result's menu, as the Menu key does.
+TEST_F(ClipboardMatch, ShiftF10OpensTheMenu) {
+    Calculate();
+    Sha256()->setFocus();
+    QTest::keyClick(Sha256(), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    bool compare = false;
+    for (QAction* action : menu->actions()) compare |= action->text() == QLatin1String("Compare with Clipboard");
+    EXPECT_TRUE(compare);
+    menu->close();
+}
+
+// A 128-digit digest is shown whole in the compare box, nothing cut off, on
+// the screen: with the window's font, with a 16 pt desktop font, and (in the
+// _2x run of this test) on a screen scaled by 2.
+TEST_F(ClipboardMatch, CompareBoxShowsLongDigestsWhole) {
+    form->CheckBox(RowOf("SHA-512"))->setChecked(true);
+    Calculate();
+    TEdit* field = form->ResultField(RowOf("SHA-512"));
+    ASSERT_EQ(field->text(), QLatin1String(kAbcSha512));
+    const QFont original = QApplication::font();
+    for (const int points : {0, 16}) {
+        SCOPED_TRACE(points);
+        if (points > 0) {
+            QFont big = original;
+            big.setPointSize(points);
+            QApplication::setFont(big);
+        }
+        Copy(QString::fromLatin1(kAbcSha512).replace(100, 1, QLatin1Char('0')));
+        std::optional<QRect> boxRect, screenRect;
+        bool labelsWhole = true;
+        QString shownText;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || boxRect) return;
+            QCoreApplication::processEvents();
+            boxRect = box->frameGeometry();
+            screenRect = box->screen()->availableGeometry();
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty()) continue;
+                // A label narrower or lower than its text needs cuts it off.
+                const QSize need = label->sizeHint();
+                labelsWhole &= label->width() >= need.width() && label->height() >= label->heightForWidth(label->width());
+                labelsWhole &= box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size()));
+                shownText += label->text();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        QAction* compare = CompareAction(field);
+        ASSERT_NE(compare, nullptr);
+        compare->trigger();
+        QApplication::activePopupWidget()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxRect.has_value(); }, 5000));
+        poll.stop();
+        EXPECT_TRUE(labelsWhole);
+        EXPECT_TRUE(screenRect->contains(*boxRect)) << "the box lies on the screen";
+        // All 128 digits of both, in groups.
+        QString digits = shownText;
+        digits.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        EXPECT_TRUE(digits.contains(QStringLiteral("DDAF35A1 93617ABA CC417349 AE204131")));
+        EXPECT_TRUE(digits.contains(QStringLiteral("454D4423 643CE80E 2A9AC94F A54CA49F")));
+        EXPECT_TRUE(digits.contains(QStringLiteral("First difference: digit 101 of 128.")));
+    }
+    QApplication::setFont(original);
 }
 
 }  // namespace

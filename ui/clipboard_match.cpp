@@ -1,0 +1,158 @@
+// The clipboard match and "Compare with Clipboard": a result computed from
+// the source now chosen whose digest equals the one the user copied is
+// tinted and says so; the compare box shows where two digests differ.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+
+#include "clipboard_digest.h"
+#include "main_window.h"
+
+namespace quorlin::ui {
+
+// Any change of the source makes every result a digest of something else:
+// it keeps its text, but may no longer match.
+void TForm1::SourceChanged() {
+    m_fromCurrentSource.reset();
+    UpdateClipboardMatch();
+}
+
+// Read once per change of the clipboard, not per result: on X11 every read
+// asks the program that owns the clipboard for its text.
+void TForm1::ReadClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    // What the user copied out of this window is no published digest.
+    m_clipboardText = clipboard->ownsClipboard() ? std::string() : clipboard->text().toStdString();
+    m_clipboardReading.reset();
+    UpdateClipboardMatch();
+}
+
+// The digest on the clipboard for the file now chosen (of a whole list, its
+// line), read again only when the clipboard or the file changed.
+const ClipboardReading& TForm1::ClipboardNow() {
+    const std::string file = IsFileSourceChecked() ? InputFileName() : std::string();
+    if (!m_clipboardReading || file != m_clipboardReadFor) {
+        m_clipboardReading = ReadClipboardText(m_clipboardText, file);
+        m_clipboardReadFor = file;
+    }
+    return *m_clipboardReading;
+}
+
+void TForm1::UpdateClipboardMatch() {
+    const std::optional<CopiedDigest>& copied = ClipboardNow().found;
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        const bool matches = copied && m_fromCurrentSource[row] && MayMarkRow(row, *copied) &&
+                             m_resultFields[row]->text().compare(QString::fromStdString(copied->digest), Qt::CaseInsensitive) == 0;
+        MarkMatch(row, matches);
+    }
+}
+
+namespace {
+// A green that keeps the field's own text readable: a quarter of green over
+// the field's background, light on a light palette and dark on a dark one.
+QColor MatchTint(const QColor& base) {
+    const QColor green(0x2E, 0xCC, 0x40);
+    auto mix = [](int a, int b) { return (a * 7 + b * 3) / 10; };
+    return QColor(mix(base.red(), green.red()), mix(base.green(), green.green()), mix(base.blue(), green.blue()));
+}
+}  // namespace
+
+void TForm1::MarkMatch(std::size_t row, bool matches) {
+    TEdit* field = m_resultFields[row];
+    const QString tip = DigestToolTip(field->text());
+    if (matches) {
+        QPalette tinted = palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            tinted.setColor(group, QPalette::Base, MatchTint(palette().color(group, QPalette::Base)));
+        field->setPalette(tinted);
+        field->setToolTip(tip + QStringLiteral("<p>") + QString::fromLatin1(kMatchText) + QStringLiteral("</p>"));
+        field->setAccessibleDescription(QString::fromLatin1(kMatchText));
+    } else if (m_marked[row]) {
+        field->setPalette(QPalette());  // back to the window's colours
+        field->setToolTip(tip);
+        field->setAccessibleDescription(DigestDescription(field->text()));
+    }
+    m_marked[row] = matches;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new palette (a theme switched) gets a tint of its own.
+    if (event->type() == QEvent::PaletteChange) {
+        for (std::size_t row = 0; row < kAlgorithmCount; ++row)
+            if (m_marked[row]) MarkMatch(row, true);
+    }
+}
+
+namespace {
+
+constexpr int kGroup = 8;           // digits
+constexpr int kGroupsPerLine = 4;   // 32 digits a line: a 128-digit digest in four
+
+// A digest in lines of groups, each digit that differs from `other` marked
+// (bold, underlined and tinted, so that it shows without colour too).
+QString Grouped(const QString& digest, const QString& other) {
+    QString out;
+    for (qsizetype i = 0; i < digest.size(); ++i) {
+        if (i > 0 && i % (kGroup * kGroupsPerLine) == 0) out += QLatin1Char('\n');
+        else if (i > 0 && i % kGroup == 0) out += QLatin1Char(' ');
+        const QChar digit = digest[i].toUpper();
+        const bool differs = i >= other.size() || digit != other[i].toUpper();
+        out += differs ? QStringLiteral("<b><u><span style=\"background-color:#ffc8c8\">%1</span></u></b>").arg(digit)
+                       : QString(digit);
+    }
+    return out;
+}
+
+}  // namespace
+
+QString ComparisonDetails(const QString& result, const QString& clipboard) {
+    const auto diff = FirstDifference(result.toStdString(), clipboard.toStdString());
+    QString text = QStringLiteral("<p>Result:</p><pre style=\"font-family: monospace\">") + Grouped(result, clipboard) +
+                   QStringLiteral("</pre><p>Clipboard:</p><pre style=\"font-family: monospace\">") +
+                   Grouped(clipboard, result) + QStringLiteral("</pre>");
+    if (diff) {
+        text += QStringLiteral("<p>First difference: digit %1 of %2.</p>")
+                    .arg(*diff + 1)
+                    .arg(std::max(result.size(), clipboard.size()));
+    }
+    return text;
+}
+
+void TForm1::CompareWithClipboard(std::size_t row) {
+    const QString result = m_resultFields[row]->text();
+    if (!DigestInText(result.toStdString())) return;
+    // Read afresh: the user asks about the clipboard as it is now, even a
+    // digest copied out of this window.
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const ClipboardReading copied = ReadClipboardText(text, IsFileSourceChecked() ? InputFileName() : std::string());
+    const QString name = QString::fromUtf8(kCatalogue[row].caption);
+    if (!copied.found) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Compare with Clipboard"),
+                        QStringLiteral("The clipboard holds no digest."), QMessageBox::Ok, this);
+        box.setInformativeText(QStringLiteral("It holds: ") + QString::fromStdString(copied.instead).toHtmlEscaped());
+        box.exec();
+        return;
+    }
+    const QString clipboard = QString::fromStdString(copied.found->digest);
+    const bool same = !FirstDifference(result.toStdString(), copied.found->digest);
+    QString details = ComparisonDetails(result, clipboard);
+    // A digest said to be of another algorithm is no match for this one,
+    // whatever its digits.
+    const bool otherAlgorithm = !copied.found->algorithm.empty() &&
+                                copied.found->algorithm != NormalisedAlgorithmName(kCatalogue[row].caption);
+    if (otherAlgorithm) {
+        details = QStringLiteral("<p>The clipboard says its digest is %1; this result is %2.</p>")
+                      .arg(QString::fromStdString(copied.found->algorithm).toUpper(), name) +
+                  details;
+    }
+    const QString verdict = otherAlgorithm ? name + QStringLiteral(" is not the algorithm the clipboard names.")
+                            : same         ? name + QStringLiteral(" matches the clipboard.")
+                                           : name + QStringLiteral(" does NOT match the clipboard.");
+    QMessageBox box(same && !otherAlgorithm ? QMessageBox::Information : QMessageBox::Warning,
+                    QStringLiteral("Compare with Clipboard"), verdict, QMessageBox::Ok, this);
+    box.setInformativeText(details);
+    box.exec();
+}
+
+}  // namespace quorlin::ui
