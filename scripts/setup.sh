@@ -23,6 +23,7 @@ packages=(
   bsdutils                 # script(1): the progress test gives quorsum a terminal
   zsh fish tmux            # the completion test types into bash, zsh and fish (tmux), as a user does
   desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
+  libglib2.0-bin shared-mime-info  # gio and the MIME database: Open With is offered for the files downloads are
   lintian                  # checks the Debian package
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
