@@ -26,6 +26,7 @@ for sample in debian-12.iso disk.img macos.dmg vm.qcow2 source.zip data.gz data.
     head -c 600 /dev/urandom > "$work/files/$sample"
     type=$(gio info -a standard::content-type "$work/files/$sample" | sed -n 's/^ *standard::content-type: //p')
     [[ -n "$type" ]] || fail "$sample: GIO gives no type"
-    gio mime "$type" | grep -qx "	$name" || fail "$sample ($type): Quorlin is not offered: $(gio mime "$type")"
+    offered=$(gio mime "$type")  # read whole: grep -q stopping early would fail the pipe
+    grep -qx "	$name" <<<"$offered" || fail "$sample ($type): Quorlin is not offered: $offered"
 done
 echo "Open With Quorlin is offered for every kind of download"
