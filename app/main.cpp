@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "quorlin_version.h"
 #include "main_window.h"
 #include "quorlin_config.h"
 #include "toolkit_application.h"
@@ -40,7 +41,7 @@ constexpr char kHelp[] =
     "\n"
     "For checksums in a terminal, see quorsum(1).\n";
 
-constexpr char kVersion[] = "quorlin (Quorlin) 1.2.0.0\n";
+constexpr char kVersion[] = "quorlin (Quorlin) " QUORLIN_VERSION "\n";
 
 // Standard output, checked as coreutils checks it: a full disk or a closed
 // pipe is an error, not a silent success.
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     char* args[] = {argv[0], nullptr};
     TApplication application(qtArgc, args);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral(QUORLIN_HOST));
     QApplication::setDesktopFileName(QStringLiteral(QUORLIN_APP_ID));
     try {

@@ -1,4 +1,4 @@
-// The command line's names for the sixteen catalogue algorithms, and the tags
+// The command line's names for every algorithm row, and the tags
 // of BSD-style lines ("SHA256 (name) = ...").
 #pragma once
 

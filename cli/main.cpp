@@ -1,5 +1,5 @@
-// quorsum: print or check checksums with any of Quorlin's sixteen algorithms,
-// in the manner of coreutils' md5sum and sha256sum.
+// quorsum: print or check checksums with any of Quorlin's algorithms, in the
+// manner of coreutils' md5sum and sha256sum.
 #include <clocale>
 #include <cstdio>
 

@@ -1,201 +1,25 @@
 #include "options.h"
 
-#include <CLI/CLI.hpp>
+#include <getopt.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 #include "algorithm_catalogue.h"
-#include "algorithm_table.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "hash_pool.h"
+#include "quorlin_version.h"
 
 namespace quorlin::cli {
 namespace {
 
 constexpr const char* kProgram = "quorsum";
 
-// coreutils' words for options that only make sense together with others.
-const std::map<std::string, std::string> kMisuse = {
-    {"--ignore-missing", "the --ignore-missing option is meaningful only when verifying checksums"},
-    {"--quiet", "the --quiet option is meaningful only when verifying checksums"},
-    {"--status", "the --status option is meaningful only when verifying checksums"},
-    {"--strict", "the --strict option is meaningful only when verifying checksums"},
-    {"--warn", "the --warn option is meaningful only when verifying checksums"},
-    {"--tag", "the --tag option is meaningless when verifying checksums"},
-    {"--zero", "the --zero option is not supported when verifying checksums"},
-    {"--message", "the --message option is meaningless when verifying checksums"},
-    {"--recursive", "the --recursive option is meaningless when verifying checksums"},
-    {"--follow", "the --follow option is meaningful only with --recursive"},
-    {"--sfv", "the --sfv option writes CRC32 alone, and only when printing checksums"},
-};
-
-// Options of quorsum's own that choose what is printed: two of them that
-// cannot go together are both named, as the user gave them.
-bool ChoosesAlgorithms(std::string_view option) {
-    return option == "--all" || option == "--every" || option == "--sfv" || option == "--algorithm";
-}
-
-const std::string kInvalidAlgorithm = "invalid argument '";
-const std::string kNoBlake3Option =
-    "BLAKE3 is not supported: Debian 12 packages no BLAKE3 library; b3sum computes it";
-
 int Misuse(const std::string& message) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, message.c_str(), kProgram);
     return 1;
-}
-
-// CLI11 names the first option of a failed requirement or exclusion in its
-// message; the misuse table gives coreutils' sentence for it.
-int ReportParseError(const CLI::ParseError& e) {
-    const std::string what = e.what();
-    if (what.find(kNoBlake3Option) != std::string::npos) return Misuse(kNoBlake3Option);
-    if (const auto at = what.find(kInvalidAlgorithm); at != std::string::npos) {
-        std::string valid;
-        for (std::size_t row = 0; row < kRowCount; ++row) valid += "\n  - '" + std::string(CliName(row)) + "'";
-        return Misuse(what.substr(at) + "\nValid arguments are:" + valid);
-    }
-    // "--status requires --check", "--check excludes --tag": the option named
-    // as a whole word.
-    const auto names = [&what](const std::string& option) {
-        for (std::size_t at = what.find(option); at != std::string::npos; at = what.find(option, at + 1)) {
-            const std::size_t end = at + option.size();
-            if (end == what.size() || what[end] == ' ') return true;
-        }
-        return false;
-    };
-    if (dynamic_cast<const CLI::ExcludesError*>(&e) != nullptr) {
-        // "--every excludes --sfv"
-        const std::size_t at = what.find(" excludes ");
-        const std::string first = what.substr(0, at), second = at == std::string::npos ? "" : what.substr(at + 10);
-        if (ChoosesAlgorithms(first) && ChoosesAlgorithms(second)) {
-            const bool sfv = first == "--sfv" || second == "--sfv";
-            return Misuse("the " + first + " option cannot be combined with " + second +
-                          (sfv ? ": --sfv writes CRC32 alone" : ""));
-        }
-    }
-    if (dynamic_cast<const CLI::RequiresError*>(&e) != nullptr || dynamic_cast<const CLI::ExcludesError*>(&e) != nullptr)
-        for (const auto& [option, sentence] : kMisuse)
-            if (names(option)) return Misuse(sentence);
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
-        const std::string option = what.substr(0, what.find(':'));
-        return Misuse("option '" + option + "' requires an argument");
-    }
-    // getopt's words for an unknown option.
-    if (const auto at = what.find("not expected: "); at != std::string::npos) {
-        std::string option = what.substr(at + 14);
-        option = option.substr(0, option.find(' '));
-        if (option.rfind("--", 0) == 0) return Misuse("unrecognized option '" + option + "'");
-        if (option.size() > 1 && option[0] == '-') return Misuse("invalid option -- '" + option.substr(1, 1) + "'");
-    }
-    // Every misuse the words can still hold is named above; CLI11's own
-    // sentences are not shown.
-    return Misuse("invalid use of the options");
-}
-
-// The long options and whether each takes a value, for what getopt does
-// before CLI11 sees the words: unique prefixes, values given to flags.
-struct LongOption {
-    const char* name;
-    bool value;
-};
-constexpr LongOption kLongOptions[] = {
-    {"algorithm", true}, {"all", false},       {"binary", false},      {"check", false},         {"every", false},
-    {"follow", false},
-    {"help", false},     {"ignore-missing", false}, {"jobs", true},    {"length", true},         {"message", true},
-    {"no-progress", false},
-    {"sfv", false},
-    {"progress", false}, {"quiet", false},     {"recursive", false},   {"status", false},        {"strict", false},
-    {"tag", false},      {"text", false},      {"uppercase", false},   {"version", false},       {"warn", false},
-    {"zero", false},
-};
-constexpr std::string_view kShortFlags = "bcrtwz";
-constexpr std::string_view kShortWithValue = "ajlm";
-
-// The command line as getopt_long would read it, in the full spellings CLI11
-// knows: "--stat" is "--status"; "-5" or "--st" is a misuse, told in
-// getopt's words. Empty, after the message, on a misuse.
-std::optional<std::vector<std::string>> GetoptWords(int argc, char** argv) {
-    std::vector<std::string> words{argv[0]};
-    const auto misuse = [](const std::string& message) {
-        Misuse(message);
-        return std::nullopt;
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "--") {
-            for (; i < argc; ++i) words.emplace_back(argv[i]);
-            break;
-        }
-        if (word.rfind("--", 0) == 0) {
-            const std::size_t equals = word.find('=');
-            const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-            const LongOption* match = nullptr;
-            std::string possibilities;
-            for (const LongOption& option : kLongOptions) {
-                const std::string_view full = option.name;
-                if (full == name) {
-                    match = &option;
-                    possibilities.clear();
-                    break;
-                }
-                if (full.substr(0, name.size()) == name) {
-                    possibilities += std::string(" '--") + option.name + "'";
-                    if (match == nullptr) match = &option;
-                    else match = &kLongOptions[0] - 1;  // more than one
-                }
-            }
-            if (match == nullptr) return misuse("unrecognized option '" + word + "'");
-            if (match < &kLongOptions[0]) return misuse("option '" + word.substr(0, equals) + "' is ambiguous; possibilities:" + possibilities);
-            const std::string full = std::string("--") + match->name;
-            if (equals != std::string::npos) {
-                if (!match->value) return misuse("option '" + full + "' doesn't allow an argument");
-                words.push_back(full + word.substr(equals));
-            } else {
-                words.push_back(full);
-                if (match->value) {
-                    if (i + 1 == argc) return misuse("option '" + full + "' requires an argument");
-                    words.emplace_back(argv[++i]);
-                }
-            }
-            continue;
-        }
-        words.push_back(word);
-        if (word.size() < 2 || word[0] != '-') continue;  // a name, or "-" for standard input
-        for (std::size_t k = 1; k < word.size(); ++k) {
-            if (kShortWithValue.find(word[k]) != std::string_view::npos) {
-                if (k + 1 == word.size()) {  // the value is the next word
-                    if (i + 1 == argc) return misuse(std::string("option requires an argument -- '") + word[k] + "'");
-                    words.emplace_back(argv[++i]);
-                }
-                break;
-            }
-            if (kShortFlags.find(word[k]) == std::string_view::npos)
-                return misuse(std::string("invalid option -- '") + word[k] + "'");
-        }
-    }
-    return words;
-}
-
-// Among --status, --warn and --quiet the last one given wins, as in
-// coreutils: each turns the other two off.
-void TakeLastVerbosity(const std::vector<std::string>& words, Options& o) {
-    for (const std::string& word : words) {
-        if (word == "--") break;
-        const bool status = word == "--status", quiet = word == "--quiet";
-        bool warn = word == "--warn";
-        if (word.size() > 1 && word[0] == '-' && word[1] != '-') {
-            const std::size_t value = word.find_first_of(kShortWithValue);
-            warn = word.substr(0, value).find('w') != std::string::npos;
-        }
-        if (status || quiet || warn) {
-            o.status = status;
-            o.quiet = quiet;
-            o.warn = warn;
-        }
-    }
 }
 
 // Help and version go to standard output; a failure to write them is an
@@ -209,25 +33,163 @@ int WriteOut(const std::string& text) {
     return 0;
 }
 
+
+// Long options that have no short form.
+enum LongOnly : int {
+    kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
+    kTag, kUppercase, kVersion,
+};
+
+// getopt_long gives coreutils' handling for free: unique prefixes, "--",
+// permutation of operands, and glibc's own messages for what it refuses.
+constexpr option kLongOptions[] = {
+    {"algorithm", required_argument, nullptr, 'a'},
+    {"all", no_argument, nullptr, kAll},
+    {"binary", no_argument, nullptr, 'b'},
+    {"check", no_argument, nullptr, 'c'},
+    {"every", no_argument, nullptr, kEvery},
+    {"follow", no_argument, nullptr, kFollow},
+    {"help", no_argument, nullptr, kHelp},
+    {"ignore-missing", no_argument, nullptr, kIgnoreMissing},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"length", required_argument, nullptr, 'l'},
+    {"message", required_argument, nullptr, 'm'},
+    {"no-progress", no_argument, nullptr, kNoProgress},
+    {"progress", no_argument, nullptr, kProgressOption},
+    {"quiet", no_argument, nullptr, kQuiet},
+    {"recursive", no_argument, nullptr, 'r'},
+    {"sfv", no_argument, nullptr, kSfv},
+    {"status", no_argument, nullptr, kStatus},
+    {"strict", no_argument, nullptr, kStrict},
+    {"tag", no_argument, nullptr, kTag},
+    {"text", no_argument, nullptr, 't'},
+    {"uppercase", no_argument, nullptr, kUppercase},
+    {"version", no_argument, nullptr, kVersion},
+    {"warn", no_argument, nullptr, 'w'},
+    {"zero", no_argument, nullptr, 'z'},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr const char* kShortOptions = "a:bcj:l:m:rtwz";
+
+const std::string kNoBlake3Option =
+    "BLAKE3 is not supported: Debian 12 packages no BLAKE3 library; b3sum computes it";
+
+// The rows of one -a LIST, or the message that refuses it, in cksum's words
+// for an unknown name.
+std::optional<std::string> AddAlgorithms(const char* list, std::vector<std::size_t>& rows) {
+    std::string names = list;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = names.find(',', at);
+        const std::string name = names.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        const auto row = RowByName(name);
+        // Asked for by name often enough that the reason is worth more than
+        // the list of names.
+        if (!row && NormaliseName(name) == "blake3") return kNoBlake3Option;
+        if (!row) {
+            std::string valid;
+            for (std::size_t r = 0; r < kRowCount; ++r) valid += "\n  - '" + std::string(CliName(r)) + "'";
+            return "invalid argument '" + name + "' for '--algorithm'\nValid arguments are:" + valid;
+        }
+        rows.push_back(*row);
+        if (comma == std::string::npos) return std::nullopt;
+        at = comma + 1;
+    }
+}
+
+// What the options given choose among -a, --all, --every and --sfv, named as
+// the user gave them; the first two that cannot go together.
+std::optional<std::string> ChoiceConflict(const std::vector<std::string>& given) {
+    for (std::size_t i = 0; i < given.size(); ++i)
+        for (std::size_t j = i + 1; j < given.size(); ++j)
+            if (given[i] != given[j] && !(given[i] == "--sfv" && given[j] == "--algorithm") &&
+                !(given[i] == "--algorithm" && given[j] == "--sfv"))
+                return "the " + given[i] + " option cannot be combined with " + given[j] +
+                       (given[i] == "--sfv" || given[j] == "--sfv" ? ": --sfv writes CRC32 alone" : "");
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// Words after the option column of --help, wrapped as the rest of it is.
+std::string Wrapped(const std::vector<std::string>& words) {
+    constexpr std::size_t kIndent = 26, kWidth = 79;
+    std::string out, line(kIndent, ' ');
+    for (const std::string& word : words) {
+        if (line.size() > kIndent && line.size() + 1 + word.size() > kWidth) {
+            out += line + "\n";
+            line = std::string(kIndent, ' ');
+        }
+        if (line.size() > kIndent) line += ' ';
+        line += word;
+    }
+    return out + line + "\n";
+}
+
+// The names -a takes, from the algorithm rows: the window's first, then
+// quorsum's further digests, then the sums.
+std::string AlgorithmNamesHelp() {
+    std::vector<std::string> words;
+    std::vector<std::string> sums;
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        const std::string name(CliName(row));
+        if (IsSumRow(row)) sums.push_back(name);
+        else words.push_back(name + ",");
+        if (row + 1 == kAlgorithmCount) words.back() = name + " (the window's algorithms),";
+    }
+    words.back().back() = ';';
+    words.insert(words.end(), {"or", "one", "of"});
+    for (const std::string& sum : sums) words.push_back(sum + ",");
+    for (const char* word : {"printed", "alone", "as", "cksum,", "sum", "-r", "and", "sum", "-s", "print", "them;",
+                             "case,", "'-'", "and", "'_'", "do", "not", "matter", "(SHA-256", "is", "sha256)"})
+        words.emplace_back(word);
+    return Wrapped(words);
+}
+
+// "MD5, MD2, ... and XXH128 (as ...)", wrapped at 79 columns.
+std::string TagsHelp() {
+    std::vector<std::string> tags;
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (!IsSumRow(row)) tags.emplace_back(BsdTag(row));
+    std::string text;
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        text += tags[i] + (i + 2 < tags.size() ? ", " : i + 2 == tags.size() ? " and " : "");
+    text += " (as rhash, b2sum, cksum and xxhsum write them; XXH3 lines are always BSD lines, as xxhsum writes them).";
+    // The paragraph starts after "the order of the list above. The tags are ".
+    std::string out;
+    std::size_t column = 42;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (column + 1 + word.size() > 79) {
+            out += '\n';
+            column = 0;
+        } else if (!out.empty()) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        at = end + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string HelpText() {
     return R"HELP(Usage: quorsum [OPTION]... [FILE]...
-Print or check checksums: SHA-256 by default, or any of twenty-four algorithms.
+Print or check checksums: SHA-256 by default, or any of the digests and sums
+named below.
 
 With no FILE, or when FILE is -, read standard input.
 
   -a, --algorithm=LIST  use the algorithms in LIST, separated by commas:
-                          md5, md2, md4, crc32, adler32, sha1, sha224, sha256,
-                          sha384, sha512, tiger, ripemd160, ripemd128,
-                          ripemd256, whirlpool, panama (the window's sixteen),
-                          sha3-224, sha3-256, sha3-384, sha3-512, blake2b,
-                          blake2s, sm3, crc32c, xxh32, xxh64, xxh3, xxh128;
-                          or one of crc, bsd, sysv,
-                          printed alone as cksum, sum -r and sum -s print
-                          them; case, '-' and '_' do not matter (SHA-256 is
-                          sha256)
-      --all             use the window's sixteen algorithms
+)HELP" + AlgorithmNamesHelp() + R"HELP(      --all             use the window's sixteen algorithms
       --every           use every digest quorsum has (all but crc, bsd, sysv)
   -l, --length=BITS     BLAKE2b's digest length, a multiple of 8 up to 512
                           (0: 512), as b2sum takes it (with -a blake2b)
@@ -264,12 +226,7 @@ The following five options are useful only when verifying checksums:
 Digests are lowercase hexadecimal; CRC32, CRC32C and Adler32 are written most
 significant byte first. With one algorithm a line is 'DIGEST  NAME'; with
 --tag or several algorithms it is 'TAG (NAME) = DIGEST', one per algorithm, in
-the order of the list above. The tags are MD5, MD2, MD4, CRC32, ADLER32, SHA1,
-SHA224, SHA256, SHA384, SHA512, TIGER, RIPEMD160, RIPEMD128, RIPEMD256,
-WHIRLPOOL and PANAMA (Panama with little-endian words), SHA3-224, SHA3-256,
-SHA3-384, SHA3-512, BLAKE2b, BLAKE2s, SM3, CRC32C, XXH32, XXH64, XXH3 and
-XXH128 (as rhash, b2sum, cksum and xxhsum write them; XXH3 lines are always
-BSD lines, as xxhsum writes them).
+the order of the list above. The tags are )HELP" + TagsHelp() + R"HELP(
 
 When checking, each line's algorithm comes from its BSD tag; a line without
 one ('DIGEST  NAME') is taken for the algorithm the list's name names
@@ -291,90 +248,89 @@ otherwise.
 
 ParseOutcome ParseCommandLine(int argc, char** argv) {
     Options o;
-    CLI::App app{"", kProgram};
-    app.set_help_flag();  // the help text is coreutils-shaped, written above
-    bool help = false, version = false, all = false, every = false, text = false;
+    bool all = false, every = false;
+    int binary = -1;  // -b 1, -t 0, neither -1: the last one given counts, as in coreutils
     std::vector<std::size_t> listed;
-    app.add_flag("--help", help);
-    app.add_flag("--version", version);
-    // Each -a takes one LIST; -a may be repeated.
-    app.add_option("-a,--algorithm", listed)
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->delimiter(',')
-        ->transform(CLI::Validator(
-            [](std::string& name) -> std::string {
-                const auto row = RowByName(name);
-                // Asked for by name often enough that the reason is worth
-                // more than the list of names.
-                if (!row && NormaliseName(name) == "blake3") return kNoBlake3Option;
-                if (!row) return kInvalidAlgorithm + name + "' for '--algorithm'";
-                name = std::to_string(*row);
-                return {};
-            },
-            ""));
-    auto* allFlag = app.add_flag("--all", all);
-    auto* everyFlag = app.add_flag("--every", every);
-    auto* check = app.add_flag("-c,--check", o.check);
-    app.add_flag("-b,--binary", o.binary);
-    app.add_flag("-t,--text", text);
-    auto* message = app.add_option("-m,--message", o.message);
-    auto* recursive = app.add_flag("-r,--recursive", o.recursive);
-    app.add_flag("--follow", o.follow)->needs(recursive);
-    auto* tag = app.add_flag("--tag", o.tag)->excludes(check);
-    app.add_flag("--sfv", o.sfv)->excludes(check)->excludes(tag)->excludes("--all")->excludes("--every");
-    app.add_flag("--uppercase", o.uppercase);
-    app.add_flag("-z,--zero", o.zero)->excludes(check);
-    app.add_flag("--ignore-missing", o.ignoreMissing)->needs(check);
-    app.add_flag("--quiet", o.quiet)->needs(check);
-    app.add_flag("--status", o.status)->needs(check);
-    app.add_flag("--strict", o.strict)->needs(check);
-    app.add_flag("-w,--warn", o.warn)->needs(check);
-    message->excludes(check);
-    recursive->excludes(check);
-    allFlag->excludes("--algorithm");
-    everyFlag->excludes("--algorithm");
-    everyFlag->excludes(allFlag);
+    std::vector<std::string> choosers;  // -a, --all, --every, --sfv in the order given, for the messages
     std::string jobs, length;
-    app.add_option("-j,--jobs", jobs);
-    app.add_option("-l,--length", length);
-    bool progressOn = false, progressOff = false;
-    app.add_flag("--progress", progressOn);
-    app.add_flag("--no-progress", progressOff);
-    app.add_option("files", o.files);
-    app.allow_extras(false);
-    app.positionals_at_end(false);
-
-    auto words = GetoptWords(argc, argv);
-    if (!words) return {std::nullopt, 1};
-    try {
-        // CLI11 takes the words after the program's name, last first.
-        std::vector<std::string> reversed(words->rbegin(), words->rend() - 1);
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        return {std::nullopt, ReportParseError(e)};
+    std::optional<int> progress;
+    // glibc's messages name the program as argv[0] says; they name quorsum,
+    // however it was started.
+    std::vector<char*> args(argv, argv + argc);
+    std::string name = kProgram;
+    if (!args.empty()) args[0] = name.data();
+    optind = 0;  // a full reinitialisation, so that the parser can run more than once in a process
+    opterr = 1;
+    for (int c; (c = getopt_long(argc, args.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+        switch (c) {
+            case 'a':
+                if (const auto refused = AddAlgorithms(optarg, listed))
+                    return {std::nullopt, Misuse(*refused)};
+                if (std::find(choosers.begin(), choosers.end(), "--algorithm") == choosers.end())
+                    choosers.emplace_back("--algorithm");
+                break;
+            case kAll: all = true; choosers.emplace_back("--all"); break;
+            case kEvery: every = true; choosers.emplace_back("--every"); break;
+            case kSfv: o.sfv = true; choosers.emplace_back("--sfv"); break;
+            case 'b': binary = 1; break;
+            case 't': binary = 0; break;
+            case 'c': o.check = true; break;
+            case 'j': jobs = optarg; break;
+            case 'l': length = optarg; break;
+            case 'm': o.message = optarg; break;
+            case 'r': o.recursive = true; break;
+            case 'z': o.zero = true; break;
+            case kFollow: o.follow = true; break;
+            case kTag: o.tag = true; break;
+            case kUppercase: o.uppercase = true; break;
+            case kIgnoreMissing: o.ignoreMissing = true; break;
+            // Among --status, --warn and --quiet the last one given wins, as in
+            // coreutils: each turns the other two off.
+            case kStatus: o.status = true; o.warn = o.quiet = false; break;
+            case 'w': o.warn = true; o.status = o.quiet = false; break;
+            case kQuiet: o.quiet = true; o.status = o.warn = false; break;
+            case kStrict: o.strict = true; break;
+            case kProgressOption: progress = 1; break;
+            case kNoProgress: progress = 0; break;
+            case kHelp: return {std::nullopt, WriteOut(HelpText())};
+            case kVersion: return {std::nullopt, WriteOut(std::string(kProgram) + " (Quorlin) " QUORLIN_VERSION "\n")};
+            default:  // getopt has said what it refused
+                std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
+                return {std::nullopt, 1};
+        }
     }
-    if (help) return {std::nullopt, WriteOut(HelpText())};
-    if (version) return {std::nullopt, WriteOut(std::string(kProgram) + " (Quorlin) 1.2.0.0\n")};
-    TakeLastVerbosity(*words, o);
-    if (o.message && !o.files.empty()) return {std::nullopt, Misuse("a --message cannot be read together with files")};
+    for (int i = optind; i < argc; ++i) o.files.emplace_back(args[i]);  // operands, after getopt moved them last
+    o.binary = binary == 1;
+    o.progress = progress.value_or(-1);
+
+    // Conflicts, checked once the whole line is read: quorsum's own choices
+    // first, then coreutils' checks in coreutils' order.
+    if (const auto conflict = ChoiceConflict(choosers)) return {std::nullopt, Misuse(*conflict)};
+    const auto misuse = [](const std::string& m) { return ParseOutcome{std::nullopt, Misuse(m)}; };
+    if (o.sfv && (o.check || o.tag)) return misuse("the --sfv option writes CRC32 alone, and only when printing checksums");
+    if (o.tag && binary == 0) return misuse("--tag does not support --text mode");
+    if (o.zero && o.check) return misuse("the --zero option is not supported when verifying checksums");
+    if (o.tag && o.check) return misuse("the --tag option is meaningless when verifying checksums");
+    if (binary >= 0 && o.check) return misuse("the --binary and --text options are meaningless when verifying checksums");
+    if (o.ignoreMissing && !o.check) return misuse("the --ignore-missing option is meaningful only when verifying checksums");
+    if (o.status && !o.check) return misuse("the --status option is meaningful only when verifying checksums");
+    if (o.warn && !o.check) return misuse("the --warn option is meaningful only when verifying checksums");
+    if (o.quiet && !o.check) return misuse("the --quiet option is meaningful only when verifying checksums");
+    if (o.strict && !o.check) return misuse("the --strict option is meaningful only when verifying checksums");
+    if (o.message && o.check) return misuse("the --message option is meaningless when verifying checksums");
+    if (o.recursive && o.check) return misuse("the --recursive option is meaningless when verifying checksums");
+    if (o.follow && !o.recursive) return misuse("the --follow option is meaningful only with --recursive");
+    if (o.message && !o.files.empty()) return misuse("a --message cannot be read together with files");
+
     o.jobs = AvailableCores();
     if (!jobs.empty()) {
         // A count from 1 to 1024, in decimal, as sort --parallel takes it.
         unsigned long n = 0;
         const bool digits = jobs.find_first_not_of("0123456789") == std::string::npos && jobs.size() <= 4;
         if (digits) n = std::stoul(jobs);
-        if (!digits || n < 1 || n > 1024) return {std::nullopt, Misuse("invalid number of jobs: '" + jobs + "'")};
+        if (!digits || n < 1 || n > 1024) return misuse("invalid number of jobs: '" + jobs + "'");
         o.jobs = static_cast<unsigned>(n);
     }
-    // The later of --progress and --no-progress wins, as in most GNU tools.
-    for (const std::string& word : *words) {
-        if (word == "--") break;
-        if (word == "--progress") o.progress = 1;
-        if (word == "--no-progress") o.progress = 0;
-    }
-
     // -l: BLAKE2b's digest length in bits, as b2sum takes it (b2sum's words).
     if (!length.empty()) {
         const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 4;
@@ -405,7 +361,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, Misuse("the " + std::string(CliName(row)) + " sum is printed alone, in " +
                                          (CliName(row) == std::string_view("crc") ? "cksum" : "sum") + "'s own format")};
     }
-    // --all is the window's sixteen; --every adds quorsum's own digests.
+    // --all is the window's rows; --every adds quorsum's own digests.
     std::vector<bool> chosen(kAllRows, false);
     for (std::size_t row = 0; row < kRowCount; ++row)
         chosen[row] = (every && !IsSumRow(row)) || (all && row < kAlgorithmCount);

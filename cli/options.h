@@ -1,4 +1,4 @@
-// What the command line asks for, parsed with CLI11.
+// What the command line asks for, parsed with getopt_long as coreutils parses it.
 #pragma once
 
 #include <cstddef>

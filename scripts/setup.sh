@@ -11,7 +11,7 @@ packages=(
   libssl-dev libgcrypt20-dev nettle-dev libisal-dev  # the fastest implementation of each algorithm
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
   xxhash                   # xxhsum: its lists and lines, side by side with quorsum's in the tests
-  libcli11-dev help2man    # quorsum: its arguments, its man page
+  help2man                 # quorsum: its man page, made from --help
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
   libgtest-dev zlib1g-dev  # tests; zlib is the independent CRC-32/Adler-32 oracle

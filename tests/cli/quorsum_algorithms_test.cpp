@@ -239,7 +239,7 @@ TEST(QuorsumAlgorithms, SfvWrittenAsRhashWritesIt) {
     // The options given are the ones named.
     for (const auto& [given, named] : std::vector<std::pair<std::string, std::string>>{
              {"--every --sfv", "the --every option cannot be combined with --sfv"},
-             {"--sfv --all", "the --all option cannot be combined with --sfv"},
+             {"--sfv --all", "the --sfv option cannot be combined with --all"},
              {"-a md5 --every", "the --algorithm option cannot be combined with --every"}}) {
         const Result misuse = in(kQuorsum + " " + given + " c");
         EXPECT_EQ(misuse.status, 1) << given;
