@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
     // so a slow spell of the machine does not fall on one of them alone.
     // The window's sixteen, then the algorithms only quorsum offers.
     std::vector<std::pair<const char*, const char*>> rows;  // caption, library used
-    for (const AlgorithmRow& row : kCatalogue) rows.emplace_back(row.caption, row.library);
-    for (const ExtraAlgorithm& extra : kExtraAlgorithms) rows.emplace_back(extra.caption, extra.library);
+    for (const AlgorithmRow& row : kAlgorithms) rows.emplace_back(row.caption, row.library);
     for (const auto& [caption, library] : rows) {
         const auto& bytes = std::string(caption) == "MD2" ? md2Data : data;
         std::vector<std::pair<const Implementation*, double>> best;

@@ -9,24 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithm_catalogue.h"
+
 namespace quorlin::cli {
 
 // The name -a takes for a catalogue row ("sha256").
 std::string_view CliName(std::size_t row);
 
-// The BSD tag of a row. The MD5 and SHA rows use coreutils' tags; the others
-// are Quorlin's: MD2, MD4, CRC32, ADLER32, TIGER, RIPEMD160, RIPEMD128,
-// RIPEMD256, WHIRLPOOL, PANAMA.
+// The BSD tag of a row, as its row says (coreutils', rhash's, b2sum's,
+// xxhsum's, or Quorlin's own where no tool has one).
 std::string_view BsdTag(std::size_t row);
 
-// The tool people use for a row, whose lines quorsum's follow where
-// coreutils has no say: how standard input is named, how names are written.
-enum class Peer {
-    None,       // no common tool: coreutils' habits
-    Coreutils,  // md5sum, sha*sum, b2sum, cksum, sum
-    Rhash,
-    Xxhsum,
-};
+// The peer tool whose lines the row's follow (algorithm_catalogue.h).
 Peer PeerOf(std::size_t row);
 
 // Standard input's name in a printed line: "-" as coreutils writes it,

@@ -12,8 +12,6 @@
 namespace quorlin::cli {
 namespace {
 
-const ExtraAlgorithm& Extra(std::size_t row) { return kExtraAlgorithms.at(row - kAlgorithmCount); }
-
 // The digest length of a shorter BLAKE2b row.
 std::size_t ShortBlake2bBytes(std::size_t row) { return row - kRowCount + 1; }
 
@@ -26,45 +24,52 @@ const std::array<std::string, kAllRows - kRowCount>& ShortBlake2bCaptions() {
     return captions;
 }
 
+constexpr std::size_t FirstRow(bool AlgorithmRow::*flag) {
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (kAlgorithms[row].*flag) return row;
+    return kRowCount;
+}
+
 }  // namespace
 
 std::size_t Blake2bRow(std::size_t bytes) {
-    static const std::size_t full = [] {
-        for (std::size_t row = kAlgorithmCount; row < kRowCount; ++row)
-            if (std::string_view(Caption(row)) == "BLAKE2b") return row;
-        throw std::logic_error("no BLAKE2b row");
-    }();
+    static const std::size_t full = FirstRow(&AlgorithmRow::anyLength);
     return bytes >= 64 ? full : kRowCount + bytes - 1;
 }
 
 bool IsBlake2b(std::size_t row) { return row >= kRowCount || row == Blake2bRow(64); }
 
+const AlgorithmRow& RowOf(std::size_t row) { return kAlgorithms.at(row < kRowCount ? row : Blake2bRow(64)); }
+
 const char* Caption(std::size_t row) {
     if (row >= kRowCount) return ShortBlake2bCaptions().at(row - kRowCount).c_str();
-    return row < kAlgorithmCount ? kCatalogue[row].caption : Extra(row).caption;
+    return kAlgorithms[row].caption;
 }
 
 std::size_t DigestBytes(std::size_t row) {
     if (row >= kRowCount) return ShortBlake2bBytes(row);
-    return row < kAlgorithmCount ? kCatalogue[row].digestBytes : Extra(row).digestBytes;
+    return kAlgorithms[row].digestBytes;
 }
 
-bool IsSumRow(std::size_t row) { return row >= kAlgorithmCount && row < kRowCount && Extra(row).digestBytes == 0; }
+bool IsSumRow(std::size_t row) {
+    const LineForm form = RowOf(row).lineForm;
+    return form == LineForm::Cksum || form == LineForm::BsdSum || form == LineForm::SysvSum;
+}
 
-Strength StrengthOf(std::size_t row) {
-    if (row >= kRowCount) return Strength::Sound;
-    return row < kAlgorithmCount ? kCatalogue[row].strength : Extra(row).strength;
+Strength StrengthOf(std::size_t row) { return RowOf(row).strength; }
+
+std::size_t SfvRow() {
+    static const std::size_t row = FirstRow(&AlgorithmRow::sfv);
+    return row;
 }
 
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
     if (row >= kRowCount) return MakeBlake2b(static_cast<unsigned>(ShortBlake2bBytes(row)));
-    return row < kAlgorithmCount ? kCatalogue[row].create() : Extra(row).create();
+    return kAlgorithms[row].create();
 }
 
 std::string ShownHex(std::size_t row, std::string hex) {
-    if (row >= kRowCount) return hex;
-    if (row < kAlgorithmCount) return ApplyDisplayRule(row, std::move(hex));
-    if (Extra(row).displayRule == DisplayRule::ReverseBytePairs) return SwapHexByteOrder(hex);
+    if (RowOf(row).displayRule == DisplayRule::ReverseBytePairs) return SwapHexByteOrder(hex);
     return hex;
 }
 

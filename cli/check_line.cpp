@@ -55,7 +55,7 @@ CheckLine SplitSfv(std::string_view line) {
     if (!taken) return result;
     result.name = std::move(*taken);
     result.digest = std::string(digest);
-    result.row = RowByName("crc32");
+    result.row = SfvRow();
     result.kind = CheckLine::Kind::Sfv;
     return result;
 }

@@ -53,13 +53,9 @@ bool ListNamesBlake3(std::string_view listName) {
 }
 
 std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits) {
-    static constexpr std::pair<std::size_t, const char*> kUsual[] = {
-        {8, "crc32"}, {16, "xxh64"}, {32, "md5"}, {40, "sha1"}, {56, "sha224"}, {64, "sha256"}, {96, "sha384"},
-        {128, "sha512"},
-    };
-    for (const auto& [digits, name] : kUsual)
-        if (digits == hexDigits) return RowByName(name);
     const auto rows = RowsWithHexLength(hexDigits);
+    for (std::size_t row : rows)
+        if (kAlgorithms[row].usualForLength) return row;
     if (rows.size() == 1) return rows[0];
     return std::nullopt;
 }

@@ -349,9 +349,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         o.blake2bBits = static_cast<unsigned>(bits);
     }
     // SFV lines hold CRC32 and nothing else.
-    if (o.sfv && !listed.empty() && !(listed.size() == 1 && CliName(listed[0]) == "crc32"))
+    if (o.sfv && !listed.empty() && !(listed.size() == 1 && listed[0] == SfvRow()))
         return {std::nullopt, Misuse("the --sfv option writes CRC32 alone, and only when printing checksums")};
-    if (o.sfv) listed = {*RowByName("crc32")};
+    if (o.sfv) listed = {SfvRow()};
     // cksum's and sum's sums have formats of their own: one at a time, never
     // checked (cksum's words).
     for (std::size_t row : listed) {
@@ -359,7 +359,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         if (o.check) return {std::nullopt, Misuse("--check is not supported with --algorithm={bsd,sysv,crc}")};
         if (listed.size() > 1 || o.tag || o.zero || o.sfv)
             return {std::nullopt, Misuse("the " + std::string(CliName(row)) + " sum is printed alone, in " +
-                                         (CliName(row) == std::string_view("crc") ? "cksum" : "sum") + "'s own format")};
+                                         (RowOf(row).lineForm == LineForm::Cksum ? "cksum" : "sum") + "'s own format")};
     }
     // --all is the window's rows; --every adds quorsum's own digests.
     std::vector<bool> chosen(kAllRows, false);

@@ -43,12 +43,12 @@ std::string FormatLine(std::string_view tag, std::string_view digest, std::strin
     return line;
 }
 
-std::string FormatSumLine(std::string_view kind, std::string_view hex, std::string_view name) {
+std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view name) {
     const auto sum = static_cast<std::uint32_t>(std::stoul(std::string(hex.substr(0, 8)), nullptr, 16));
     const auto length = static_cast<unsigned long long>(std::stoull(std::string(hex.substr(8, 16)), nullptr, 16));
     char text[64];
-    if (kind == "crc") std::snprintf(text, sizeof text, "%u %llu", sum, length);
-    else if (kind == "bsd") std::snprintf(text, sizeof text, "%05u %5llu", sum, (length + 1023) / 1024);
+    if (form == LineForm::Cksum) std::snprintf(text, sizeof text, "%u %llu", sum, length);
+    else if (form == LineForm::BsdSum) std::snprintf(text, sizeof text, "%05u %5llu", sum, (length + 1023) / 1024);
     else std::snprintf(text, sizeof text, "%u %llu", sum, (length + 511) / 512);
     std::string line = text;
     if (!name.empty()) line.append(" ").append(name);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "algorithm_catalogue.h"
+
 namespace quorlin::cli {
 
 struct LineStyle {
@@ -20,12 +22,12 @@ struct LineStyle {
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);
 
-// A line as cksum (`kind` "crc": "SUM LENGTH NAME"), sum -r ("bsd": the sum
-// in five digits, the length in 1024-byte blocks in five columns) or sum -s
-// ("sysv": the length in 512-byte blocks) prints it. `hex` holds the 4-byte
+// A line as cksum (LineForm::Cksum: "SUM LENGTH NAME"), sum -r (BsdSum: the
+// sum in five digits, the length in 1024-byte blocks in five columns) or
+// sum -s (SysvSum: the length in 512-byte blocks) prints it. `hex` holds the 4-byte
 // sum and the 8-byte length; `name` is left out when empty (standard input
 // read with no file named).
-std::string FormatSumLine(std::string_view kind, std::string_view hex, std::string_view name);
+std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view name);
 
 // Whether a name needs escaping in a line that ends with a newline.
 bool NeedsEscape(std::string_view name);

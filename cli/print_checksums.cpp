@@ -33,7 +33,7 @@ public:
     Printer(const Options& o, std::vector<std::size_t> rows, HashPool& pool)
         : m_options(o), m_rows(std::move(rows)), m_pool(pool) {
         // xxhsum writes XXH3 only as a BSD line.
-        m_style.bsd = o.tag || m_rows.size() > 1 || (m_rows.size() == 1 && CliName(m_rows[0]) == "xxh3");
+        m_style.bsd = o.tag || m_rows.size() > 1 || (m_rows.size() == 1 && RowOf(m_rows[0]).lineForm == LineForm::BsdOnly);
         m_style.sfv = o.sfv;
         m_style.binary = o.binary;
         m_style.zero = o.zero;
@@ -54,7 +54,7 @@ public:
         if (m_rows.size() == 1 && IsSumRow(m_rows[0])) {
             // cksum and sum leave the name out for standard input read with
             // no file named.
-            lines = FormatSumLine(CliName(m_rows[0]), result.digests[0], m_options.files.empty() ? "" : name);
+            lines = FormatSumLine(RowOf(m_rows[0]).lineForm, result.digests[0], m_options.files.empty() ? "" : name);
             WriteWhole(lines);
             return;
         }

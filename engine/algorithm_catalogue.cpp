@@ -140,66 +140,156 @@ constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
 
 using DR = DisplayRule;
 using S = Strength;
-
-}  // namespace
+using P = Peer;
+using LF = LineForm;
 
 // The library of each row is the fastest measured by bench/implementations_bench
 // on 1 KiB updates (the README has the table); where two were within about 2%,
-// the row kept the Crypto++ class it had.
-constexpr std::array<AlgorithmRow, kAlgorithmCount> kCatalogue{{
-    {1, "CheckBoxMD5", "MD5", "EditMD5", 16, DR::Plain, kOpenSsl, Pick("MD5", kOpenSsl), S::Weakened},
-    {2, "CheckBoxMD2", "MD2", "EditMD2", 16, DR::Plain, kCpp, Pick("MD2", kCpp), S::Broken},
-    {3, "CheckBoxMD4", "MD4", "EditMD4", 16, DR::Plain, kOpenSsl, Pick("MD4", kOpenSsl), S::Broken},
-    {4, "CheckBoxCRC32", "CRC32", "EditCRC32", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32", kIsal), S::Checksum},
-    {5, "CheckBoxADLER32", "Adler32", "EditADLER32", 4, DR::Plain, kIsal, Pick("Adler32", kIsal), S::Checksum},
-    {6, "CheckBoxSHA1", "SHA1", "EditSHA1", 20, DR::Plain, kOpenSsl, Pick("SHA1", kOpenSsl), S::Weakened},
-    {7, "CheckBoxSHA224", "SHA-224", "EditSHA224", 28, DR::Plain, kGcrypt, Pick("SHA-224", kGcrypt), S::Sound},
-    {8, "CheckBoxSHA256", "SHA-256", "EditSHA256", 32, DR::Plain, kGcrypt, Pick("SHA-256", kGcrypt), S::Sound},
-    {9, "CheckBoxSHA384", "SHA-384", "EditSHA384", 48, DR::Plain, kOpenSsl, Pick("SHA-384", kOpenSsl), S::Sound},
-    {10, "CheckBoxSHA512", "SHA-512", "EditSHA512", 64, DR::Plain, kOpenSsl, Pick("SHA-512", kOpenSsl), S::Sound},
-    {11, "CheckBoxTiger", "Tiger", "EditTiger", 24, DR::Plain, kGcrypt, Pick("Tiger", kGcrypt), S::Sound},
-    {12, "CheckBoxRIPEMD160", "RIPEMD-160", "EditRIPEMD160", 20, DR::Plain, kGcrypt, Pick("RIPEMD-160", kGcrypt), S::Sound},
-    {13, "CheckBoxRIPEMD128", "RIPEMD-128", "EditRIPEMD128", 16, DR::Plain, kCpp, Pick("RIPEMD-128", kCpp), S::Weakened},
-    {14, "CheckBoxRIPEMD256", "RIPEMD-256", "EditRIPEMD256", 32, DR::Plain, kCpp, Pick("RIPEMD-256", kCpp), S::Weakened},
-    {15, "CheckBoxWHIRLPOOL", "WHIRLPOOL", "EditWHIRLPOOL", 64, DR::Plain, kGcrypt, Pick("WHIRLPOOL", kGcrypt), S::Sound},
-    {16, "CheckBoxPANAMA", "Panama (LE)", "EditPANAMA", 32, DR::Plain, kCpp, Pick("Panama (LE)", kCpp), S::Broken},
+// the row kept the Crypto++ class it had. Costs come from the same bench (128
+// MiB for the window's rows, 64 MiB for the rest).
+constexpr std::array<AlgorithmRow, kRowCount> kRows{{
+    // The window's sixteen, in processing order.
+    {.caption = "MD5", .digestBytes = 16, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("MD5", kOpenSsl),
+     .strength = S::Weakened, .position = 1, .checkBoxName = "CheckBoxMD5", .resultFieldName = "EditMD5",
+     .cliName = "md5", .tag = "MD5", .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1510},
+    {.caption = "MD2", .digestBytes = 16, .displayRule = DR::Plain, .library = kCpp, .create = Pick("MD2", kCpp),
+     .strength = S::Broken, .position = 2, .checkBoxName = "CheckBoxMD2", .resultFieldName = "EditMD2",
+     .cliName = "md2", .tag = "MD2", .costPerMiB = 100000},
+    {.caption = "MD4", .digestBytes = 16, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("MD4", kOpenSsl),
+     .strength = S::Broken, .position = 3, .checkBoxName = "CheckBoxMD4", .resultFieldName = "EditMD4",
+     .cliName = "md4", .tag = "MD4", .peer = P::Rhash, .costPerMiB = 906},
+    {.caption = "CRC32", .digestBytes = 4, .displayRule = DR::ReverseBytePairs, .library = kIsal,
+     .create = Pick("CRC32", kIsal), .strength = S::Checksum, .position = 4, .checkBoxName = "CheckBoxCRC32",
+     .resultFieldName = "EditCRC32", .cliName = "crc32", .tag = "CRC32", .peer = P::Rhash, .usualForLength = true,
+     .sfv = true, .costPerMiB = 43},
+    {.caption = "Adler32", .digestBytes = 4, .displayRule = DR::Plain, .library = kIsal, .create = Pick("Adler32", kIsal),
+     .strength = S::Checksum, .position = 5, .checkBoxName = "CheckBoxADLER32", .resultFieldName = "EditADLER32",
+     .cliName = "adler32", .tag = "ADLER32", .costPerMiB = 103},
+    {.caption = "SHA1", .digestBytes = 20, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("SHA1", kOpenSsl),
+     .strength = S::Weakened, .position = 6, .checkBoxName = "CheckBoxSHA1", .resultFieldName = "EditSHA1",
+     .cliName = "sha1", .tag = "SHA1", .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 618},
+    {.caption = "SHA-224", .digestBytes = 28, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("SHA-224", kGcrypt), .strength = S::Sound, .position = 7, .checkBoxName = "CheckBoxSHA224",
+     .resultFieldName = "EditSHA224", .cliName = "sha224", .otherSpellings = {"sha2224"}, .tag = "SHA224",
+     .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 720},
+    {.caption = "SHA-256", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("SHA-256", kGcrypt), .strength = S::Sound, .position = 8, .checkBoxName = "CheckBoxSHA256",
+     .resultFieldName = "EditSHA256", .cliName = "sha256", .otherSpellings = {"sha2256"}, .tag = "SHA256",
+     .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 720},
+    {.caption = "SHA-384", .digestBytes = 48, .displayRule = DR::Plain, .library = kOpenSsl,
+     .create = Pick("SHA-384", kOpenSsl), .strength = S::Sound, .position = 9, .checkBoxName = "CheckBoxSHA384",
+     .resultFieldName = "EditSHA384", .cliName = "sha384", .otherSpellings = {"sha2384"}, .tag = "SHA384",
+     .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1460},
+    {.caption = "SHA-512", .digestBytes = 64, .displayRule = DR::Plain, .library = kOpenSsl,
+     .create = Pick("SHA-512", kOpenSsl), .strength = S::Sound, .position = 10, .checkBoxName = "CheckBoxSHA512",
+     .resultFieldName = "EditSHA512", .cliName = "sha512", .otherSpellings = {"sha2512"}, .tag = "SHA512",
+     .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1460},
+    {.caption = "Tiger", .digestBytes = 24, .displayRule = DR::Plain, .library = kGcrypt, .create = Pick("Tiger", kGcrypt),
+     .strength = S::Sound, .position = 11, .checkBoxName = "CheckBoxTiger", .resultFieldName = "EditTiger",
+     .cliName = "tiger", .otherSpellings = {"tiger192"}, .tag = "TIGER", .peer = P::Rhash, .usualForLength = true,
+     .costPerMiB = 1754},
+    {.caption = "RIPEMD-160", .digestBytes = 20, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("RIPEMD-160", kGcrypt), .strength = S::Sound, .position = 12, .checkBoxName = "CheckBoxRIPEMD160",
+     .resultFieldName = "EditRIPEMD160", .cliName = "ripemd160", .otherSpellings = {"rmd160"}, .tag = "RIPEMD160",
+     .otherTag = "RMD160", .peer = P::Rhash, .costPerMiB = 2075},
+    // RIPEMD-256 is as strong as RIPEMD-128 by its design, not more.
+    {.caption = "RIPEMD-128", .digestBytes = 16, .displayRule = DR::Plain, .library = kCpp,
+     .create = Pick("RIPEMD-128", kCpp), .strength = S::Weakened, .position = 13, .checkBoxName = "CheckBoxRIPEMD128",
+     .resultFieldName = "EditRIPEMD128", .cliName = "ripemd128", .otherSpellings = {"rmd128"}, .tag = "RIPEMD128",
+     .costPerMiB = 2639},
+    {.caption = "RIPEMD-256", .digestBytes = 32, .displayRule = DR::Plain, .library = kCpp,
+     .create = Pick("RIPEMD-256", kCpp), .strength = S::Weakened, .position = 14, .checkBoxName = "CheckBoxRIPEMD256",
+     .resultFieldName = "EditRIPEMD256", .cliName = "ripemd256", .otherSpellings = {"rmd256"}, .tag = "RIPEMD256",
+     .costPerMiB = 2160},
+    {.caption = "WHIRLPOOL", .digestBytes = 64, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("WHIRLPOOL", kGcrypt), .strength = S::Sound, .position = 15, .checkBoxName = "CheckBoxWHIRLPOOL",
+     .resultFieldName = "EditWHIRLPOOL", .cliName = "whirlpool", .tag = "WHIRLPOOL", .peer = P::Rhash,
+     .costPerMiB = 5000},
+    {.caption = "Panama (LE)", .digestBytes = 32, .displayRule = DR::Plain, .library = kCpp,
+     .create = Pick("Panama (LE)", kCpp), .strength = S::Broken, .position = 16, .checkBoxName = "CheckBoxPANAMA",
+     .resultFieldName = "EditPANAMA", .cliName = "panama", .otherSpellings = {"panamale"}, .tag = "PANAMA",
+     .costPerMiB = 671},
+    // quorsum's further rows, tagged as rhash, b2sum, cksum and xxhsum tag
+    // them. libgcrypt was the fastest for each digest (by 6 to 65%), ISA-L
+    // for CRC32C (twice Crypto++), libxxhash the only xxHash.
+    {.caption = "SHA3-224", .digestBytes = 28, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("SHA3-224", kGcrypt), .strength = S::Sound, .cliName = "sha3-224", .tag = "SHA3-224",
+     .peer = P::Rhash, .costPerMiB = 1756},
+    {.caption = "SHA3-256", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("SHA3-256", kGcrypt), .strength = S::Sound, .cliName = "sha3-256", .tag = "SHA3-256",
+     .peer = P::Rhash, .costPerMiB = 1859},
+    {.caption = "SHA3-384", .digestBytes = 48, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("SHA3-384", kGcrypt), .strength = S::Sound, .cliName = "sha3-384", .tag = "SHA3-384",
+     .peer = P::Rhash, .costPerMiB = 2422},
+    {.caption = "SHA3-512", .digestBytes = 64, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("SHA3-512", kGcrypt), .strength = S::Sound, .cliName = "sha3-512", .tag = "SHA3-512",
+     .peer = P::Rhash, .costPerMiB = 3461},
+    {.caption = "BLAKE2b", .digestBytes = 64, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("BLAKE2b", kGcrypt), .strength = S::Sound, .cliName = "blake2b", .otherSpellings = {"b2", "blake2b512"},
+     .tag = "BLAKE2b", .peer = P::Coreutils, .anyLength = true, .costPerMiB = 1091},
+    {.caption = "BLAKE2s", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt,
+     .create = Pick("BLAKE2s", kGcrypt), .strength = S::Sound, .cliName = "blake2s", .otherSpellings = {"blake2s256"},
+     .tag = "BLAKE2s", .peer = P::Rhash, .costPerMiB = 1579},
+    {.caption = "SM3", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt, .create = Pick("SM3", kGcrypt),
+     .strength = S::Sound, .cliName = "sm3", .tag = "SM3", .costPerMiB = 2427},
+    {.caption = "CRC32C", .digestBytes = 4, .displayRule = DR::ReverseBytePairs, .library = kIsal,
+     .create = Pick("CRC32C", kIsal), .strength = S::Checksum, .cliName = "crc32c", .tag = "CRC32C", .peer = P::Rhash,
+     .costPerMiB = 123},
+    // cksum's and sum's sums: printed in their own formats, alone, never
+    // tagged and never checked.
+    {.caption = "CRC (cksum)", .digestBytes = 12, .displayRule = DR::Plain, .library = kIsal,
+     .create = Pick("CRC (cksum)", kIsal), .strength = S::Checksum, .cliName = "crc", .otherSpellings = {"cksum"},
+     .peer = P::Coreutils, .lineForm = LF::Cksum, .costPerMiB = 59},
+    {.caption = "BSD sum", .digestBytes = 12, .displayRule = DR::Plain, .library = kHand, .create = Pick("BSD sum", kHand),
+     .strength = S::Checksum, .cliName = "bsd", .otherSpellings = {"sumr"}, .peer = P::Coreutils,
+     .lineForm = LF::BsdSum, .costPerMiB = 1591},
+    {.caption = "SysV sum", .digestBytes = 12, .displayRule = DR::Plain, .library = kHand,
+     .create = Pick("SysV sum", kHand), .strength = S::Checksum, .cliName = "sysv", .otherSpellings = {"sums"},
+     .peer = P::Coreutils, .lineForm = LF::SysvSum, .costPerMiB = 463},
+    {.caption = "XXH32", .digestBytes = 4, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH32", kXxhash),
+     .strength = S::Checksum, .cliName = "xxh32", .otherSpellings = {"xxhash32"}, .tag = "XXH32", .peer = P::Xxhsum,
+     .costPerMiB = 221},
+    {.caption = "XXH64", .digestBytes = 8, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH64", kXxhash),
+     .strength = S::Checksum, .cliName = "xxh64", .otherSpellings = {"xxhash64"}, .tag = "XXH64", .peer = P::Xxhsum,
+     .usualForLength = true, .costPerMiB = 81},
+    {.caption = "XXH3", .digestBytes = 8, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH3", kXxhash),
+     .strength = S::Checksum, .cliName = "xxh3", .otherSpellings = {"xxh364"}, .tag = "XXH3", .peer = P::Xxhsum,
+     .lineForm = LF::BsdOnly, .costPerMiB = 68},
+    {.caption = "XXH128", .digestBytes = 16, .displayRule = DR::Plain, .library = kXxhash,
+     .create = Pick("XXH128", kXxhash), .strength = S::Checksum, .cliName = "xxh128", .otherSpellings = {"xxh3128"},
+     .tag = "XXH128", .peer = P::Xxhsum, .costPerMiB = 68},
 }};
 
-// Every row filled, positions running 1..16 in table order, and each row's
-// library one that implements it: a row left out, moved or mis-picked breaks
-// the build rather than the processing order.
-static_assert([] {
-    for (std::size_t i = 0; i < kAlgorithmCount; ++i)
-        if (kCatalogue[i].position != static_cast<int>(i) + 1 || kCatalogue[i].create == nullptr)
+// What the compiler can hold of the rows: a row left out, moved or
+// mis-picked, a name, tag or cost forgotten breaks the build rather than a
+// run. The window's rows come first, positions 1..16 in table order.
+constexpr bool RowsAreWhole() {
+    std::size_t sfvRows = 0, anyLengthRows = 0;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const AlgorithmRow& r = kRows[i];
+        const bool window = i < kAlgorithmCount;
+        if (r.create == nullptr || r.cliName == nullptr || r.costPerMiB <= 0 || r.digestBytes == 0) return false;
+        if (window != (r.position == static_cast<int>(i) + 1 && r.checkBoxName != nullptr && r.resultFieldName != nullptr))
             return false;
-    return true;
-}());
+        if (!window && (r.position != 0 || r.checkBoxName != nullptr || r.resultFieldName != nullptr)) return false;
+        const bool sum = r.lineForm == LineForm::Cksum || r.lineForm == LineForm::BsdSum || r.lineForm == LineForm::SysvSum;
+        if (sum != (std::string_view(r.tag).empty())) return false;  // a digest has a tag, a sum none
+        if (sum && r.digestBytes != 12) return false;
+        sfvRows += r.sfv;
+        anyLengthRows += r.anyLength;
+        // One usual algorithm per digest length at most.
+        for (std::size_t j = 0; j < i; ++j)
+            if (r.usualForLength && kRows[j].usualForLength && kRows[j].digestBytes == r.digestBytes) return false;
+    }
+    return sfvRows == 1 && anyLengthRows == 1;
+}
+static_assert(RowsAreWhole());
 
-// Picked as the catalogue's rows are, by bench/implementations_bench: libgcrypt
-// was the fastest for each (by 6 to 65%), ISA-L for CRC32C (twice Crypto++), and
-// libxxhash the only xxHash.
-constexpr std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms{{
-    {"SHA3-224", 28, DR::Plain, kGcrypt, Pick("SHA3-224", kGcrypt), S::Sound},
-    {"SHA3-256", 32, DR::Plain, kGcrypt, Pick("SHA3-256", kGcrypt), S::Sound},
-    {"SHA3-384", 48, DR::Plain, kGcrypt, Pick("SHA3-384", kGcrypt), S::Sound},
-    {"SHA3-512", 64, DR::Plain, kGcrypt, Pick("SHA3-512", kGcrypt), S::Sound},
-    {"BLAKE2b", 64, DR::Plain, kGcrypt, Pick("BLAKE2b", kGcrypt), S::Sound},
-    {"BLAKE2s", 32, DR::Plain, kGcrypt, Pick("BLAKE2s", kGcrypt), S::Sound},
-    {"SM3", 32, DR::Plain, kGcrypt, Pick("SM3", kGcrypt), S::Sound},
-    {"CRC32C", 4, DR::ReverseBytePairs, kIsal, Pick("CRC32C", kIsal), S::Checksum},
-    {"CRC (cksum)", 0, DR::Plain, kIsal, Pick("CRC (cksum)", kIsal), S::Checksum},
-    {"BSD sum", 0, DR::Plain, kHand, Pick("BSD sum", kHand), S::Checksum},
-    {"SysV sum", 0, DR::Plain, kHand, Pick("SysV sum", kHand), S::Checksum},
-    {"XXH32", 4, DR::Plain, kXxhash, Pick("XXH32", kXxhash), S::Checksum},
-    {"XXH64", 8, DR::Plain, kXxhash, Pick("XXH64", kXxhash), S::Checksum},
-    {"XXH3", 8, DR::Plain, kXxhash, Pick("XXH3", kXxhash), S::Checksum},
-    {"XXH128", 16, DR::Plain, kXxhash, Pick("XXH128", kXxhash), S::Checksum},
-}};
-static_assert([] {
-    for (const ExtraAlgorithm& a : kExtraAlgorithms)
-        if (a.create == nullptr) return false;
-    return true;
-}());
+}  // namespace
+
+// Constant-initialised: tables built from the rows before main() see them whole.
+constexpr std::array<AlgorithmRow, kRowCount> kAlgorithms = kRows;
+constexpr std::span<const AlgorithmRow, kAlgorithmCount> kCatalogue{kAlgorithms.data(), kAlgorithmCount};
 
 std::span<const Implementation> Implementations() { return kImplementations; }
 

@@ -1,5 +1,9 @@
-// The sixteen algorithms Quorlin offers, in the one order in which every
-// calculation run feeds them and publishes their results.
+// Every algorithm Quorlin has, one row each: the only place its facts live.
+// The first sixteen rows are the window's, in the one order in which every
+// calculation run feeds them and publishes their results; quorsum offers
+// them all. Every other table (the window's check boxes, quorsum's names,
+// tags, line forms, costs, --help, the completions' lists) comes from these
+// rows or is tested against them.
 #pragma once
 
 #include <array>
@@ -16,15 +20,14 @@ namespace quorlin {
 // How a finished digest is turned into the text the user sees.
 enum class DisplayRule {
     Plain,             // the bytes as the hash class writes them
-    ReverseBytePairs,  // CRC32: the class writes its checksum least significant byte first
+    ReverseBytePairs,  // CRC32, CRC32C: the class writes its checksum least significant byte first
 };
-
-using HashFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)();
 
 // How hard it is to make a changed file that keeps a given digest, in
 // increasing order. A checksum list's line may be tried under a second
 // algorithm only if it is at least as strong as the one the line was taken
-// for: a forged file must never pass because a weaker function of the same
+// for, and the window marks a result equal to the clipboard's digest only
+// then: a forged file must never pass because a weaker function of the same
 // length happens to be tried.
 enum class Strength {
     Checksum,  // made to catch accidents: a file with any chosen value is easy to build
@@ -33,49 +36,70 @@ enum class Strength {
     Sound,     // no attack better than the generic one
 };
 
-struct AlgorithmRow {
-    int position;                 // 1..16, processing order
-    const char* checkBoxName;     // the check box that selects the algorithm
-    const char* caption;          // the check box's caption
-    const char* resultFieldName;  // the read-only field that shows the result
-    std::size_t digestBytes;
-    DisplayRule displayRule;
-    const char* library;          // whose implementation computes it
-    HashFactory create;
-    Strength strength;
+// The tool people use for a row, whose lines quorsum's follow where coreutils
+// has no say: how standard input is named, how names are written.
+enum class Peer {
+    None,       // no common tool: coreutils' habits
+    Coreutils,  // md5sum, sha*sum, b2sum, cksum, sum
+    Rhash,
+    Xxhsum,
 };
 
+// How quorsum writes a row's lines.
+enum class LineForm {
+    Standard,  // GNU lines ("DIGEST  NAME"), BSD lines with --tag or several algorithms
+    BsdOnly,   // always BSD lines (XXH3, as xxhsum writes it)
+    Cksum,     // cksum's "SUM LENGTH NAME", alone, never checked
+    BsdSum,    // sum -r's
+    SysvSum,   // sum -s's
+};
+
+using HashFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)();
+
+struct AlgorithmRow {
+    const char* caption;      // the window's check box caption; quorsum's messages
+    std::size_t digestBytes;  // the sums' objects give 12: the 4-byte sum, then the 8-byte length
+    DisplayRule displayRule;
+    const char* library;      // whose implementation computes it
+    HashFactory create;
+    Strength strength;
+    // The window's rows: 1..16, processing order, with the check box that
+    // selects the algorithm and the read-only field that shows the result.
+    // 0 and nullptr for the rows only quorsum offers.
+    int position = 0;
+    const char* checkBoxName = nullptr;
+    const char* resultFieldName = nullptr;
+    // quorsum's.
+    const char* cliName = nullptr;                     // the name -a takes ("sha256")
+    std::array<const char*, 2> otherSpellings = {};   // further names -a takes ("rmd160")
+    const char* tag = "";                              // the BSD tag; "" for the sums, which have none
+    const char* otherTag = nullptr;                    // another tool's tag, read in lists (rhash's RMD160)
+    Peer peer = Peer::None;
+    LineForm lineForm = LineForm::Standard;
+    bool usualForLength = false;  // the one an untagged digest of its length is taken for (MD5 for 32 digits)
+    bool anyLength = false;       // BLAKE2b: any length b2sum -l makes, one row for each
+    bool sfv = false;             // CRC32: the checksum of SFV lines
+    double costPerMiB = 0;        // µs per MiB on one core, for the scheduler; only the ratios matter
+};
+
+inline constexpr std::size_t kAlgorithmCount = 16;  // the window's: the table's first rows
+inline constexpr std::size_t kRowCount = 31;        // every row
+
+extern const std::array<AlgorithmRow, kRowCount> kAlgorithms;
+// The window's rows, in processing order: row i has position i + 1.
+extern const std::span<const AlgorithmRow, kAlgorithmCount> kCatalogue;
+
 // One library's implementation of one algorithm. Every implementation the
-// benchmark weighs is listed here; the catalogue uses the fastest for each
-// algorithm, and the tests hold every one to the same known answers and to
-// one another.
+// benchmark weighs is listed here; each row uses the fastest, and the tests
+// hold every one to the same known answers and to one another.
 struct Implementation {
-    const char* caption;  // the algorithm, by its catalogue caption
+    const char* caption;  // the algorithm, by its row's caption
     const char* library;
     HashFactory create;
 };
 std::span<const Implementation> Implementations();
 
-inline constexpr std::size_t kAlgorithmCount = 16;
-
-// Processing order: row i has position i + 1.
-extern const std::array<AlgorithmRow, kAlgorithmCount> kCatalogue;
-
-// Algorithms quorsum offers beyond the window's sixteen (the window's rows
-// stay the window's): each with the implementation the benchmark picked
-// among those listed in Implementations().
-struct ExtraAlgorithm {
-    const char* caption;
-    std::size_t digestBytes;  // 0 for cksum's and sum's sums: a sum and a length, not a digest
-    DisplayRule displayRule;
-    const char* library;
-    HashFactory create;
-    Strength strength;
-};
-inline constexpr std::size_t kExtraAlgorithmCount = 15;
-extern const std::array<ExtraAlgorithm, kExtraAlgorithmCount> kExtraAlgorithms;
-
-// One fresh object of each catalogue class, in catalogue order.
+// One fresh object of each of the window's classes, in catalogue order.
 using HashObjects = std::array<std::unique_ptr<CryptoPP::HashTransformation>, kAlgorithmCount>;
 HashObjects MakeHashObjects();
 

@@ -245,16 +245,17 @@ std::optional<std::string> DigestInText(std::string_view text) {
 }
 
 bool MayMarkRow(std::size_t row, const CopiedDigest& copied) {
-    const AlgorithmRow& field = kCatalogue.at(row);
+    if (row >= kCatalogue.size()) return false;
+    const AlgorithmRow& field = kCatalogue[row];
     if (2 * field.digestBytes != copied.digest.size()) return false;
     if (!copied.algorithm.empty()) return NormalisedAlgorithmName(field.caption) == copied.algorithm;
-    // Unnamed, the digest is taken for the first algorithm of its length in
-    // the catalogue (MD5 for 32 digits, SHA-256 for 64: the ones people
-    // publish); a weaker one of that length stands for it no more than in a
-    // checksum list.
-    for (const AlgorithmRow& first : kCatalogue)
-        if (first.digestBytes == field.digestBytes) return field.strength >= first.strength;
-    return false;
+    // Unnamed, the digest is taken for the algorithm usual for its length
+    // (MD5 for 32 digits, SHA-256 for 64: the ones people publish), as an
+    // untagged list line is; a weaker one of that length stands for it no
+    // more than in a checksum list.
+    for (const AlgorithmRow& usual : kAlgorithms)
+        if (usual.usualForLength && usual.digestBytes == field.digestBytes) return field.strength >= usual.strength;
+    return true;  // a length nothing is usual for: every row of it is as good
 }
 
 std::optional<std::size_t> FirstDifference(std::string_view a, std::string_view b) {

@@ -3,6 +3,7 @@
 // expected value was published; none comes from Crypto++.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include <cryptopp/cryptlib.h>
@@ -62,8 +63,8 @@ class ExtraVector : public ::testing::TestWithParam<Vector> {};
 
 TEST_P(ExtraVector, EveryImplementationGivesThePublishedDigest) {
     const Vector& v = GetParam();
-    const ExtraAlgorithm* algorithm = nullptr;
-    for (const ExtraAlgorithm& a : kExtraAlgorithms)
+    const AlgorithmRow* algorithm = nullptr;
+    for (const AlgorithmRow& a : std::span(kAlgorithms).subspan(kAlgorithmCount))
         if (std::string(a.caption) == v.caption) algorithm = &a;
     ASSERT_NE(algorithm, nullptr) << v.caption;
     int checked = 0;
