@@ -292,13 +292,19 @@ TEST(QuorsumAlgorithms, FifoGivenByNameIsReadAsAStream) {
     TempDir dir;
     const std::string fifo = (dir.path() / "fifo").string();
     ASSERT_EQ(Shell("mkfifo '" + fifo + "'").status, 0);
-    const Result run = Shell("(printf abc > '" + fifo + "' &) && " + kQuorsum + " -a md5 '" + fifo + "'");
+    // Both ends under a watchdog: a quorsum that never opened the FIFO would
+    // leave the writer, and one that never finished reading it the test,
+    // waiting for ever.
+    const Result run = Shell("(timeout 20 sh -c \"printf abc > '" + fifo + "'\" &) && " + WatchedQuorsum() + " -a md5 '" +
+                             fifo + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "900150983cd24fb0d6963f7d28e17f72  " + fifo + "\n");  // RFC 1321, "abc"
     // Named in a checksum list, it is read as a stream too, not taken for an
     // empty file nor waited on by a worker.
     const std::string list = dir.Write("list.md5", "900150983cd24fb0d6963f7d28e17f72  " + fifo + "\n");
-    const Result check = Shell("(sleep 0.5; printf abc > '" + fifo + "' &) && timeout 20 " + kQuorsum + " -c '" + list + "'");
+    // The writer comes late: the reader must wait for it, whoever opens first.
+    const Result check = Shell("(sleep 0.5; timeout 20 sh -c \"printf abc > '" + fifo + "'\" &) && " + WatchedQuorsum() +
+                               " -c '" + list + "'");
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out, fifo + ": OK\n");
 }

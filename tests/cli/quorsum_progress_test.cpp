@@ -73,6 +73,31 @@ std::string OnTerminal(const std::string& command) {
     return Shell("script -qec \"" + command + "\" /dev/null").out;
 }
 
+// Runs the shell script `body` with a terminal for all of its output, the
+// terminal's record kept in $SCREEN as it comes, so that the script can wait
+// for what the screen shows: `wait_for_screen REGEX [AFTER]` returns once a
+// line of the screen (carriage returns taken as line ends) matches REGEX,
+// after a line matching AFTER when given, or after 30 s. Returns what the
+// terminal received.
+std::string OnTerminalWaiting(TempDir& dir, const std::string& body) {
+    const std::string record = (dir.path() / "screen").string();
+    const std::string script = dir.Write("run.sh",
+        "SCREEN='" + record + "'\n"
+        "wait_for_screen() {\n"
+        "  i=0\n"
+        "  until tr '\\r' '\\n' < \"$SCREEN\" 2>/dev/null |\n"
+        "        { if [ -n \"$2\" ]; then sed -n \"/$2/,\\$p\" | tail -n +2; else cat; fi; } | grep -Eq \"$1\"; do\n"
+        "    i=$((i + 1)); [ $i -gt 600 ] && return; sleep 0.05\n"
+        "  done\n"
+        "}\n" + body + "\n");
+    Shell("script -qfec 'sh " + script + "' '" + record + "' >/dev/null");
+    // The record between script's own first and last lines.
+    std::string screen = CommandOutput("cat '" + record + "'");
+    screen.erase(0, screen.find('\n') + 1);
+    if (const std::size_t done = screen.rfind("\nScript done on "); done != std::string::npos) screen.resize(done);
+    return screen;
+}
+
 TEST(QuorsumProgress, ShownOnATerminalAndClearedBeforeTheResult) {
     const std::string screen = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5'");
     const std::size_t shown = screen.find("\rquorsum: 1.0 MiB, ");
@@ -84,12 +109,15 @@ TEST(QuorsumProgress, ShownOnATerminalAndClearedBeforeTheResult) {
 
 // A result that is ready while later work goes on is written at once, on a
 // line of its own: the progress line is erased first and drawn again after.
+// The FIFO is written once the screen shows the first result and the
+// progress line after it, whenever that is.
 TEST(QuorsumProgress, AResultPrintedMidRunStartsOnACleanLine) {
     TempDir dir;
     const std::string fifo = (dir.path() / "later").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string screen = OnTerminal("sh -c '(sleep 3; printf y > " + fifo + ") & " + kSlowInput + " | " +
-                                          QuorsumUnderTest() + " -a md5 - " + fifo + "; wait'");
+    const std::string screen = OnTerminalWaiting(
+        dir, "(wait_for_screen '^quorsum: ' '" + Digest() + "  -'; printf y > " + fifo + ") &\n" + kSlowInput + " | " +
+                 QuorsumUnderTest() + " -a md5 - " + fifo + "\nwait");
     const std::string first = kErase + Digest() + "  -\r\n";
     const std::size_t at = screen.find(first);
     ASSERT_NE(at, std::string::npos) << screen;
@@ -158,9 +186,15 @@ TEST(QuorsumProgress, ErasedWhenASignalEndsTheRun) {
     const std::string program = std::filesystem::path(quorsum).filename().string().substr(0, 15);
     for (const auto& [signal, status] : {std::pair{"INT", 130}, {"TERM", 143}, {"HUP", 129}}) {
         // The shell's own child, by its process name, is sent the signal.
-        const std::string screen = OnTerminal("sh -c '(sleep 1.7; pkill -" + std::string(signal) + " -P \\$\\$ -x " +
-                                              program + ") & (head -c 1048576 /dev/zero; sleep 3) | " + quorsum +
-                                              " -a md5; echo status \\$?'");
+        // The signal is sent once the progress line is on the screen; the
+        // input ends only after that.
+        TempDir dir;
+        const std::string sent = (dir.path() / "sent").string();
+        const std::string screen = OnTerminalWaiting(
+            dir, "(wait_for_screen 'quorsum: 1.0 MiB'; pkill -" + std::string(signal) + " -P $$ -x " + program +
+                     "; touch " + sent + ") &\n"
+                     "(head -c 1048576 /dev/zero; i=0; until [ -e " + sent + " ] || [ $i -gt 600 ]; do sleep 0.05; "
+                     "i=$((i + 1)); done) | " + quorsum + " -a md5\necho status $?");
         const std::size_t last = screen.rfind("\rquorsum: 1.0 MiB, ");
         ASSERT_NE(last, std::string::npos) << signal << ": progress was shown: " << screen;
         // Erased, then perhaps the shell's word on the signal, then the status.
@@ -172,11 +206,13 @@ TEST(QuorsumProgress, ErasedWhenASignalEndsTheRun) {
 }
 
 // Standard input redirected from a file has a known size: total, share and
-// time left are shown.
+// time left are shown. Each read of the file waits (slow_read.c), so the run
+// outlasts the progress line's delay whatever the processor.
 TEST(QuorsumProgress, StandardInputFromAFileHasATotal) {
     TempDir dir;
-    const std::string file = dir.Write("sixteen", std::string(16 << 20, 'q'));
-    const ShellResult run = Shell(QuorsumUnderTest() + " --progress -a md2 - < " + file + " 2>&1 >/dev/null");
+    const std::string file = dir.Write("read-slowly", std::string(16 << 20, 'q'));
+    const ShellResult run = Shell("LD_PRELOAD='" SLOW_READ_LIBRARY "' " + QuorsumUnderTest() + " --progress -a md5 - < " +
+                                  file + " 2>&1 >/dev/null");
     EXPECT_NE(run.out.find(" of 16.0 MiB ("), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" left"), std::string::npos) << run.out;
 }

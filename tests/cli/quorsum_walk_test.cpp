@@ -80,19 +80,24 @@ TEST(QuorsumWalk, LinksAsRhashTakesThem) {
 }
 
 // Permissions only apply to an unprivileged user: the walk runs as nobody.
+// nobody may not enter the build folder (a checkout in a home of mode 700),
+// so it runs a copy of quorsum placed beside the tree.
 TEST(QuorsumWalk, UnreadableFolderFailsTheRun) {
     TempDir dir;
     const std::string root = dir.path().string();
     std::filesystem::create_directories(dir.path() / "tree/closed");
     dir.Write("tree/f", "file");
     dir.Write("tree/closed/g", "hidden");
-    ASSERT_EQ(Shell("chmod 755 '" + root + "' '" + root + "/tree' && chmod 644 '" + root + "/tree/f' && chmod 000 '" +
-                    root + "/tree/closed'")
+    ASSERT_EQ(Shell("cp '" + QuorsumUnderTest() + "' '" + root + "/quorsum' && chmod 755 '" + root + "' '" + root +
+                    "/quorsum' '" + root + "/tree' && chmod 644 '" + root + "/tree/f' && chmod 000 '" + root +
+                    "/tree/closed'")
                   .status,
               0);
+    if (Shell("setpriv --reuid=nobody --regid=nogroup --clear-groups test -x '" + root + "/quorsum'").status != 0)
+        GTEST_SKIP() << "nobody cannot reach " << root << " (a parent folder is closed to others)";
     const ShellResult run =
-        Shell("cd '" + root + "' && setpriv --reuid=nobody --regid=nogroup --clear-groups timeout 10 " +
-              QuorsumUnderTest() + " -a md5 -r tree 2>&1");
+        Shell("cd '" + root + "' && setpriv --reuid=nobody --regid=nogroup --clear-groups timeout 10 ./quorsum"
+              " -a md5 -r tree 2>&1");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "quorsum: tree/closed: Permission denied\n" + CommandOutput("cd '" + root + "' && md5sum tree/f"));
 }
