@@ -211,10 +211,11 @@ TEST_F(OnDesktop, ClickThatActivatesTheWindowSelectsTheWholeDigest) {
 
     ClickAt(field, {30, field->height() / 2});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
-    QTest::qWait(100);
-    EXPECT_EQ(field->selectedText(), field->text());
+    // The selection comes with the click's release, after the activation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->selectedText() == field->text(); }));
 
-    QTest::qWait(500);
+    // A second click, apart from the first by more than a double click's time.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     ClickAt(field, {30, field->height() / 2});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !field->hasSelectedText(); }));
     other.kill();

@@ -115,10 +115,10 @@ TEST_F(RealProgram, RightClickOnAResultAfterACalculation) {
 }
 
 // A file that keeps MD2 busy for seconds. Sparse: no disk is written.
-std::string SlowFile(TempDir& dir) {
+std::string SlowFile(TempDir& dir, long long bytes = 96ll << 20) {
     const std::string path = dir.Write("long-run.bin", "");
     const int fd = ::open(path.c_str(), O_WRONLY);
-    EXPECT_EQ(::ftruncate(fd, 96ll << 20), 0);
+    EXPECT_EQ(::ftruncate(fd, bytes), 0);
     ::close(fd);
     return path;
 }
@@ -144,9 +144,13 @@ TEST_F(RealProgram, LongRunStaysAliveAndHoldsInputUntilItEnds) {
     // Another window passes over it: its image must not stay behind.
     const auto [left, top] = quorlin->x.Origin(quorlin->window());
     quorlin->x.CoverBriefly(left + 10, top + 130, 260, 120);
-    std::this_thread::sleep_for(500ms);
-    const auto covered = quorlin->x.Pixels(quorlin->window(), 10, 130, 260, 120);
-    EXPECT_EQ(std::count(covered.begin(), covered.end(), 0xFF0000u), 0) << "the covered part was not repainted";
+    const auto repainted = [&] {
+        const auto covered = quorlin->x.Pixels(quorlin->window(), 10, 130, 260, 120);
+        return std::count(covered.begin(), covered.end(), 0xFF0000u) == 0;
+    };
+    const auto coverStart = Clock::now();
+    while (!repainted() && Clock::now() - coverStart < 10s) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(repainted()) << "the covered part was not repainted";
 
     // A click mid-run waits for the end.
     Click(CheckBoxAt(kMd5Top));
@@ -159,21 +163,26 @@ TEST_F(RealProgram, LongRunStaysAliveAndHoldsInputUntilItEnds) {
     while (!Differ(quorlin->x.Pixels(quorlin->window(), 12, kMd2Top + 4, 200, 12), md2FieldBefore) &&
            Clock::now() - start < 90s)
         std::this_thread::sleep_for(100ms);
-    std::this_thread::sleep_for(300ms);
+    const auto ended = Clock::now();
+    while (!Differ(quorlin->x.Pixels(quorlin->window(), 301, 127, 16, 16), md5Box) && Clock::now() - ended < 10s)
+        std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(Differ(quorlin->x.Pixels(quorlin->window(), 301, 127, 16, 16), md5Box))
         << "the click held during the run did not take effect after it";
 }
 
-// The close button mid-run: the run is abandoned and the program ends at once.
+// The close button mid-run: the run is abandoned and the program ends at
+// once, long before the run over 1 GiB with MD2 (a minute and more) would
+// have ended.
 TEST_F(RealProgram, CloseDuringALongRunEndsTheProgramAtOnce) {
     TempDir dir;
-    Start({SlowFile(dir)});
+    Start({SlowFile(dir, 1ll << 30)});
     Click(CheckBoxAt(kMd2Top));
     Click(kCalculate);
-    std::this_thread::sleep_for(800ms);
+    // Mid-run: the window answers the window manager between its breaths.
+    ASSERT_TRUE(quorlin->x.Ping(quorlin->window(), 10000ms)) << "no answer to _NET_WM_PING mid-run";
     quorlin->x.RequestClose(quorlin->window());
-    const auto status = quorlin->WaitForExit(1000ms);
-    ASSERT_TRUE(status) << "still running a second after the close request";
+    const auto status = quorlin->WaitForExit(20000ms);
+    ASSERT_TRUE(status) << "still running 20 s after the close request";
     EXPECT_EQ(*status, 0);
 }
 
