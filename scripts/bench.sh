@@ -9,12 +9,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORLIN_BUILD_DIR:-$root/build}
+"$root/scripts/setup.sh" build desktop bench
 "$root/scripts/build.sh"
-if ! command -v rhash >/dev/null || ! command -v python3 >/dev/null; then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends rhash python3
-fi
 size=256 reps=3 quorsum=yes
 while [[ $# -gt 0 ]]; do
   case $1 in

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds Quorlin into build/ (or $QUORLIN_BUILD_DIR).
+# Installs what the build needs (the build group only), configures and builds
+# Quorlin into build/ (or $QUORLIN_BUILD_DIR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORLIN_BUILD_DIR:-$root/build}
-"$root/scripts/setup.sh" "$@"
+"$root/scripts/setup.sh" build
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/docs/window.png}
 build=${QUORLIN_BUILD_DIR:-$root/build}
-"$root/scripts/setup.sh" --desktop
+"$root/scripts/setup.sh" build desktop screenshot
 QUORLIN_BUILD_DIR=$build "$root/scripts/build.sh" >/dev/null
 
 export DISPLAY=:57

@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Quorlin needs to build, test and run.
-# Only missing packages are installed; nothing happens when all are present.
-#   scripts/setup.sh            build, tests (the real-desktop ones too) and the window
-#   scripts/setup.sh --desktop  also what the screenshot script needs (ImageMagick)
+# Installs the Debian 12 packages Quorlin needs, by group. Only missing
+# packages are installed; nothing happens when all are present.
+#   scripts/setup.sh                  build, test and desktop: all the test suite needs
+#   scripts/setup.sh GROUP...         only those groups: build, test, desktop, bench, screenshot
+#   scripts/setup.sh --desktop        the default groups and screenshot (ImageMagick)
 set -euo pipefail
 
-packages=(
+build=(
   build-essential cmake ninja-build pkg-config
   libcrypto++-dev          # the hash interface, and the algorithms no faster library has
-  libssl-dev libgcrypt20-dev nettle-dev libisal-dev  # the fastest implementation of each algorithm
+  libssl-dev libgcrypt20-dev nettle-dev libisal-dev zlib1g-dev  # the implementations the rows choose among
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
-  xxhash                   # xxhsum: its lists and lines, side by side with quorsum's in the tests
   help2man                 # quorsum: its man page, made from --help
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
-  libgtest-dev zlib1g-dev  # tests; zlib is the independent CRC-32/Adler-32 oracle
-  binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
+  fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
+)
+test=(
+  libgtest-dev             # the test programs
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
   rhash                    # the independent oracle for Tiger, WHIRLPOOL, RIPEMD-160, MD4, CRC32 in quorsum's tests
+  xxhash                   # xxhsum: its lists and lines, side by side with quorsum's in the tests
+  binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
   clang libclang-rt-14-dev # the check-list parser's libFuzzer target (ASan, UBSan)
   libtsan2                 # ThreadSanitizer runtime: quorsum's thread tests run on a TSan build
   bsdutils                 # script(1): the progress test gives quorsum a terminal
@@ -25,13 +29,29 @@ packages=(
   desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
   libglib2.0-bin shared-mime-info  # gio and the MIME database: Open With is offered for the files downloads are
   lintian                  # checks the Debian package
-  fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
+)
+desktop=(
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
   xclip                    # the desktop tests: another program's clipboard
 )
-if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(imagemagick)
-fi
+bench=(rhash python3)      # the peer quorsum is measured against; bench/quorsum_bench.py
+screenshot=(imagemagick)   # scripts/screenshot.sh and scripts/make_logo.sh
+
+groups=()
+for arg in "$@"; do
+  case $arg in
+    --desktop) groups+=(build test desktop screenshot) ;;
+    build|test|desktop|bench|screenshot) groups+=("$arg") ;;
+    *) echo "setup.sh: unknown group '$arg' (build, test, desktop, bench, screenshot)" >&2; exit 2 ;;
+  esac
+done
+[[ ${#groups[@]} -gt 0 ]] || groups=(build test desktop)
+
+packages=()
+for group in "${groups[@]}"; do
+  declare -n list=$group
+  packages+=("${list[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,8 +10,8 @@ cmake -S "$src" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORLIN_BUILD_UI=OFF -DQUORLIN_BUILD_TESTS=ON -DQUORLIN_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address >/dev/null
-cmake --build "$work" --target calculation_run_test digest_vectors_test digest_text_test progress_plan_test \
-  source_invariants_test implementations_test real_reader_test clipboard_digest_test short_read failing_read
+# Every program labelled engine, with what it depends on (the read() stand-ins).
+cmake --build "$work" --target tests_engine
 cd "$work"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$src/tests/asan/lsan_suppressions.txt \
   ctest -L engine --output-on-failure
