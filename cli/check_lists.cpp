@@ -29,6 +29,9 @@
 #include "quorsum_run.h"
 
 namespace quorlin::cli {
+
+// The checking core: algorithm rows, list lines, the parallel pool.
+using namespace ::quorlin::check;
 namespace {
 
 std::string Plural(std::uintmax_t n, const char* one, const char* many) {

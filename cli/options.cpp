@@ -13,6 +13,9 @@
 #include "quorlin_version.h"
 
 namespace quorlin::cli {
+
+// The checking core: algorithm rows, list lines, the parallel pool.
+using namespace ::quorlin::check;
 namespace {
 
 constexpr const char* kProgram = "quorsum";

@@ -21,6 +21,9 @@
 #include "quorsum_run.h"
 
 namespace quorlin::cli {
+
+// The checking core: algorithm rows, list lines, the parallel pool.
+using namespace ::quorlin::check;
 namespace {
 
 namespace fs = std::filesystem;

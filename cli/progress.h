@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "progress_sink.h"
+
 namespace quorlin::cli {
 
 struct ProgressFigures {
@@ -31,7 +33,7 @@ std::string FitToColumns(const std::string& text, unsigned columns);
 // "512 B", "1.5 KiB", "4.0 GiB".
 std::string ByteSize(double bytes);
 
-class Progress {
+class Progress : public check::ProgressSink {
 public:
     // Nothing is drawn unless `show`, and nothing before `delay` has passed:
     // short work leaves no trace.
@@ -40,16 +42,16 @@ public:
 
     // The calling thread: an input of `bytes` handed in (`known`: its size
     // is known; a stream's is not).
-    void Expect(std::uint64_t bytes, bool known);
+    void Expect(std::uint64_t bytes, bool known) override;
     // The calling thread: no more inputs will come.
-    void AllExpected();
+    void AllExpected() override;
     // Any thread: bytes hashed, inputs finished.
-    void Done(std::uint64_t bytes, std::uint64_t files);
+    void Done(std::uint64_t bytes, std::uint64_t files) override;
     // The calling thread: redraws the line when it is due.
-    void Tick();
-    void Clear();
+    void Tick() override;
+    void Clear() override;
     // Whether the line is drawn at all (else the figures are only counted).
-    bool Shown() const { return m_show; }
+    bool Shown() const override { return m_show; }
 
 private:
     const bool m_show;

@@ -12,6 +12,8 @@
 namespace quorlin::cli {
 namespace {
 
+using namespace ::quorlin::check;
+
 using K = CheckLine::Kind;
 
 struct LineCase {

@@ -33,7 +33,7 @@ TEST(QuorsumAlgorithms, PublishedVectors) {
     for (const Vector* vector : all) {
         const Vector& v = *vector;
         const std::string file = dir.Write("message", v.message);
-        const std::string name(cli::CliName(*cli::RowByName(v.caption)));
+        const std::string name(check::CliName(*check::RowByName(v.caption)));
         // xxhsum writes XXH3 only as a BSD line, and so does quorsum.
         const std::string line = name == "xxh3" ? "XXH3 (" + file + ") = " + Upper(v.expected) + "\n"
                                                 : Upper(v.expected) + "  " + file + "\n";
@@ -79,7 +79,7 @@ TEST(QuorsumAlgorithms, SeveralAlgorithmsMessagesAndCase) {
     const std::string all = Quorsum("--all --uppercase -m ''");
     std::size_t lines = 0, at = 0;
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
-        const std::string start = std::string(cli::BsdTag(row)) + " ((message)) = ";
+        const std::string start = std::string(check::BsdTag(row)) + " ((message)) = ";
         ASSERT_EQ(all.compare(at, start.size(), start), 0) << all;
         at = all.find('\n', at) + 1;
         ++lines;

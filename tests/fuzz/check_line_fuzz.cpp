@@ -9,9 +9,9 @@
 #include "check_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using quorlin::cli::CheckLine;
+    using quorlin::check::CheckLine;
     const std::string_view line(reinterpret_cast<const char*>(data), size);
-    const CheckLine parsed = quorlin::cli::ParseCheckLine(line);
+    const CheckLine parsed = quorlin::check::ParseCheckLine(line);
     if (parsed.kind == CheckLine::Kind::Gnu || parsed.kind == CheckLine::Kind::Bsd) {
         // A name never holds a NUL, and a line cannot yield more than it holds.
         if (parsed.name.find('\0') != std::string::npos) std::abort();

@@ -18,9 +18,9 @@ printf 'a name 352441C2\n; comment' > "$work/corpus/sfv"
 # The parser and the name table are built with the sanitizers; the engine they
 # link against (the catalogue's sizes) comes from the normal build.
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$src/cli" -I"$src/engine" \
-  "$src/tests/fuzz/check_line_fuzz.cpp" "$src/cli/check_line.cpp" "$src/cli/algorithm_names.cpp" \
-  "$src/cli/algorithm_table.cpp" \
+  -I"$src/check" -I"$src/engine" \
+  "$src/tests/fuzz/check_line_fuzz.cpp" "$src/check/check_line.cpp" "$src/check/algorithm_names.cpp" \
+  "$src/check/algorithm_table.cpp" \
   "$build/engine/libquorlin_engine.a" $(pkg-config --libs libcrypto++ libcrypto libgcrypt nettle libisal zlib) \
   -o "$work/check_line_fuzz"
 "$work/check_line_fuzz" -max_total_time="$seconds" -timeout=2 -max_len=4096 -print_final_stats=1 \

@@ -9,7 +9,7 @@
 
 #include "algorithm_catalogue.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // BLAKE2b with a shorter digest (b2sum -l): rows after kRowCount, one for
 // each length of 1 to 63 bytes, tagged "BLAKE2b-256" and the like.
@@ -33,4 +33,4 @@ std::size_t SfvRow();
 // The digest's hex as shown (CRC32 and CRC32C most significant byte first).
 std::string ShownHex(std::size_t row, std::string hex);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

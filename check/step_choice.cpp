@@ -1,6 +1,6 @@
 #include "step_choice.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 std::optional<std::size_t> ChooseStep(std::span<const RowWork> rows) {
     std::optional<std::size_t> best;
@@ -17,4 +17,4 @@ std::optional<std::size_t> ChooseStep(std::span<const RowWork> rows) {
     return best;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

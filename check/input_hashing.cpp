@@ -8,7 +8,7 @@
 
 #include "multi_hash.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase) {
     MultiHash hashes(rows);
@@ -41,4 +41,4 @@ HashResult HashFileNow(const std::string& name, const std::vector<std::size_t>& 
     return {true, 0, hashes.Finish(false)};
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -18,9 +18,9 @@
 
 #include "input_hashing.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
-class Progress;
+class ProgressSink;
 
 struct PoolLimits {
     std::size_t pieceBytes = std::size_t{1} << 20;
@@ -39,7 +39,7 @@ public:
     // `jobs` worker threads. `beforeWait` runs on the calling thread each time
     // it is about to wait for results (to flush what is already printed);
     // `progress`, if given, is told the sizes and the bytes done.
-    HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, Progress* progress,
+    HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, ProgressSink* progress,
              PoolLimits limits = {});
     ~HashPool();
     HashPool(const HashPool&) = delete;
@@ -74,4 +74,4 @@ private:
 // The number of processors this process may run on.
 unsigned AvailableCores();
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

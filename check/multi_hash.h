@@ -11,7 +11,7 @@
 
 #include "algorithm_catalogue.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // Makes one hash object of each row on the calling thread, so that the
 // libraries they come from are opened here and not on a worker. Empty when
@@ -39,4 +39,4 @@ private:
     std::vector<std::unique_ptr<CryptoPP::HashTransformation>> m_hashes;
 };
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 }
@@ -33,4 +33,4 @@ void RingMemory::Map() {
     madvise(m_aligned, m_bytes, MADV_HUGEPAGE);  // a hint: without huge pages all works the same
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

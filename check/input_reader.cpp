@@ -8,9 +8,9 @@
 
 #include "algorithm_costs.h"
 #include "pool_state.h"
-#include "progress.h"
+#include "progress_sink.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got) {
     got = 0;
@@ -116,4 +116,4 @@ void HashPool::State::Fail(Item& item, int error) {
     MarkComplete(item);
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

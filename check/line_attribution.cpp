@@ -8,7 +8,7 @@
 #include "algorithm_names.h"
 #include "algorithm_table.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 namespace {
 
@@ -107,4 +107,4 @@ Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, 
     return result;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

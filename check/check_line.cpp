@@ -7,7 +7,7 @@
 #include "algorithm_names.h"
 #include "algorithm_table.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 namespace {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t'; }
@@ -196,4 +196,4 @@ CheckLine ParseCheckLine(std::string_view line) {
     return result;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -22,7 +22,7 @@
 #include "ring_memory.h"
 #include "step_choice.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 struct Piece {
     unsigned char* data = nullptr;  // one slot of the ring's memory
@@ -76,13 +76,13 @@ int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got);
 struct HashPool::State {
     // Threads start as inputs come, up to `jobs` workers: a run over one
     // small file starts one thread, not one per processor and a reader.
-    State(unsigned jobs, bool upper, std::function<void()> wait, Progress* meter, PoolLimits l);
+    State(unsigned jobs, bool upper, std::function<void()> wait, ProgressSink* meter, PoolLimits l);
     ~State();
 
     const unsigned jobs;
     const bool uppercase;
     const std::function<void()> beforeWait;
-    Progress* const progress;
+    ProgressSink* const progress;
     const PoolLimits limits;
 
     std::mutex mutex;
@@ -162,4 +162,4 @@ struct HashPool::State {
     void HashWhole(Item& item, SmallScratch& scratch);
 };
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -12,11 +12,11 @@
 #include <cerrno>
 
 #include "pool_state.h"
-#include "progress.h"
+#include "progress_sink.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
-HashPool::State::State(unsigned jobs, bool upper, std::function<void()> wait, Progress* meter, PoolLimits l)
+HashPool::State::State(unsigned jobs, bool upper, std::function<void()> wait, ProgressSink* meter, PoolLimits l)
     : jobs(jobs), uppercase(upper), beforeWait(std::move(wait)), progress(meter), limits(l) {}
 
 HashPool::State::~State() {
@@ -213,7 +213,7 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     scratch.spare = std::move(item.hashes);
 }
 
-HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, Progress* progress,
+HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, ProgressSink* progress,
                    PoolLimits limits)
     : m_state(std::make_unique<State>(jobs, uppercase, std::move(beforeWait), progress, limits)) {}
 
@@ -279,4 +279,4 @@ unsigned AvailableCores() {
     return n > 0 ? n : 1;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 struct CheckLine {
     // UnknownTag: a BSD line whose tag names no algorithm quorsum has
@@ -40,4 +40,4 @@ std::optional<std::string> UnescapeName(std::string_view escaped);
 
 bool IsHex(std::string_view digits);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // Microseconds per MiB on one core (bench/implementations_bench).
 double CostPerMiB(std::size_t row);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "pool_state.h"
-#include "progress.h"
+#include "progress_sink.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 void HashPool::State::Add(std::unique_ptr<Item> item) {
     std::unique_lock lock(mutex);
@@ -100,4 +100,4 @@ void HashPool::State::Drain() {
     while (!window.empty()) DeliverReady(lock, true);
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 class RingMemory {
 public:
@@ -28,4 +28,4 @@ private:
     unsigned char* m_aligned = nullptr;
 };
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -7,7 +7,7 @@
 
 #include "step_choice.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 namespace {
 
 constexpr std::uint64_t MiB = 1 << 20;
@@ -40,4 +40,4 @@ TEST(StepChoice, CostliestRemainingWorkFirst) {
 }
 
 }  // namespace
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

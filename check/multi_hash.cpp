@@ -7,7 +7,7 @@
 
 #include "algorithm_table.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
     static std::vector<bool> loaded(kAllRows);
@@ -63,4 +63,4 @@ std::vector<std::string> MultiHash::Finish(bool uppercase) {
     return texts;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -11,7 +11,7 @@
 #include "algorithm_table.h"
 #include "line_attribution.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 namespace {
 
 std::size_t R(const char* name) { return *RowByName(name); }
@@ -131,4 +131,4 @@ TEST(LineAttribution, NoLengthIsRetriedUnderAWeakerAlgorithm) {
 }
 
 }  // namespace
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // The algorithm a list's file name names: "SHA256SUMS", "sha256sums.txt",
 // "MD5SUMS", "ubuntu.iso.sha256", "CHECKSUMS.md5" and the like, in any case.
@@ -60,4 +60,4 @@ struct Attribution {
 Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, const std::vector<std::size_t>& chosen,
                       std::optional<std::size_t> listRow);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

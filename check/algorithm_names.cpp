@@ -6,7 +6,7 @@
 #include "algorithm_catalogue.h"
 #include "algorithm_table.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // Shorter BLAKE2b rows share the BLAKE2b row's name; their tag is their
 // caption ("BLAKE2b-256"), as b2sum --tag writes it.
@@ -71,4 +71,4 @@ std::vector<std::size_t> RowsWithHexLength(std::size_t hexDigits) {
     return rows;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

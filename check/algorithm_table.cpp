@@ -9,7 +9,7 @@
 #include "digest_text.h"
 #include "hash_adapters.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 namespace {
 
 // The digest length of a shorter BLAKE2b row.
@@ -73,4 +73,4 @@ std::string ShownHex(std::size_t row, std::string hex) {
     return hex;
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -11,7 +11,7 @@
 
 #include "algorithm_catalogue.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // The name -a takes for a catalogue row ("sha256").
 std::string_view CliName(std::size_t row);
@@ -42,4 +42,4 @@ const std::map<std::string, std::size_t>& NameMap();
 // The rows whose digest has `hexDigits` hexadecimal digits.
 std::vector<std::size_t> RowsWithHexLength(std::size_t hexDigits);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

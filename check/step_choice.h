@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 // One row (one algorithm over one streamed input) as the scheduler sees it.
 struct RowWork {
@@ -24,4 +24,4 @@ struct RowWork {
 // is not known yet (a stream) counts one byte more than it has hashed.
 std::optional<std::size_t> ChooseStep(std::span<const RowWork> rows);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -3,8 +3,8 @@
 
 #include "algorithm_table.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 double CostPerMiB(std::size_t row) { return RowOf(row).costPerMiB; }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 struct HashResult {
     bool ok = false;
@@ -20,4 +20,4 @@ HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& r
 // look at a listed file (its digest tried under other algorithms).
 HashResult HashFileNow(const std::string& name, const std::vector<std::size_t>& rows);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check
