@@ -3,12 +3,36 @@
 // tinted and says so; the compare box shows where two digests differ.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 #include "clipboard_digest.h"
 #include "main_window.h"
 
 namespace quorlin::ui {
+
+// The clipboard match follows the clipboard, the results and the source;
+// each result field's menu offers the comparison.
+void TForm1::BindClipboardMatch() {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::ReadClipboard);
+    connect(RadioButtonFile, &QAbstractButton::toggled, this, &TForm1::SourceChanged);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm1::SourceChanged);
+    connect(EditInputFile, &QLineEdit::textChanged, this, &TForm1::SourceChanged);
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        m_resultFields[row]->ExtendContextMenu = [this, row](QMenu* menu) {
+            menu->addSeparator();
+            QAction* compare = menu->addAction(QStringLiteral("Compare with Clipboard"));
+            // Offered whenever there is something to compare: a clipboard
+            // without a digest is told so, with what it holds.
+            compare->setEnabled(DigestInText(m_resultFields[row]->text().toStdString()) &&
+                                !QGuiApplication::clipboard()->text().trimmed().isEmpty());
+            // Once the menu has closed.
+            connect(compare, &QAction::triggered, this, [this, row] { CompareWithClipboard(row); }, Qt::QueuedConnection);
+        };
+    }
+    ReadClipboard();
+}
 
 // Any change of the source makes every result a digest of something else:
 // it keeps its text, but may no longer match.

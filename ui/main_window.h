@@ -109,6 +109,7 @@ private:
     // The digest on the clipboard may name its algorithm, and a whole list
     // names files: only the result of that algorithm, or of one at least as
     // strong, and the line of the chosen file count (clipboard_match.cpp).
+    void BindClipboardMatch();
     void ReadClipboard();
     void UpdateClipboardMatch();
     void SourceChanged();
