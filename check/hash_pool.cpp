@@ -83,7 +83,6 @@ void HashPool::State::WorkLoop() {
     }
 }
 
-// With the lock held, after HashWhole.
 void HashPool::State::SmallHashed(Item& item) {
     if (item.handOn) {
         // Larger than it looked, or a stream: the reader goes on with it.
@@ -108,7 +107,6 @@ void HashPool::State::FinishStep(const Step& step) {
     CompleteIfDone(item);
 }
 
-// Pieces every row has hashed go back to the ring.
 void HashPool::State::ReleaseFront(Item& item) {
     while (!item.pieces.empty() && item.pieces.front()->pending == 0) {
         std::unique_ptr<Piece> piece = std::move(item.pieces.front());
@@ -120,8 +118,6 @@ void HashPool::State::ReleaseFront(Item& item) {
     }
 }
 
-// After a read error nothing more is hashed: the rows not being hashed
-// now give up their pieces at once.
 void HashPool::State::SkipRest(Item& item) {
     for (std::size_t r = 0; r < item.rows.size(); ++r) {
         if (item.busy[r]) continue;
@@ -140,19 +136,11 @@ void HashPool::State::CompleteIfDone(Item& item) {
     MarkComplete(item);
 }
 
-// The caller only ever waits for the oldest input: the others need no
-// wake-up.
 void HashPool::State::MarkComplete(Item& item) {
     item.complete = true;
     if (!window.empty() && window.front().get() == &item) finished.notify_one();
 }
 
-// A small file, read and hashed by one worker, every row in turn. One
-// that proves larger than a small file is left open in `item.fd`.
-//
-// The name is opened without waiting (a FIFO would wait for a writer);
-// anything but a regular file or a folder goes to the reader, which
-// opens it again as a stream.
 void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     std::vector<unsigned char>& buffer = scratch.buffer;
     if (buffer.empty()) buffer.resize(kSmallBuffer);
@@ -220,7 +208,7 @@ HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWa
 HashPool::~HashPool() = default;
 
 void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known) {
-    auto item = std::make_unique<Item>();
+    auto item = std::make_unique<State::Item>();
     item->name = std::move(name);
     item->rows = std::move(rows);
     item->deliver = std::move(deliver);
@@ -249,13 +237,13 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
             sizeKnown = true;
         }
     }
-    item->kind = small ? Kind::Small : Kind::Streamed;
+    item->kind = small ? State::Kind::Small : State::Kind::Streamed;
     if (m_state->progress) m_state->progress->Expect(item->expected, sizeKnown);
     m_state->Add(std::move(item));
 }
 
 void HashPool::Then(std::function<void()> action) {
-    auto item = std::make_unique<Item>();
+    auto item = std::make_unique<State::Item>();
     item->action = std::move(action);
     item->complete = true;
     m_state->Add(std::move(item));

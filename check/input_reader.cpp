@@ -27,7 +27,6 @@ int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got) 
 }
 
 
-// Called with the lock held, from the calling thread or a worker.
 void HashPool::State::StartReader() {
     if (!readerStarted) reader = std::thread([this] { ReadLoop(); });
     readerStarted = true;
@@ -45,7 +44,6 @@ void HashPool::State::ReadLoop() {
     }
 }
 
-// Called unlocked; returns with `lock` held.
 void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
     const bool isStdin = item.name == "-" && item.fd < 0;
     const int fd = item.fd >= 0 ? item.fd : isStdin ? STDIN_FILENO : open(item.name.c_str(), O_RDONLY | O_CLOEXEC);

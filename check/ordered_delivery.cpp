@@ -35,8 +35,6 @@ void HashPool::State::AddWorkers(std::size_t count) {
     while (workers.size() < std::min<std::size_t>(count, jobs)) workers.emplace_back([this] { WorkLoop(); });
 }
 
-// The calling thread, about to wait, hashes the small files no worker
-// has taken yet.
 void HashPool::State::HashWaitingHere(std::unique_lock<std::mutex>& lock) {
     while (!smallWaiting.empty() && !window.front()->complete) {
         Item* item = smallWaiting.front();
@@ -49,8 +47,6 @@ void HashPool::State::HashWaitingHere(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-// Delivers the complete inputs at the front of the window; with `wait`,
-// waits for at least one first.
 void HashPool::State::DeliverReady(std::unique_lock<std::mutex>& lock, bool wait) {
     const auto frontComplete = [this] { return window.empty() || window.front()->complete; };
     // A short wait first, without flushing: when the results come quickly

@@ -24,56 +24,58 @@
 
 namespace quorlin::check {
 
-struct Piece {
-    unsigned char* data = nullptr;  // one slot of the ring's memory
-    std::size_t size = 0;
-    std::size_t pending = 0;  // rows that have still to hash it
-};
-
-enum class Kind { Action, Small, Streamed };
-
-// What a thread that hashes small files keeps from one to the next.
-struct SmallScratch {
-    std::vector<unsigned char> buffer;
-    std::unique_ptr<MultiHash> spare;
-};
-
-constexpr std::size_t kSmallBuffer = 128 * 1024;  // a small file is read in pieces of this size
-constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
-
-struct Item {
-    Kind kind = Kind::Action;
-    std::string name;
-    std::vector<std::size_t> rows;
-    HashPool::Deliver deliver;
-    std::function<void()> action;
-    std::uint64_t expected = 0;  // size from stat, when the name is a regular file
-    int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
-    bool handOn = false;         // a worker found it is no small file: the reader takes it
-    bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
-
-    std::unique_ptr<MultiHash> hashes;
-    std::vector<std::string> digests;  // finished by the worker that hashed a small file
-    bool complete = false;
-    int error = 0;
-
-    // Streamed inputs: the pieces read and not yet hashed by every row
-    // (rows hash them in order, so they are freed from the front).
-    std::deque<std::unique_ptr<Piece>> pieces;
-    std::size_t firstPiece = 0;  // index of pieces.front() among all read
-    std::size_t piecesRead = 0;
-    std::uint64_t bytesRead = 0;
-    bool readDone = false;
-    std::vector<std::size_t> next;          // per row: index of the next piece to hash
-    std::vector<std::uint64_t> hashed;      // per row: bytes hashed
-    std::vector<char> busy;                 // per row: a worker is hashing it now
-    std::vector<double> cost;               // per row: microseconds per MiB
-};
-
 // Reads until `size` bytes or the end of the input; the errno of a failure.
 int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got);
 
 struct HashPool::State {
+    // The pool's own types: a piece of the ring, an input handed in, what a
+    // thread that hashes small files keeps.
+    struct Piece {
+        unsigned char* data = nullptr;  // one slot of the ring's memory
+        std::size_t size = 0;
+        std::size_t pending = 0;  // rows that have still to hash it
+    };
+
+    enum class Kind { Action, Small, Streamed };
+
+    // What a thread that hashes small files keeps from one to the next.
+    struct SmallScratch {
+        std::vector<unsigned char> buffer;
+        std::unique_ptr<MultiHash> spare;
+    };
+
+    static constexpr std::size_t kSmallBuffer = 128 * 1024;  // a small file is read in pieces of this size
+    static constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
+
+    struct Item {
+        Kind kind = Kind::Action;
+        std::string name;
+        std::vector<std::size_t> rows;
+        HashPool::Deliver deliver;
+        std::function<void()> action;
+        std::uint64_t expected = 0;  // size from stat, when the name is a regular file
+        int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
+        bool handOn = false;         // a worker found it is no small file: the reader takes it
+        bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
+
+        std::unique_ptr<MultiHash> hashes;
+        std::vector<std::string> digests;  // finished by the worker that hashed a small file
+        bool complete = false;
+        int error = 0;
+
+        // Streamed inputs: the pieces read and not yet hashed by every row
+        // (rows hash them in order, so they are freed from the front).
+        std::deque<std::unique_ptr<Piece>> pieces;
+        std::size_t firstPiece = 0;  // index of pieces.front() among all read
+        std::size_t piecesRead = 0;
+        std::uint64_t bytesRead = 0;
+        bool readDone = false;
+        std::vector<std::size_t> next;          // per row: index of the next piece to hash
+        std::vector<std::uint64_t> hashed;      // per row: bytes hashed
+        std::vector<char> busy;                 // per row: a worker is hashing it now
+        std::vector<double> cost;               // per row: microseconds per MiB
+    };
+
     // Threads start as inputs come, up to `jobs` workers: a run over one
     // small file starts one thread, not one per processor and a reader.
     State(unsigned jobs, bool upper, std::function<void()> wait, ProgressSink* meter, PoolLimits l);
