@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "algorithm_costs.h"
+#include "algorithm_table.h"
 #include "pool_state.h"
 #include "progress_sink.h"
 
@@ -104,7 +104,7 @@ void HashPool::State::PrepareRows(Item& item) {
     item.hashed.assign(n, item.bytesRead);
     item.busy.assign(n, 0);
     item.cost.resize(n);
-    for (std::size_t i = 0; i < n; ++i) item.cost[i] = CostPerMiB(item.rows[i]);
+    for (std::size_t i = 0; i < n; ++i) item.cost[i] = RowOf(item.rows[i]).costPerMiB;
 }
 
 void HashPool::State::Fail(Item& item, int error) {

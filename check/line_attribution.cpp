@@ -60,6 +60,10 @@ std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits) {
     return std::nullopt;
 }
 
+bool SomeAlgorithmHasLength(std::size_t hexDigits) {
+    return Blake2bOfLength(hexDigits).has_value() || !RowsWithHexLength(hexDigits).empty();
+}
+
 bool MayRetry(KnownBy knownBy, std::size_t first, std::size_t candidate) {
     if (knownBy == KnownBy::Tag || knownBy == KnownBy::ListName) return false;
     return StrengthOf(candidate) >= StrengthOf(first);

@@ -30,6 +30,10 @@ bool ListNamesBlake3(std::string_view listName);
 // 64, SHA-512 for 128, CRC32 for 8, ...), or the only one of that length.
 std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits);
 
+// Whether some algorithm makes digests of `hexDigits` digits: a row, or a
+// BLAKE2b of a length b2sum -l makes.
+bool SomeAlgorithmHasLength(std::size_t hexDigits);
+
 // What told which algorithm a line holds, the surest first.
 enum class KnownBy {
     Tag,       // a BSD or SFV line names it

@@ -162,9 +162,7 @@ private:
     // algorithm's coreutils tool reads it, and such a line is only
     // improperly formatted.
     bool Uncheckable(const std::string& digest) const {
-        const bool anyOfLength = !RowsWithHexLength(digest.size()).empty() ||
-                                 (digest.size() % 2 == 0 && digest.size() <= 128);
-        return !(m_o.algorithmGiven && m_o.rows.size() == 1) && anyOfLength;
+        return !(m_o.algorithmGiven && m_o.rows.size() == 1) && SomeAlgorithmHasLength(digest.size());
     }
 
     // The attribution of a GNU line of `digits` hex digits in the current

@@ -116,19 +116,24 @@ std::optional<std::string> ChoiceConflict(const std::vector<std::string>& given)
 
 namespace {
 
-// Words after the option column of --help, wrapped as the rest of it is.
-std::string Wrapped(const std::vector<std::string>& words) {
-    constexpr std::size_t kIndent = 26, kWidth = 79;
-    std::string out, line(kIndent, ' ');
-    for (const std::string& word : words) {
-        if (line.size() > kIndent && line.size() + 1 + word.size() > kWidth) {
-            out += line + "\n";
-            line = std::string(kIndent, ' ');
+// `words` filled into lines of at most 79 columns, as the rest of --help is:
+// the first goes on after `column` columns already written, each further
+// line starts after `indent` blanks.
+std::string Filled(const std::vector<std::string>& words, std::size_t indent, std::size_t column) {
+    constexpr std::size_t kWidth = 79;
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0 && column + 1 + words[i].size() > kWidth) {
+            out += '\n' + std::string(indent, ' ');
+            column = indent;
+        } else if (i > 0) {
+            out += ' ';
+            ++column;
         }
-        if (line.size() > kIndent) line += ' ';
-        line += word;
+        out += words[i];
+        column += words[i].size();
     }
-    return out + line + "\n";
+    return out;
 }
 
 // The names -a takes, from the algorithm rows: the window's first, then
@@ -148,7 +153,8 @@ std::string AlgorithmNamesHelp() {
     for (const char* word : {"printed", "alone", "as", "cksum,", "sum", "-r", "and", "sum", "-s", "print", "them;",
                              "case,", "'-'", "and", "'_'", "do", "not", "matter", "(SHA-256", "is", "sha256)"})
         words.emplace_back(word);
-    return Wrapped(words);
+    constexpr std::size_t kOptionColumn = 26;  // where option descriptions start
+    return std::string(kOptionColumn, ' ') + Filled(words, kOptionColumn, kOptionColumn) + "\n";
 }
 
 // "MD5, MD2, ... and XXH128 (as ...)", wrapped at 79 columns.
@@ -156,30 +162,15 @@ std::string TagsHelp() {
     std::vector<std::string> tags;
     for (std::size_t row = 0; row < kRowCount; ++row)
         if (!IsSumRow(row)) tags.emplace_back(BsdTag(row));
-    std::string text;
+    std::vector<std::string> words;
     for (std::size_t i = 0; i < tags.size(); ++i)
-        text += tags[i] + (i + 2 < tags.size() ? ", " : i + 2 == tags.size() ? " and " : "");
-    text += " (as rhash, b2sum, cksum and xxhsum write them; XXH3 lines are always BSD lines, as xxhsum writes them).";
-    // The paragraph starts after "the order of the list above. The tags are ".
-    std::string out;
-    std::size_t column = 42;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(at, end - at);
-        if (column + 1 + word.size() > 79) {
-            out += '\n';
-            column = 0;
-        } else if (!out.empty()) {
-            out += ' ';
-            ++column;
-        }
-        out += word;
-        column += word.size();
-        at = end + 1;
-    }
-    return out;
+        words.push_back(tags[i] + (i + 2 < tags.size() ? "," : ""));
+    if (words.size() > 1) words.insert(words.end() - 1, "and");
+    for (const char* word : {"(as", "rhash,", "b2sum,", "cksum", "and", "xxhsum", "write", "them;", "XXH3", "lines", "are",
+                             "always", "BSD", "lines,", "as", "xxhsum", "writes", "them)."})
+        words.emplace_back(word);
+    // The paragraph goes on after "the order of the list above. The tags are ".
+    return Filled(words, 0, 42);
 }
 
 }  // namespace

@@ -85,11 +85,14 @@ std::optional<std::string> Grouped(std::string_view line) {
 // is never taken for another of its length.
 bool KnownAlgorithm(const std::string& name) {
     static const auto known = [] {
+        // Every row's caption and names, then those Quorlin has no row for.
         std::vector<std::string> names;
-        for (const AlgorithmRow& row : kCatalogue) names.push_back(NormalisedAlgorithmName(row.caption));
-        for (const char* other : {"sha3224", "sha3256", "sha3384", "sha3512", "sha512224", "sha512256", "blake2b",
-                                  "blake2s", "blake3", "sm3", "crc32c", "xxh32", "xxh64", "xxh3", "xxh128", "ed2k", "tth",
-                                  "gost", "streebog", "shake128", "shake256", "cksum", "crc"})
+        for (const AlgorithmRow& row : kAlgorithms) {
+            names.push_back(NormalisedAlgorithmName(row.caption));
+            names.push_back(NormalisedAlgorithmName(row.cliName));
+        }
+        for (const char* other : {"sha512224", "sha512256", "blake3", "ed2k", "tth", "gost", "streebog", "shake128",
+                                  "shake256"})
             names.emplace_back(other);
         return names;
     }();
