@@ -1,0 +1,243 @@
+#include "list_check.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "algorithm_names.h"
+#include "algorithm_table.h"
+#include "check_line.h"
+#include "digest_text.h"
+#include "hash_pool.h"
+#include "multi_hash.h"
+
+namespace quorlin::check {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether reading more of `list` may wait: nothing left in stdio's buffer
+// (glibc's own fields, which gnulib's freadahead reads too) and nothing ready
+// on the descriptor. Never for a regular file.
+bool MightBlock(std::FILE* list) {
+    if (list->_IO_read_ptr < list->_IO_read_end) return false;
+    pollfd ready{fileno(list), POLLIN, 0};
+    return poll(&ready, 1, 0) == 0;
+}
+
+}  // namespace
+
+bool SameHex(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
+    return true;
+}
+
+bool ListTally::Passed(bool strict) const {
+    return openError == 0 && !readError && !namesBlake3 && properlyFormatted && ok > 0 && failed == 0 &&
+           unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
+}
+
+ListChecker::ListChecker(ListSettings settings, HashPool& pool, std::function<void()> beforeWait,
+                         ProgressSink* progress)
+    : m_settings(std::move(settings)), m_pool(pool), m_beforeWait(std::move(beforeWait)), m_progress(progress) {}
+
+ListTally ListChecker::Check(const std::string& listName, ListReport& report, const std::atomic<bool>* stop) {
+    ListTally tally;
+    const bool isStdin = listName == "-";
+    std::FILE* list = isStdin ? stdin : std::fopen(listName.c_str(), "r");
+    if (list == nullptr) {
+        tally.openError = errno;
+        return tally;
+    }
+    if (!isStdin && ListNamesBlake3(listName)) {
+        std::fclose(list);
+        tally.namesBlake3 = true;
+        return tally;
+    }
+    m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
+    m_byLength.clear();
+    char* line = nullptr;
+    std::size_t allocated = 0;
+    std::uintmax_t number = 0;
+    for (;;) {
+        if (stop != nullptr && stop->load()) {
+            tally.stopped = true;
+            break;
+        }
+        ++number;
+        // A list that arrives slowly down a pipe: what is hashed so far is
+        // told before waiting for its next line.
+        if (MightBlock(list)) {
+            m_pool.DeliverAll();
+            if (m_beforeWait) m_beforeWait();
+        }
+        const ssize_t length = getline(&line, &allocated, list);
+        if (length <= 0) break;
+        std::string_view text(line, static_cast<std::size_t>(length));
+        if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+        // A list saved by a Windows editor starts with a byte-order mark,
+        // which would hide its first line.
+        if (number == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            text.remove_prefix(kByteOrderMark.size());
+        CheckOne(text, number, isStdin, tally, report);
+    }
+    std::free(line);
+    m_pool.Drain();
+    tally.readError = std::ferror(list) != 0;
+    if (isStdin) clearerr(list);
+    else std::fclose(list);
+    return tally;
+}
+
+// A GNU line whose digest has the length of some algorithm, when -a names
+// several and none of them has it, or when the list's name names an
+// algorithm of another length: it holds a digest, but no algorithm at hand
+// may check it. With one algorithm named, the list is read as that
+// algorithm's coreutils tool reads it, and such a line is only improperly
+// formatted.
+bool ListChecker::Uncheckable(std::size_t digits) const {
+    return !(m_settings.algorithmGiven && m_settings.rows.size() == 1) && SomeAlgorithmHasLength(digits);
+}
+
+// Worked out once per length, not per line.
+std::shared_ptr<const Attribution> ListChecker::AttributionFor(std::size_t digits) {
+    auto& attribution = m_byLength[digits];
+    if (!attribution)
+        attribution = std::make_shared<const Attribution>(Attribute(
+            std::nullopt, digits, m_settings.algorithmGiven ? m_settings.rows : std::vector<std::size_t>{}, m_listRow));
+    return attribution;
+}
+
+std::shared_ptr<const Attribution> ListChecker::TagAttribution(std::size_t row) {
+    auto& attribution = m_byTag[row];
+    if (!attribution) attribution = std::make_shared<const Attribution>(Attribute(row, 0, {}, std::nullopt));
+    return attribution;
+}
+
+// A file whose digest failed under the algorithm first taken, hashed once
+// more with every other candidate together, on a pool of its own that runs
+// while this one waits: one more read, on every processor, with the
+// progress. Only a regular file is read again (a stream was read once and
+// is gone).
+std::optional<std::size_t> ListChecker::MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
+                                                       const std::string& expected) {
+    struct stat info {};
+    if (stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || LoadRows(others)) return std::nullopt;
+    std::optional<std::size_t> match;
+    HashPool again(m_settings.jobs, false, m_beforeWait, m_progress);
+    again.Submit(name, others, [&match, &others, &expected](const std::string&, const HashResult& result) {
+        for (std::size_t i = 0; i < result.digests.size() && !match; ++i)
+            if (SameHex(result.digests[i], expected)) match = others[i];
+    });
+    again.DeliverAll();
+    return match;
+}
+
+// A verdict known before any hashing is still told in the list's order.
+void ListChecker::Tell(ListReport& report, LineVerdict verdict) {
+    m_pool.Then([&report, verdict = std::move(verdict)] { report.Verdict(verdict); });
+}
+
+void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally,
+                           ListReport& report) {
+    const CheckLine parsed = ParseCheckLine(text);
+    if (parsed.kind == CheckLine::Kind::Skip) return;
+    LineVerdict verdict;
+    verdict.line = number;
+    verdict.name = parsed.name;
+    verdict.expected = parsed.digest;
+    if (parsed.kind == CheckLine::Kind::UnknownTag) {
+        // It holds a checksum, maybe of the file that changed: it fails the
+        // list, as rhash -c fails it.
+        ++tally.unchecked;
+        verdict.status = LineStatus::Unchecked;
+        verdict.why = parsed.tag == "BLAKE3" ? UncheckedWhy::Blake3 : UncheckedWhy::UnknownTag;
+        verdict.tag = parsed.tag;
+        Tell(report, std::move(verdict));
+        return;
+    }
+    const bool hex = IsHex(parsed.digest);
+    // The algorithms to try, the likeliest first (line_attribution.h).
+    static const auto kNone = std::make_shared<const Attribution>();
+    std::shared_ptr<const Attribution> attribution = kNone;
+    if (parsed.kind == CheckLine::Kind::Bsd || parsed.kind == CheckLine::Kind::Sfv)
+        attribution = TagAttribution(*parsed.row);
+    else if (parsed.kind == CheckLine::Kind::Gnu && hex)
+        attribution = AttributionFor(parsed.digest.size());
+    const std::vector<std::size_t>& rows = attribution->rows;
+    const bool wellFormed = !rows.empty() && hex && parsed.digest.size() == 2 * DigestBytes(rows.front()) &&
+                            !(isStdin && parsed.name == "-");
+    if (rows.empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest.size())) {
+        ++tally.unchecked;
+        verdict.status = LineStatus::Unchecked;
+        verdict.why = UncheckedWhy::NoneOfThisLength;
+        Tell(report, std::move(verdict));
+        return;
+    }
+    if (!wellFormed) {
+        ++tally.misformatted;
+        verdict.status = LineStatus::Misformatted;
+        Tell(report, std::move(verdict));
+        return;
+    }
+    tally.properlyFormatted = true;
+    if ((rows.size() > 1 || !attribution->weaker.empty()) && m_toldTaken.insert(parsed.digest.size()).second)
+        m_pool.Then([&report, attribution, digits = parsed.digest.size(), number] {
+            report.Taken(*attribution, digits, number);
+        });
+    verdict.row = rows.front();
+    if (const auto failure = LoadRows({rows.front()})) {
+        ++tally.unreadable;
+        verdict.status = LineStatus::Unreadable;
+        verdict.reason = *failure;
+        Tell(report, std::move(verdict));
+        return;
+    }
+    if (parsed.littleEndian) verdict.expected = SwapHexByteOrder(verdict.expected);
+    // The file is hashed by the pool; its verdict is told in the order of
+    // the list's lines.
+    m_pool.Submit(
+        parsed.name, {rows.front()},
+        [this, &tally, &report, attribution, verdict = std::move(verdict)](const std::string& name,
+                                                                          const HashResult& result) mutable {
+            if (!result.ok) {
+                verdict.error = result.error;
+                if (result.error == ENOENT) {
+                    verdict.status = LineStatus::Missing;
+                    verdict.ignored = m_settings.ignoreMissing;
+                    if (!verdict.ignored) ++tally.missing;
+                } else {
+                    verdict.status = LineStatus::Unreadable;
+                    ++tally.unreadable;
+                }
+                report.Verdict(verdict);
+                return;
+            }
+            verdict.computed = result.digests[0];
+            // A digest that matches under another algorithm it may be (one at
+            // least as strong, when nothing named the first) is a true match
+            // too: tried only when the first one failed.
+            const std::vector<std::size_t>& rows = attribution->rows;
+            bool match = SameHex(verdict.computed, verdict.expected);
+            if (!match && rows.size() > 1) {
+                if (auto other = MatchesAnother(name, std::vector<std::size_t>(rows.begin() + 1, rows.end()),
+                                                verdict.expected)) {
+                    match = true;
+                    verdict.row = *other;
+                }
+            }
+            verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
+            ++(match ? tally.ok : tally.failed);
+            if (attribution->knownBy == KnownBy::Length && verdict.expected.size() == 64)
+                ++(match ? tally.plain64Ok : tally.plain64Failed);
+            report.Verdict(verdict);
+        },
+        HashPool::Known::Listed);
+}
+
+}  // namespace quorlin::check

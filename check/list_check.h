@@ -1,0 +1,132 @@
+// Checking a checksum list: each line taken apart, attributed to an algorithm,
+// its file hashed on the parallel pool, and a verdict told for it, in the
+// order of the list's lines. What a verdict is lives here alone; the front
+// ends (quorsum's lines and messages, the window's list view) only show them.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "line_attribution.h"
+
+namespace quorlin::check {
+
+class HashPool;
+class ProgressSink;
+
+struct ListSettings {
+    std::vector<std::size_t> rows;  // the algorithms the user named (-a), if any
+    bool algorithmGiven = false;
+    bool ignoreMissing = false;  // a missing file is neither a failure nor a match
+    bool strict = false;         // an improperly formatted line fails the list
+    unsigned jobs = 1;           // threads for the second look at a file that failed
+};
+
+enum class LineStatus {
+    Ok,
+    Failed,        // the file's digest differs from the listed one
+    Missing,       // no such file
+    Unreadable,    // opening or reading it failed (`error`), or its algorithm could not be loaded (`reason`)
+    Unchecked,     // it holds a checksum no algorithm at hand may check (`why`)
+    Misformatted,  // not a checksum line
+};
+
+enum class UncheckedWhy {
+    None,
+    UnknownTag,       // a BSD line whose tag names no algorithm here (`tag`)
+    Blake3,           // a BLAKE3 line
+    NoneOfThisLength  // no algorithm the user or the list's name chose makes a digest of this length
+};
+
+struct LineVerdict {
+    std::uintmax_t line = 0;  // its number in the list, from 1
+    std::string name;         // the file's name as listed, unescaped: its bytes
+    LineStatus status = LineStatus::Misformatted;
+    std::optional<std::size_t> row;  // the algorithm it was checked with (the one that matched, when another did)
+    std::string expected;            // the listed digest, as written (xxhsum's little-endian lines turned)
+    std::string computed;            // the file's digest under the algorithm first taken
+    int error = 0;                   // Missing, Unreadable: the errno
+    std::string reason;              // Unreadable without errno: why
+    UncheckedWhy why = UncheckedWhy::None;
+    std::string tag;  // UnknownTag
+    bool ignored = false;  // Missing under ignoreMissing: counts for nothing
+};
+
+// What the checker tells as it goes, on the thread that runs Check, in the
+// order of the list's lines.
+class ListReport {
+public:
+    virtual ~ListReport() = default;
+    virtual void Verdict(const LineVerdict& verdict) = 0;
+    // Once per digest length in a run, where lines of that length are tried
+    // under more than one algorithm or some of that length are left out as
+    // weaker: which, at the first such line.
+    virtual void Taken(const Attribution& attribution, std::size_t digits, std::uintmax_t line) {
+        (void)attribution, (void)digits, (void)line;
+    }
+};
+
+struct ListTally {
+    int openError = 0;        // the list could not be opened (errno)
+    bool readError = false;   // reading the list failed part-way
+    bool namesBlake3 = false; // the list's name says BLAKE3: it was not read
+    std::uintmax_t ok = 0, misformatted = 0, unchecked = 0, unreadable = 0, missing = 0, failed = 0;
+    bool properlyFormatted = false;  // some line held a checksum
+    bool stopped = false;
+    // Untagged lines of 64 digits that nothing named: b3sum writes such
+    // lines, and when every one fails the list may be BLAKE3.
+    std::uintmax_t plain64Ok = 0, plain64Failed = 0;
+
+    // The list passes: something matched, nothing failed, could not be read
+    // or checked (a missing file counts as unreadable unless ignored), and
+    // under strict every line was well formed.
+    bool Passed(bool strict) const;
+    // Whether the list held no checksum line at all.
+    bool NoChecksumLines() const { return !properlyFormatted && unchecked == 0; }
+};
+
+class ListChecker {
+public:
+    // `pool` hashes the listed files; `beforeWait` and `progress` are given
+    // to the pool of the second look (a file that failed, tried under the
+    // other algorithms its digest may be).
+    ListChecker(ListSettings settings, HashPool& pool, std::function<void()> beforeWait, ProgressSink* progress);
+
+    // Checks the list `listName` ("-" is standard input); names are opened as
+    // written, relative to the working folder. `stop`, when set, ends the
+    // work at the next line: what was handed in is still delivered.
+    ListTally Check(const std::string& listName, ListReport& report, const std::atomic<bool>* stop = nullptr);
+
+    // The algorithm the current list's name names, if any.
+    std::optional<std::size_t> ListRow() const { return m_listRow; }
+
+private:
+    void CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally, ListReport& report);
+    std::shared_ptr<const Attribution> AttributionFor(std::size_t digits);
+    std::shared_ptr<const Attribution> TagAttribution(std::size_t row);
+    bool Uncheckable(std::size_t digits) const;
+    std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others, const std::string& expected);
+    void Tell(ListReport& report, LineVerdict verdict);
+
+    ListSettings m_settings;
+    HashPool& m_pool;
+    std::function<void()> m_beforeWait;
+    ProgressSink* m_progress;
+    std::optional<std::size_t> m_listRow;
+    std::set<std::size_t> m_toldTaken;  // digest lengths told of, once per run
+    std::map<std::size_t, std::shared_ptr<const Attribution>> m_byLength;  // for the current list
+    std::map<std::size_t, std::shared_ptr<const Attribution>> m_byTag;
+};
+
+// Hex digits compared without regard to case (ASCII only).
+bool SameHex(std::string_view a, std::string_view b);
+
+}  // namespace quorlin::check
