@@ -1,0 +1,33 @@
+// A folder's files, walked depth first with the entries of each folder in
+// byte order of their names: what quorsum -r lists and what a list made for
+// a folder holds. The walk finds; the caller hashes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace quorlin::check {
+
+class WalkVisitor {
+public:
+    virtual ~WalkVisitor() = default;
+    // A regular file (or a link to one), named from the walk's start.
+    virtual void File(const std::string& path) = 0;
+    // A folder that could not be listed, or a link that leads nowhere.
+    virtual void Unreadable(const std::string& path, int error) = 0;
+    // `folder` is `ancestor` again (a link back up, a bind mount): not
+    // entered, or the walk would never end.
+    virtual void Loop(const std::string& folder, const std::string& ancestor) = 0;
+};
+
+// As rhash -r does, a symbolic link to a file is a file, a link to a folder
+// is entered only when `follow`, a dangling link is unreadable; FIFOs,
+// sockets and devices are left out, as a walk must not block on them.
+// `stop`, when set, ends the walk at the next entry.
+void WalkFolder(const std::string& folder, bool follow, WalkVisitor& visitor,
+                const std::atomic<bool>* stop = nullptr);
+
+}  // namespace quorlin::check
