@@ -12,6 +12,9 @@
 
 namespace quorlin::ui {
 
+// The digest on the clipboard is read by the checking core.
+using namespace ::quorlin::check;
+
 // The clipboard match follows the clipboard, the results and the source;
 // each result field's menu offers the comparison.
 void TForm1::BindClipboardMatch() {

@@ -115,12 +115,12 @@ private:
     void SourceChanged();
     void MarkMatch(std::size_t row, bool matches);
     void CompareWithClipboard(std::size_t row);
-    const ClipboardReading& ClipboardNow();
+    const check::ClipboardReading& ClipboardNow();
     std::bitset<kAlgorithmCount> m_fromCurrentSource;
     std::bitset<kAlgorithmCount> m_marked;
     std::string m_clipboardText;       // empty too when the user copied it from here
     std::string m_clipboardReadFor;    // the file name m_clipboardReading was read for
-    std::optional<ClipboardReading> m_clipboardReading;  // none: to be read again
+    std::optional<check::ClipboardReading> m_clipboardReading;  // none: to be read again
 
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};

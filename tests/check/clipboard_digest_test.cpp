@@ -14,6 +14,9 @@
 namespace quorlin::testing {
 namespace {
 
+// The digest on the clipboard is read by the checking core.
+using namespace ::quorlin::check;
+
 constexpr char kMd5[] = "D41D8CD98F00B204E9800998ECF8427E";
 
 struct Case {

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "algorithm_catalogue.h"
+#include "algorithm_table.h"
+#include "check_line.h"
 
-namespace quorlin {
+namespace quorlin::check {
 namespace {
 
 constexpr std::size_t kShortestDigest = 8;
 constexpr std::size_t kShownInstead = 60;
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // Blanks, and the no-break spaces web pages put around figures.
@@ -45,10 +47,9 @@ std::string_view Unquoted(std::string_view s) {
     return whole;
 }
 
-bool AllHex(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsHex); }
 
 std::optional<std::string> AsDigest(std::string_view hex) {
-    if (!AllHex(hex) || hex.size() < kShortestDigest || hex.size() % 2 != 0) return std::nullopt;
+    if (!IsHex(hex) || hex.size() < kShortestDigest || hex.size() % 2 != 0) return std::nullopt;
     std::string upper(hex);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
@@ -69,7 +70,7 @@ std::optional<std::string> Grouped(std::string_view line) {
     std::size_t start = 0;
     while (start <= line.size()) {
         std::size_t end = start;
-        while (end < line.size() && IsHex(line[end])) ++end;
+        while (end < line.size() && IsHexDigit(line[end])) ++end;
         const std::size_t group = end - start;
         if (group == 0 || group % 2 != 0) return std::nullopt;
         digits.append(line.substr(start, group));
@@ -113,22 +114,21 @@ struct LineDigest {
     std::string name;       // the file the line names; empty when none
 };
 
-// "TAG (NAME) = DIGEST", as the BSD tools and --tag write them.
-std::optional<LineDigest> BsdLine(std::string_view line) {
-    const std::size_t open = line.find('(');
-    const std::size_t close = line.rfind(')');
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open || open == 0) return std::nullopt;
-    const std::string_view tag = Trimmed(line.substr(0, open));
-    if (tag.empty() || !std::all_of(tag.begin(), tag.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '/' || c == '_';
-        }))
-        return std::nullopt;
-    std::string_view rest = Trimmed(line.substr(close + 1));
-    if (rest.empty() || rest.front() != '=') return std::nullopt;
-    const auto digest = TokenDigest(Trimmed(rest.substr(1)));
+// A checksum list's line, read by the lists' own parser: "DIGEST  NAME",
+// "DIGEST *NAME", "TAG (NAME) = DIGEST". A tag names its algorithm even when
+// Quorlin has not heard of it.
+std::optional<LineDigest> ListLine(std::string_view line) {
+    const CheckLine parsed = ParseCheckLine(line);
+    std::string algorithm;
+    switch (parsed.kind) {
+    case CheckLine::Kind::Gnu: break;
+    case CheckLine::Kind::Bsd: algorithm = NormalisedAlgorithmName(Caption(*parsed.row)); break;
+    case CheckLine::Kind::UnknownTag: algorithm = NormalisedAlgorithmName(parsed.tag); break;
+    default: return std::nullopt;
+    }
+    const auto digest = AsDigest(parsed.digest);
     if (!digest) return std::nullopt;
-    // A tag names its algorithm even when Quorlin has not heard of it.
-    return LineDigest{*digest, NormalisedAlgorithmName(tag), std::string(line.substr(open + 1, close - open - 1))};
+    return LineDigest{*digest, std::move(algorithm), parsed.name};
 }
 
 // "DIGEST  NAME", "DIGEST *NAME", "DIGEST NAME" (a page collapses blanks),
@@ -148,7 +148,7 @@ std::optional<LineDigest> DigestFirst(std::string_view line) {
 std::optional<LineDigest> InLine(std::string_view line) {
     line = Unquoted(Trimmed(line));
     if (line.empty()) return std::nullopt;
-    if (auto found = BsdLine(line)) return found;
+    if (auto found = ListLine(line)) return found;
     if (auto grouped = Grouped(line)) return LineDigest{*grouped, {}, {}};
     if (auto found = DigestFirst(line)) return found;
     // "SHA256: d", "sha256:d": a label, then a digest in any form.
@@ -269,4 +269,4 @@ std::optional<std::size_t> FirstDifference(std::string_view a, std::string_view 
     return std::nullopt;
 }
 
-}  // namespace quorlin
+}  // namespace quorlin::check

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorlin {
+namespace quorlin::check {
 
 struct CopiedDigest {
     std::string digest;     // uppercase hex
@@ -60,4 +60,4 @@ bool MayMarkRow(std::size_t row, const CopiedDigest& copied);
 // nothing when they are equal.
 std::optional<std::size_t> FirstDifference(std::string_view a, std::string_view b);
 
-}  // namespace quorlin
+}  // namespace quorlin::check
