@@ -142,6 +142,10 @@ void HashPool::State::MarkComplete(Item& item) {
 }
 
 void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
+    if (cancelled) {
+        item.error = ECANCELED;
+        return;
+    }
     std::vector<unsigned char>& buffer = scratch.buffer;
     if (buffer.empty()) buffer.resize(kSmallBuffer);
     // A listed name may be anything: a FIFO must go to the reader unopened,
@@ -172,6 +176,10 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     if (scratch.spare && scratch.spare->Rows() == item.rows) item.hashes = std::move(scratch.spare);
     else item.hashes = std::make_unique<MultiHash>(item.rows);
     for (;;) {
+        if (cancelled) {
+            item.error = ECANCELED;
+            break;
+        }
         if (item.bytesRead > limits.smallFile) {
             item.fd = fd;
             item.handOn = true;
@@ -250,6 +258,13 @@ void HashPool::Then(std::function<void()> action) {
 }
 
 void HashPool::DeliverAll() { m_state->Drain(); }
+
+void HashPool::Cancel() {
+    m_state->cancelled = true;
+    std::lock_guard lock(m_state->mutex);
+    m_state->readable.notify_all();
+    m_state->work.notify_all();
+}
 
 void HashPool::Drain() {
     if (m_state->progress) m_state->progress->AllExpected();

@@ -62,6 +62,10 @@ public:
     void Then(std::function<void()> action);
     // Delivers everything handed in so far.
     void DeliverAll();
+    // Any thread: ends the work early. What is being read stops at its next
+    // piece, what was not started is not read; each is delivered, in order,
+    // failed with ECANCELED. The pool stays cancelled.
+    void Cancel();
     // Delivers everything, at the end of the work: the progress line learns
     // there is no more to come, and is erased.
     void Drain();

@@ -46,6 +46,12 @@ void HashPool::State::ReadLoop() {
 
 void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
     const bool isStdin = item.name == "-" && item.fd < 0;
+    if (cancelled) {
+        if (item.fd >= 0) close(item.fd);
+        lock.lock();
+        Fail(item, ECANCELED);
+        return;
+    }
     const int fd = item.fd >= 0 ? item.fd : isStdin ? STDIN_FILENO : open(item.name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -60,9 +66,13 @@ void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
     streaming.push_back(&item);
     for (;;) {
         readable.wait(lock, [this] {
-            return stopping || !freePieces.empty() || piecesMade < limits.pieces;
+            return stopping || cancelled || !freePieces.empty() || piecesMade < limits.pieces;
         });
         if (stopping) break;
+        if (cancelled) {
+            item.error = ECANCELED;
+            break;
+        }
         std::unique_ptr<Piece> piece;
         if (!freePieces.empty()) {
             piece = std::move(freePieces.back());

@@ -38,7 +38,7 @@ bool SameHex(std::string_view a, std::string_view b) {
 }
 
 bool ListTally::Passed(bool strict) const {
-    return openError == 0 && !readError && !namesBlake3 && properlyFormatted && ok > 0 && failed == 0 &&
+    return openError == 0 && !stopped && !readError && !namesBlake3 && properlyFormatted && ok > 0 && failed == 0 &&
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
 }
 
@@ -46,7 +46,7 @@ ListChecker::ListChecker(ListSettings settings, HashPool& pool, std::function<vo
                          ProgressSink* progress)
     : m_settings(std::move(settings)), m_pool(pool), m_beforeWait(std::move(beforeWait)), m_progress(progress) {}
 
-ListTally ListChecker::Check(const std::string& listName, ListReport& report, const std::atomic<bool>* stop) {
+ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
     ListTally tally;
     const bool isStdin = listName == "-";
     std::FILE* list = isStdin ? stdin : std::fopen(listName.c_str(), "r");
@@ -65,10 +65,7 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report, co
     std::size_t allocated = 0;
     std::uintmax_t number = 0;
     for (;;) {
-        if (stop != nullptr && stop->load()) {
-            tally.stopped = true;
-            break;
-        }
+        if (m_cancelled) break;
         ++number;
         // A list that arrives slowly down a pipe: what is hashed so far is
         // told before waiting for its next line.
@@ -88,6 +85,7 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report, co
     }
     std::free(line);
     m_pool.Drain();
+    tally.stopped = m_cancelled;
     tally.readError = std::ferror(list) != 0;
     if (isStdin) clearerr(list);
     else std::fclose(list);
@@ -130,12 +128,26 @@ std::optional<std::size_t> ListChecker::MatchesAnother(const std::string& name, 
     if (stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || LoadRows(others)) return std::nullopt;
     std::optional<std::size_t> match;
     HashPool again(m_settings.jobs, false, m_beforeWait, m_progress);
+    {
+        std::lock_guard lock(m_againMutex);
+        if (m_cancelled) return std::nullopt;
+        m_again = &again;
+    }
     again.Submit(name, others, [&match, &others, &expected](const std::string&, const HashResult& result) {
         for (std::size_t i = 0; i < result.digests.size() && !match; ++i)
             if (SameHex(result.digests[i], expected)) match = others[i];
     });
     again.DeliverAll();
+    std::lock_guard lock(m_againMutex);
+    m_again = nullptr;
     return match;
+}
+
+void ListChecker::Cancel() {
+    std::lock_guard lock(m_againMutex);
+    m_cancelled = true;
+    m_pool.Cancel();
+    if (m_again != nullptr) m_again->Cancel();
 }
 
 // A verdict known before any hashing is still told in the list's order.
@@ -205,6 +217,8 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         parsed.name, {rows.front()},
         [this, &tally, &report, attribution, verdict = std::move(verdict)](const std::string& name,
                                                                           const HashResult& result) mutable {
+            // A file the cancelled pool did not finish has no verdict.
+            if (!result.ok && result.error == ECANCELED && m_cancelled) return;
             if (!result.ok) {
                 verdict.error = result.error;
                 if (result.error == ENOENT) {
@@ -224,13 +238,15 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             // too: tried only when the first one failed.
             const std::vector<std::size_t>& rows = attribution->rows;
             bool match = SameHex(verdict.computed, verdict.expected);
-            if (!match && rows.size() > 1) {
+            if (!match && rows.size() > 1 && !m_cancelled) {
                 if (auto other = MatchesAnother(name, std::vector<std::size_t>(rows.begin() + 1, rows.end()),
                                                 verdict.expected)) {
                     match = true;
                     verdict.row = *other;
                 }
             }
+            // A second look cut short by Cancel is no verdict either.
+            if (!match && m_cancelled) return;
             verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
             ++(match ? tally.ok : tally.failed);
             if (attribution->knownBy == KnownBy::Length && verdict.expected.size() == 64)

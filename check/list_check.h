@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -85,7 +86,7 @@ struct ListTally {
     // lines, and when every one fails the list may be BLAKE3.
     std::uintmax_t plain64Ok = 0, plain64Failed = 0;
 
-    // The list passes: something matched, nothing failed, could not be read
+    // The list passes: it was read to its end, something matched, nothing failed, could not be read
     // or checked (a missing file counts as unreadable unless ignored), and
     // under strict every line was well formed.
     bool Passed(bool strict) const;
@@ -101,9 +102,13 @@ public:
     ListChecker(ListSettings settings, HashPool& pool, std::function<void()> beforeWait, ProgressSink* progress);
 
     // Checks the list `listName` ("-" is standard input); names are opened as
-    // written, relative to the working folder. `stop`, when set, ends the
-    // work at the next line: what was handed in is still delivered.
-    ListTally Check(const std::string& listName, ListReport& report, const std::atomic<bool>* stop = nullptr);
+    // written, relative to the working folder.
+    ListTally Check(const std::string& listName, ListReport& report);
+
+    // Any thread: ends the check early, the file being read included. The
+    // lines not checked get no verdict; the tally says it stopped. The
+    // checker stays cancelled.
+    void Cancel();
 
     // The algorithm the current list's name names, if any.
     std::optional<std::size_t> ListRow() const { return m_listRow; }
@@ -124,6 +129,9 @@ private:
     std::set<std::size_t> m_toldTaken;  // digest lengths told of, once per run
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byLength;  // for the current list
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byTag;
+    std::atomic<bool> m_cancelled{false};
+    std::mutex m_againMutex;       // guards m_again against Cancel
+    HashPool* m_again = nullptr;   // the pool of a second look, while there is one
 };
 
 // Hex digits compared without regard to case (ASCII only).

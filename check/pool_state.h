@@ -5,6 +5,7 @@
 // small files read whole). One mutex guards all of it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -92,6 +93,8 @@ struct HashPool::State {
     std::condition_variable readable;  // reader: an input to read, or a free piece
     std::condition_variable finished;  // caller: an input is complete
     bool stopping = false;
+    // Cancel(): what is not read yet fails with ECANCELED, at once.
+    std::atomic<bool> cancelled{false};
 
     std::deque<std::unique_ptr<Item>> window;  // handed in, not yet delivered
     std::deque<Item*> toRead;                  // streamed inputs the reader has not started

@@ -12,7 +12,10 @@
 #include <map>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "progress_sink.h"
 
 #include "algorithm_names.h"
 #include "hash_pool.h"
@@ -144,13 +147,39 @@ TEST_F(ListCheckTest, UncheckableAndMisformattedLines) {
     EXPECT_FALSE(tally.Passed(false));
 }
 
-// A stop set before the run ends it before the first line.
-TEST_F(ListCheckTest, StopEndsTheRun) {
+// A cancelled check gives no verdict, and a run cut short never passes.
+TEST_F(ListCheckTest, CancelEndsTheRun) {
     CommandOutput("sha256sum intact > list");
     HashPool pool(2, false, nullptr, nullptr);
     ListChecker checker({}, pool, nullptr, nullptr);
-    std::atomic<bool> stop{true};
-    const ListTally tally = checker.Check("list", m_report, &stop);
+    checker.Cancel();
+    const ListTally tally = checker.Check("list", m_report);
+    EXPECT_TRUE(tally.stopped);
+    EXPECT_TRUE(m_report.verdicts.empty());
+    EXPECT_FALSE(tally.Passed(false));
+}
+
+// Cancel from another thread, while a file of a terabyte (sparse) is being
+// read: the check ends with no verdict for it. Without Cancel reaching the
+// reader it would run for hours, and the test's timeout would fail it.
+TEST_F(ListCheckTest, CancelStopsTheFileBeingRead) {
+    struct Seen : ProgressSink {
+        std::atomic<std::uint64_t> bytes{0};
+        void Expect(std::uint64_t, bool) override {}
+        void AllExpected() override {}
+        void Done(std::uint64_t b, std::uint64_t) override { bytes += b; }
+        void Tick() override {}
+        void Clear() override {}
+        bool Shown() const override { return true; }
+    } seen;
+    CommandOutput("truncate -s 1T huge && echo \"$(printf '0%.0s' $(seq 64))  huge\" > list");
+    HashPool pool(2, false, nullptr, &seen);
+    ListChecker checker({}, pool, nullptr, &seen);
+    ListTally tally;
+    std::thread run([&] { tally = checker.Check("list", m_report); });
+    while (seen.bytes < (std::uint64_t{64} << 20)) std::this_thread::yield();
+    checker.Cancel();
+    run.join();
     EXPECT_TRUE(tally.stopped);
     EXPECT_TRUE(m_report.verdicts.empty());
     EXPECT_FALSE(tally.Passed(false));
