@@ -1,6 +1,6 @@
 // The pool's workers: each takes the step ChooseStep picks (a row over the
-// next piece of a streamed input) or a batch of small files, read whole. Also
-// the pool's public face and the count of processors.
+// next piece of a streamed input) or a batch of small files (small_files.cpp).
+// Also the pool's public face and the count of processors.
 #include "hash_pool.h"
 
 #include <fcntl.h>
@@ -139,74 +139,6 @@ void HashPool::State::CompleteIfDone(Item& item) {
 void HashPool::State::MarkComplete(Item& item) {
     item.complete = true;
     if (!window.empty() && window.front().get() == &item) finished.notify_one();
-}
-
-void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
-    if (cancelled) {
-        item.error = ECANCELED;
-        return;
-    }
-    std::vector<unsigned char>& buffer = scratch.buffer;
-    if (buffer.empty()) buffer.resize(kSmallBuffer);
-    // A listed name may be anything: a FIFO must go to the reader unopened,
-    // since even a probe would take the data of a writer already waiting.
-    if (item.lookFirst) {
-        struct stat info {};
-        if (stat(item.name.c_str(), &info) != 0) {
-            item.error = errno;
-            return;
-        }
-        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-            item.handOn = true;
-            return;
-        }
-    }
-    const int fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        item.error = errno;
-        return;
-    }
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        close(fd);
-        item.handOn = true;
-        return;
-    }
-    // The hashes of the previous file, restarted by Finish, serve again.
-    if (scratch.spare && scratch.spare->Rows() == item.rows) item.hashes = std::move(scratch.spare);
-    else item.hashes = std::make_unique<MultiHash>(item.rows);
-    for (;;) {
-        if (cancelled) {
-            item.error = ECANCELED;
-            break;
-        }
-        if (item.bytesRead > limits.smallFile) {
-            item.fd = fd;
-            item.handOn = true;
-            return;
-        }
-        // A regular file is read up to the size fstat gave, and no read
-        // is spent on finding its end (files of /proc say 0 and are read
-        // to their end).
-        const bool sized = S_ISREG(info.st_mode) && info.st_size > 0 &&
-                           item.bytesRead < static_cast<std::uint64_t>(info.st_size);
-        const std::size_t want =
-            sized ? std::min<std::uint64_t>(buffer.size(), static_cast<std::uint64_t>(info.st_size) - item.bytesRead)
-                  : buffer.size();
-        std::size_t got = 0;
-        item.error = ReadFull(fd, buffer.data(), want, got);  // a folder gives EISDIR here
-        if (item.error != 0) break;
-        item.hashes->Update(buffer.data(), got);
-        item.bytesRead += got;
-        if (got < want) break;  // the end
-        if (sized && item.bytesRead == static_cast<std::uint64_t>(info.st_size)) break;
-    }
-    close(fd);
-    if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
-    else item.hashes->Restart();
-    // Kept by the thread that made them: memory handed to another
-    // thread's free() contends for the allocator's lock of this thread.
-    scratch.spare = std::move(item.hashes);
 }
 
 HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, ProgressSink* progress,

@@ -1,8 +1,8 @@
 // The parts of quorsum's hash pool, shared by the files that hold them:
 // ordered_delivery.cpp (the calling thread hands inputs in and gets results
 // back in order), input_reader.cpp (one thread fills the ring from large files
-// and streams), hash_pool.cpp (the workers: steps chosen by step_choice.h,
-// small files read whole). One mutex guards all of it.
+// and streams), hash_pool.cpp (the workers: steps chosen by step_choice.h),
+// small_files.cpp (small files read whole). One mutex guards all of it.
 #pragma once
 
 #include <atomic>
@@ -24,9 +24,6 @@
 #include "step_choice.h"
 
 namespace quorlin::check {
-
-// Reads until `size` bytes or the end of the input; the errno of a failure.
-int ReadFull(int fd, unsigned char* buffer, std::size_t size, std::size_t& got);
 
 struct HashPool::State {
     // The pool's own types: a piece of the ring, an input handed in, what a
@@ -133,7 +130,7 @@ struct HashPool::State {
     void PrepareRows(Item& item);
     void Fail(Item& item, int error);
 
-    // --- the workers (hash_pool.cpp) ---
+    // --- the workers (hash_pool.cpp; small files: small_files.cpp) ---
 
     struct Step {
         Item* item = nullptr;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "algorithm_table.h"
+#include "input_reader.h"
 #include "pool_state.h"
 #include "progress_sink.h"
 

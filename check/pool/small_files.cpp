@@ -1,0 +1,84 @@
+// Small files, each read whole and hashed by one thread, every row in turn:
+// most files of a folder or a list are small, and for them handing pieces
+// between threads would cost more than hashing.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "input_reader.h"
+#include "pool_state.h"
+
+namespace quorlin::check {
+
+void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
+    if (cancelled) {
+        item.error = ECANCELED;
+        return;
+    }
+    std::vector<unsigned char>& buffer = scratch.buffer;
+    if (buffer.empty()) buffer.resize(kSmallBuffer);
+    // A listed name may be anything: a FIFO must go to the reader unopened,
+    // since even a probe would take the data of a writer already waiting.
+    if (item.lookFirst) {
+        struct stat info {};
+        if (stat(item.name.c_str(), &info) != 0) {
+            item.error = errno;
+            return;
+        }
+        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+            item.handOn = true;
+            return;
+        }
+    }
+    const int fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        item.error = errno;
+        return;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        close(fd);
+        item.handOn = true;
+        return;
+    }
+    // The hashes of the previous file, restarted by Finish, serve again.
+    if (scratch.spare && scratch.spare->Rows() == item.rows) item.hashes = std::move(scratch.spare);
+    else item.hashes = std::make_unique<MultiHash>(item.rows);
+    for (;;) {
+        if (cancelled) {
+            item.error = ECANCELED;
+            break;
+        }
+        if (item.bytesRead > limits.smallFile) {
+            item.fd = fd;
+            item.handOn = true;
+            return;
+        }
+        // A regular file is read up to the size fstat gave, and no read
+        // is spent on finding its end (files of /proc say 0 and are read
+        // to their end).
+        const bool sized = S_ISREG(info.st_mode) && info.st_size > 0 &&
+                           item.bytesRead < static_cast<std::uint64_t>(info.st_size);
+        const std::size_t want =
+            sized ? std::min<std::uint64_t>(buffer.size(), static_cast<std::uint64_t>(info.st_size) - item.bytesRead)
+                  : buffer.size();
+        std::size_t got = 0;
+        item.error = ReadFull(fd, buffer.data(), want, got);  // a folder gives EISDIR here
+        if (item.error != 0) break;
+        item.hashes->Update(buffer.data(), got);
+        item.bytesRead += got;
+        if (got < want) break;  // the end
+        if (sized && item.bytesRead == static_cast<std::uint64_t>(info.st_size)) break;
+    }
+    close(fd);
+    if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
+    else item.hashes->Restart();
+    // Kept by the thread that made them: memory handed to another
+    // thread's free() contends for the allocator's lock of this thread.
+    scratch.spare = std::move(item.hashes);
+}
+
+}  // namespace quorlin::check
