@@ -1,0 +1,71 @@
+// Which files a program opened on them takes for checksum lists: by name,
+// and by their first lines whatever their name.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "independent_tools.h"
+#include "list_recognition.h"
+
+namespace quorlin::check {
+namespace {
+
+TEST(ListRecognition, Names) {
+    struct Case {
+        const char* name;
+        bool list;
+    } cases[] = {
+        {"SHA256SUMS", true},           {"downloads/MD5SUMS", true},   {"sha256sums.txt", true},
+        {"b2sums.txt", true},           {"Fedora-39-x86_64-CHECKSUM", true},
+        {"debian.iso.sha256", true},    {"x.SHA512", true},            {"x.md5", true},
+        {"x.sha1", true},               {"x.sha3-256", true},          {"x.b2", true},
+        {"x.b3", true},                 {"x.xxh128", true},            {"x.xxh64", true},
+        {"album.sfv", true},            {"x.md5sum", true},            {"x.sha256sum", true},
+        {"x.ripemd160", true},
+        // Files that are not lists, though some end in an algorithm's letters.
+        {"notes.txt", false},           {"photo.jpg", false},          {"x.sum", false},
+        {"x.crc", false},               {"x.bsd", false},              {"x.sysv", false},
+        {"md5", false},                 {".sha256", false},            {"SHA256SUMS/inner.iso", false},
+        {"summary", false},             {"x.iso", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NamedLikeAList(c.name), c.list) << c.name;
+}
+
+// Contents written by the tools themselves under a neutral name.
+TEST(ListRecognition, FirstLines) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("list_recognition_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string data = (dir / "data").string();
+    std::ofstream(data) << "some bytes\n";
+    struct Case {
+        std::string command;  // writes the file "candidate"
+        bool list;
+    } cases[] = {
+        {"sha256sum data", true},
+        {"sha512sum --tag data", true},
+        {"b2sum -l 128 data", true},
+        {"(echo '# made today'; echo; md5sum data)", true},
+        {"printf '\\357\\273\\277'; sha1sum data", true},  // a byte-order mark first
+        {"rhash --ed2k --bsd data", true},                // a checksum quorsum lacks is still a list
+        {"rhash --sfv data | grep -v '^;'", false},       // SFV's form alone: only by name
+        {"echo 'hello world'", false},
+        {"echo 'deadbeef  looks like a line'", true},
+        {"(sha256sum data; echo 'and then prose')", false},
+        {"printf ''", false},
+        {"head -c 2000000 /dev/zero | tr '\\0' a", false},  // too large to read
+    };
+    for (const Case& c : cases) {
+        testing::CommandOutput("cd '" + dir.string() + "' && " + c.command + " > candidate");
+        EXPECT_EQ(LooksLikeAList((dir / "candidate").string()), c.list) << c.command;
+    }
+    EXPECT_FALSE(LooksLikeAList(dir.string())) << "a folder";
+    EXPECT_FALSE(LooksLikeAList((dir / "absent").string()));
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorlin::check
