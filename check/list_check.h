@@ -29,6 +29,9 @@ struct ListSettings {
     bool ignoreMissing = false;  // a missing file is neither a failure nor a match
     bool strict = false;         // an improperly formatted line fails the list
     unsigned jobs = 1;           // threads for the second look at a file that failed
+    // Relative names are opened from this folder, as coreutils opens them
+    // after a cd there; empty: from the working folder.
+    std::string folder;
 };
 
 enum class LineStatus {
@@ -102,7 +105,7 @@ public:
     ListChecker(ListSettings settings, HashPool& pool, std::function<void()> beforeWait, ProgressSink* progress);
 
     // Checks the list `listName` ("-" is standard input); names are opened as
-    // written, relative to the working folder.
+    // written, relative to the settings' folder.
     ListTally Check(const std::string& listName, ListReport& report);
 
     // Any thread: ends the check early, the file being read included. The
@@ -120,6 +123,7 @@ private:
     bool Uncheckable(std::size_t digits) const;
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others, const std::string& expected);
     void Tell(ListReport& report, LineVerdict verdict);
+    std::string Opened(const std::string& name) const;
 
     ListSettings m_settings;
     HashPool& m_pool;

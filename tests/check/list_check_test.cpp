@@ -147,6 +147,20 @@ TEST_F(ListCheckTest, UncheckableAndMisformattedLines) {
     EXPECT_FALSE(tally.Passed(false));
 }
 
+// Names are opened from the list's folder, whatever the working folder.
+TEST_F(ListCheckTest, NamesFromTheListsFolder) {
+    CommandOutput("sha256sum intact 'a changed' > SHA256SUMS");
+    fs::current_path("/");
+    ListSettings settings;
+    settings.folder = m_dir.string();
+    HashPool pool(2, false, nullptr, nullptr);
+    ListChecker checker(settings, pool, nullptr, nullptr);
+    const ListTally tally = checker.Check((m_dir / "SHA256SUMS").string(), m_report);
+    EXPECT_TRUE(tally.Passed(false));
+    ASSERT_EQ(m_report.verdicts.size(), 2u);
+    EXPECT_EQ(m_report.verdicts[1].name, "a changed") << "the name as listed";
+}
+
 // A cancelled check gives no verdict, and a run cut short never passes.
 TEST_F(ListCheckTest, CancelEndsTheRun) {
     CommandOutput("sha256sum intact > list");
