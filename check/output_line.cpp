@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 bool NeedsEscape(std::string_view name) { return name.find_first_of("\\\n\r") != std::string_view::npos; }
 
@@ -55,4 +55,4 @@ std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view 
     return line + "\n";
 }
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check

@@ -10,7 +10,7 @@
 
 #include "algorithm_catalogue.h"
 
-namespace quorlin::cli {
+namespace quorlin::check {
 
 struct LineStyle {
     bool bsd = false;     // --tag, or several algorithms
@@ -35,4 +35,4 @@ bool NeedsEscape(std::string_view name);
 // The name with \\, \n and \r written as escapes.
 std::string EscapeName(std::string_view name);
 
-}  // namespace quorlin::cli
+}  // namespace quorlin::check
