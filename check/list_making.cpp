@@ -1,0 +1,145 @@
+#include "list_making.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+#include "algorithm_table.h"
+#include "folder_walk.h"
+#include "hash_pool.h"
+#include "output_line.h"
+
+namespace quorlin::check {
+namespace {
+
+// The folder's files handed to the pool as the walk finds them; results
+// come back in the same order.
+class Collector : public WalkVisitor {
+public:
+    Collector(HashPool& pool, const ListRequest& request, MadeList& made) : m_pool(pool), m_request(request), m_made(made) {
+        struct stat info {};
+        m_targetExists = stat(request.target.c_str(), &info) == 0;
+        m_target = info;
+        m_prefix = request.folder.back() == '/' ? request.folder.size() : request.folder.size() + 1;
+    }
+
+    void File(const std::string& path) override {
+        if (IsTarget(path)) return;
+        m_pool.Submit(path, {m_request.row}, [this](const std::string& name, const HashResult& result) {
+            if (!result.ok) {
+                m_made.problems.push_back({name, result.error, {}});
+                return;
+            }
+            std::string relative = name.substr(m_prefix);
+            if (m_request.form == MadeForm::Sfv && relative.find('\n') != std::string::npos) {
+                m_made.problems.push_back({name, 0, "an SFV line cannot hold a name with a newline"});
+                return;
+            }
+            m_made.entries.push_back({std::move(relative), result.digests[0]});
+        }, HashPool::Known::RegularFile);
+    }
+    void Unreadable(const std::string& path, int error) override {
+        m_pool.Then([this, path, error] { m_made.problems.push_back({path, error, {}}); });
+    }
+    void Loop(const std::string& folder, const std::string& ancestor) override {
+        m_pool.Then([this, folder, ancestor] {
+            m_made.problems.push_back({folder, 0, "a file system loop: it is " + ancestor + " again"});
+        });
+    }
+
+private:
+    // The list being replaced is not listed in itself.
+    bool IsTarget(const std::string& path) const {
+        if (path == m_request.target) return true;
+        struct stat info {};
+        return m_targetExists && stat(path.c_str(), &info) == 0 && info.st_dev == m_target.st_dev &&
+               info.st_ino == m_target.st_ino;
+    }
+
+    HashPool& m_pool;
+    const ListRequest& m_request;
+    MadeList& m_made;
+    bool m_targetExists = false;
+    struct stat m_target {};
+    std::size_t m_prefix = 0;
+};
+
+// The umask, read without changing it: umask() alone would set it for a
+// moment, for every thread of the program.
+mode_t ProcessUmask() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    unsigned mask = 022;
+    if (status != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        std::fclose(status);
+    }
+    return static_cast<mode_t>(mask);
+}
+
+}  // namespace
+
+std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form) {
+    LineStyle style;
+    style.bsd = form == MadeForm::Bsd || RowOf(row).lineForm == LineForm::BsdOnly;
+    style.sfv = form == MadeForm::Sfv;
+    style.rawBackslash = PeerOf(row) == Peer::Xxhsum;
+    std::string text;
+    for (const MadeEntry& entry : entries) text += FormatLine(BsdTag(row), entry.digest, entry.name, style);
+    return text;
+}
+
+MadeList ListMaker::Make(const ListRequest& request) {
+    MadeList made;
+    Collector collector(m_pool, request, made);
+    WalkFolder(request.folder, false, collector, &m_cancelled);
+    m_pool.Drain();
+    if (m_cancelled) {
+        made.stopped = true;
+        return made;
+    }
+    made.writeError = WriteWholeFile(request.target, ListText(made.entries, request.row, request.form));
+    made.written = made.writeError == 0;
+    return made;
+}
+
+void ListMaker::Cancel() {
+    m_cancelled = true;
+    m_pool.Cancel();
+}
+
+int WriteWholeFile(const std::string& path, const std::string& text) {
+    const std::size_t slash = path.rfind('/');
+    std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".quorlin-XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return errno;
+    // The mode of the file replaced, or what a new file gets under the umask.
+    struct stat old {};
+    mode_t mode = 0;
+    if (stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode = 0666 & ~ProcessUmask();
+    }
+    int error = 0;
+    for (std::size_t done = 0; error == 0 && done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) error = errno;
+        else if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && fchmod(fd, mode) != 0) error = errno;
+    if (error == 0 && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace quorlin::check

@@ -1,0 +1,73 @@
+// A checksum list made for a folder: every regular file under it, subfolders
+// included, in the order of the walk (folder_walk.h), named relative to the
+// folder, in the lines quorsum prints for them. The file is written whole or
+// not at all: a temporary file beside it, renamed into place.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace quorlin::check {
+
+class HashPool;
+
+enum class MadeForm {
+    Gnu,  // "digest  name", as sha256sum writes it (BSD lines where the row has no other form)
+    Bsd,  // "TAG (name) = digest", as --tag writes it
+    Sfv,  // "name DIGEST", for CRC32
+};
+
+struct ListRequest {
+    std::string folder;
+    std::size_t row = 0;
+    MadeForm form = MadeForm::Gnu;
+    std::string target;  // the list's path; left out of the walk
+};
+
+struct MadeEntry {
+    std::string name;    // relative to the folder
+    std::string digest;  // lowercase hex
+};
+
+struct MadeProblem {
+    std::string path;  // as walked, from the folder
+    int error = 0;     // errno, or 0 with `reason`
+    std::string reason;
+};
+
+struct MadeList {
+    std::vector<MadeEntry> entries;
+    std::vector<MadeProblem> problems;  // files and folders that could not be read; they are not in the list
+    bool stopped = false;               // cancelled: nothing was written
+    int writeError = 0;                 // errno of writing the list: nothing was written
+    bool written = false;
+};
+
+// The lines of a list, as they are written.
+std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form);
+
+class ListMaker {
+public:
+    explicit ListMaker(HashPool& pool) : m_pool(pool) {}
+
+    // Walks, hashes and writes. A list that exists is replaced (the caller
+    // asks first), keeping its permissions; a new one gets the usual ones.
+    MadeList Make(const ListRequest& request);
+
+    // Any thread: ends the work early; nothing is written.
+    void Cancel();
+
+private:
+    HashPool& m_pool;
+    std::atomic<bool> m_cancelled{false};
+};
+
+// Writes `text` to `path` through a temporary file in its folder, renamed
+// into place: `path` holds either its old contents or all of `text`. Keeps
+// the mode of a file it replaces. Returns 0 or the errno of the failure.
+int WriteWholeFile(const std::string& path, const std::string& text);
+
+}  // namespace quorlin::check

@@ -1,0 +1,134 @@
+// Lists made for a folder, checked by the tools that read them: sha256sum,
+// sha512sum, b2sum and rhash -c must pass every line, and the list must hold
+// every file under the folder and nothing else.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "algorithm_names.h"
+#include "algorithm_table.h"
+#include "hash_pool.h"
+#include "independent_tools.h"
+#include "list_making.h"
+
+namespace quorlin::check {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CommandOutput;
+
+class ListMakingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/list_making_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        fs::create_directories(m_dir / "sub" / "deeper");
+        Write("a file", "one\n");
+        Write("sub/b", "two\n");
+        Write("sub/deeper/c", std::string(3 << 20, 'x'));  // read by the pool's reader, not whole
+        Write("back\\slash", "three\n");
+        Write(".hidden", "four\n");
+        fs::create_symlink("sub/b", m_dir / "link to b");
+        ASSERT_EQ(mkfifo((m_dir / "fifo").c_str(), 0600), 0);  // left out: a walk must not wait on it
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name) << text; }
+
+    MadeList Make(const std::string& algorithm, MadeForm form, const std::string& target) {
+        HashPool pool(2, false, nullptr, nullptr);
+        ListMaker maker(pool);
+        return maker.Make({m_dir.string(), *RowByName(algorithm), form, (m_dir / target).string()});
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ListMakingTest, ThePeersPassEveryLine) {
+    struct Case {
+        const char* algorithm;
+        MadeForm form;
+        const char* target;
+        const char* checker;  // run in the folder on the list
+    } cases[] = {
+        {"sha256", MadeForm::Gnu, "SHA256SUMS", "sha256sum -c --strict"},
+        {"sha512", MadeForm::Bsd, "SHA512SUMS", "sha512sum -c --strict"},
+        {"md5", MadeForm::Gnu, "list.md5", "md5sum -c --strict"},
+        {"blake2b", MadeForm::Gnu, "b2sums.txt", "b2sum -c --strict"},
+        {"crc32", MadeForm::Sfv, "files.sfv", "rhash -c --skip-ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.algorithm);
+        TearDown();
+        SetUp();
+        // rhash reads a backslash in an SFV name as a folder separator.
+        std::vector<std::string> expected{".hidden", "a file", "back\\slash", "link to b", "sub/b", "sub/deeper/c"};
+        if (c.form == MadeForm::Sfv) {
+            fs::remove(m_dir / "back\\slash");
+            expected.erase(expected.begin() + 2);
+        }
+        const MadeList made = Make(c.algorithm, c.form, c.target);
+        EXPECT_TRUE(made.written);
+        EXPECT_TRUE(made.problems.empty());
+        // Every file, the link to one included, and neither the FIFO nor the
+        // list itself; sorted by the walk.
+        std::vector<std::string> names;
+        for (const MadeEntry& e : made.entries) names.push_back(e.name);
+        EXPECT_EQ(names, expected);
+        CommandOutput("cd '" + m_dir.string() + "' && " + c.checker + " '" + c.target + "' >/dev/null");
+        // Made again over the old list, which is not listed in itself.
+        const MadeList again = Make(c.algorithm, c.form, c.target);
+        EXPECT_EQ(again.entries.size(), names.size());
+    }
+    // A list made anew keeps the mode of the one it replaces.
+    Make("sha256", MadeForm::Gnu, "SHA256SUMS");
+    fs::permissions(m_dir / "SHA256SUMS", fs::perms(0640));
+    Make("sha256", MadeForm::Gnu, "SHA256SUMS");
+    EXPECT_EQ(fs::status(m_dir / "SHA256SUMS").permissions() & fs::perms::mask, fs::perms(0640));
+}
+
+// Lines byte for byte as the writing tools write them, for one file.
+TEST_F(ListMakingTest, LinesAreThePeersOwn) {
+    fs::remove_all(m_dir / "sub");
+    fs::remove(m_dir / "back\\slash");
+    fs::remove(m_dir / "link to b");
+    fs::remove(m_dir / ".hidden");
+    Make("sha256", MadeForm::Gnu, "SHA256SUMS");
+    std::ifstream gnu(m_dir / "SHA256SUMS");
+    const std::string gnuText((std::istreambuf_iterator<char>(gnu)), {});
+    fs::remove(m_dir / "SHA256SUMS");
+    Make("sha1", MadeForm::Bsd, "SHA1SUMS");
+    std::ifstream bsd(m_dir / "SHA1SUMS");
+    const std::string bsdText((std::istreambuf_iterator<char>(bsd)), {});
+    EXPECT_EQ(gnuText, CommandOutput("cd '" + m_dir.string() + "' && sha256sum 'a file'"));
+    EXPECT_EQ(bsdText, CommandOutput("cd '" + m_dir.string() + "' && sha1sum --tag 'a file'"));
+}
+
+// Cancelled, nothing is written; a list that cannot be written leaves
+// nothing behind, not even its temporary file.
+TEST_F(ListMakingTest, StoppedOrFailedWritesNothing) {
+    HashPool pool(2, false, nullptr, nullptr);
+    ListMaker maker(pool);
+    maker.Cancel();
+    const MadeList stopped = maker.Make({m_dir.string(), *RowByName("sha256"), MadeForm::Gnu, (m_dir / "SUMS").string()});
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_FALSE(fs::exists(m_dir / "SUMS"));
+
+    const MadeList failed = Make("sha256", MadeForm::Gnu, "no such folder/SUMS");
+    EXPECT_EQ(failed.writeError, ENOENT);
+    EXPECT_FALSE(failed.written);
+    // Written, then not renamed: a folder stands where the list would go.
+    const MadeList notRenamed = Make("sha256", MadeForm::Gnu, "sub");
+    EXPECT_EQ(notRenamed.writeError, EISDIR);
+    EXPECT_TRUE(fs::is_directory(m_dir / "sub"));
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().filename().string().rfind(".quorlin-", 0), std::string::npos) << entry.path();
+}
+
+}  // namespace
+}  // namespace quorlin::check
