@@ -10,11 +10,14 @@
 #include <string>
 
 #include "quorlin_version.h"
+#include "list_recognition.h"
+#include "list_window.h"
 #include "main_window.h"
 #include "quorlin_config.h"
 #include "toolkit_application.h"
 
 using quorlin::ui::Form1;
+using quorlin::ui::ListWindow;
 using quorlin::ui::TApplication;
 using quorlin::ui::TForm1;
 
@@ -30,12 +33,21 @@ bool HaveDisplay() {
 
 constexpr char kHelp[] =
     "Usage: quorlin [FILE]\n"
-    "Open the Quorlin window to compute checksums of a typed text or a file.\n"
+    "  or:  quorlin --check LIST\n"
+    "  or:  quorlin --make-list FOLDER\n"
+    "Open the Quorlin window to compute checksums of a typed text or a file,\n"
+    "to verify the files a checksum list names, or to make a list for a folder.\n"
     "\n"
     "With FILE, the window opens with the File source chosen and FILE in its\n"
     "field, as when the file is dropped on it; nothing is calculated until\n"
-    "Calculate is pressed. Of several files, the first is taken.\n"
+    "Calculate is pressed. Of several files, the first is taken. When FILE is\n"
+    "a checksum list (SHA256SUMS, *.sha256, *.md5, b2sums.txt, *.sfv..., or a\n"
+    "small file whose first lines are checksum lines), the list window opens\n"
+    "instead and checks every file it names, from the list's folder.\n"
     "\n"
+    "      --check LIST        check the files LIST names, whatever its name\n"
+    "      --make-list FOLDER  make a checksum list for the files in FOLDER and\n"
+    "                          its subfolders\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
@@ -56,7 +68,14 @@ int Print(const char* text) {
 struct CommandLine {
     std::optional<int> exitNow;  // --help, --version or a bad option answered
     std::optional<std::string> file;
+    bool check = false;     // --check: the file is a checksum list, whatever its name
+    bool makeList = false;  // --make-list: the file is a folder to make a list for
 };
+
+int Misuse(const std::string& text) {
+    std::fprintf(stderr, "quorlin: %s\nTry 'quorlin --help' for more information.\n", text.c_str());
+    return 2;
+}
 
 // --help and --version anywhere, "--" before a name that starts with "-";
 // the first name is the file, the others are ignored.
@@ -73,6 +92,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         } else if (options && std::strcmp(arg, "--version") == 0) {
             line.exitNow = Print(kVersion);
             return line;
+        } else if (options && (std::strcmp(arg, "--check") == 0 || std::strcmp(arg, "--make-list") == 0)) {
+            (arg[2] == 'c' ? line.check : line.makeList) = true;
         } else if (options && arg[0] == '-' && arg[1] != '\0') {
             std::fprintf(stderr, "quorlin: unrecognized option '%s'\nTry 'quorlin --help' for more information.\n", arg);
             line.exitNow = 2;
@@ -81,7 +102,18 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             line.file = arg;
         }
     }
+    if (line.check && line.makeList) line.exitNow = Misuse("--check and --make-list cannot be used together");
+    else if ((line.check || line.makeList) && !line.file)
+        line.exitNow = Misuse(line.check ? "--check needs a checksum list" : "--make-list needs a folder");
     return line;
+}
+
+// The list window for a checksum list: by the user's word, by the list's
+// name, or by its first lines.
+bool IsList(const CommandLine& line) {
+    if (line.check) return true;
+    if (!line.file) return false;
+    return quorlin::check::NamedLikeAList(*line.file) || quorlin::check::LooksLikeAList(*line.file);
 }
 
 }  // namespace
@@ -111,6 +143,17 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(QUORLIN_APP_ID));
     try {
         application.Title = QStringLiteral("Quorlin 1.2");
+        if (commandLine.makeList || IsList(commandLine)) {
+            ListWindow lists;
+            if (commandLine.makeList) {
+                // Asked first: cancelled, nothing opens.
+                if (!lists.MakeListFor(*commandLine.file)) return 0;
+            } else {
+                lists.Check(*commandLine.file);
+            }
+            application.Run(&lists);
+            return 0;
+        }
         Form1 = new TForm1;
         if (commandLine.file) Form1->DropFileName(QByteArray::fromStdString(*commandLine.file));
         application.Run(Form1);  // shows the window; returns when it closes

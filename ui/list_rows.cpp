@@ -1,0 +1,215 @@
+#include "list_rows.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
+
+#include <cstring>
+#include <fstream>
+
+#include "algorithm_table.h"
+#include "check_line.h"
+#include "output_line.h"
+
+namespace quorlin::ui {
+
+using check::LineStatus;
+using check::UncheckedWhy;
+
+bool IsProblem(const ListRow& row) {
+    if (!row.done) return false;
+    if (row.verdict.status == LineStatus::Ok) return false;
+    return !(row.verdict.status == LineStatus::Missing && row.verdict.ignored);
+}
+
+namespace {
+
+QString Reason(const check::LineVerdict& v) {
+    switch (v.why) {
+    case UncheckedWhy::UnknownTag:
+        return ListRowsModel::tr("Quorlin has no %1").arg(QString::fromStdString(v.tag));
+    case UncheckedWhy::Blake3: return ListRowsModel::tr("Quorlin has no BLAKE3; check this list with b3sum");
+    case UncheckedWhy::NoneOfThisLength:
+        return ListRowsModel::tr("no algorithm it may be makes a digest of %1 hex digits").arg(v.expected.size());
+    case UncheckedWhy::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString StatusText(const ListRow& row) {
+    if (!row.done) return row.stopped ? ListRowsModel::tr("Not checked") : ListRowsModel::tr("Waiting");
+    const check::LineVerdict& v = row.verdict;
+    switch (v.status) {
+    case LineStatus::Ok: return ListRowsModel::tr("OK");
+    case LineStatus::Failed: return ListRowsModel::tr("FAILED: the file has changed");
+    case LineStatus::Missing: return v.ignored ? ListRowsModel::tr("Missing (ignored)") : ListRowsModel::tr("Missing");
+    case LineStatus::Unreadable:
+        return ListRowsModel::tr("Unreadable: %1")
+            .arg(v.error != 0 ? QString::fromLocal8Bit(std::strerror(v.error)) : QString::fromStdString(v.reason));
+    case LineStatus::Unchecked: return ListRowsModel::tr("Cannot be checked: %1").arg(Reason(v));
+    case LineStatus::Misformatted: return ListRowsModel::tr("Cannot be checked: not a checksum line");
+    }
+    return {};
+}
+
+QString ShownName(const std::string& bytes) {
+    QString shown;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // The longest run of valid UTF-8 from here.
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool valid = length > 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        if (valid && length > 1) {
+            // Overlong forms and surrogates are not UTF-8 either.
+            const QString decoded = QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(length));
+            valid = !decoded.contains(QChar::ReplacementCharacter) && decoded.toUtf8() == QByteArray(bytes.data() + i, static_cast<qsizetype>(length));
+        }
+        if (valid && c >= 0x20 && c != 0x7F) {
+            shown += QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(length));
+            i += length;
+        } else {
+            shown += QStringLiteral("\\x") + QString::number(c, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++i;
+        }
+    }
+    return shown;
+}
+
+std::string QuorsumLine(const ListRow& row) {
+    if (!row.done) return {};
+    const check::LineVerdict& v = row.verdict;
+    const std::string name = v.name.find('\n') != std::string::npos ? "\\" + check::EscapeName(v.name) : v.name;
+    switch (v.status) {
+    case LineStatus::Ok: return name + ": OK";
+    case LineStatus::Failed: return name + ": FAILED";
+    case LineStatus::Missing:
+        if (v.ignored) return {};
+        [[fallthrough]];
+    case LineStatus::Unreadable: return v.error != 0 ? name + ": FAILED open or read" : std::string();
+    default: return {};
+    }
+}
+
+void ListRowsModel::Reset(std::vector<ListRow> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_next = 0;
+    endResetModel();
+}
+
+void ListRowsModel::Apply(const std::vector<check::LineVerdict>& verdicts) {
+    std::size_t first = m_rows.size(), last = 0;
+    for (const check::LineVerdict& v : verdicts) {
+        // Verdicts come in the list's order: the row is at or after the
+        // last one found.
+        std::size_t i = m_next;
+        while (i < m_rows.size() && m_rows[i].line < v.line) ++i;
+        if (i == m_rows.size() || m_rows[i].line != v.line) continue;
+        ListRow& row = m_rows[i];
+        row.done = true;
+        row.verdict = v;
+        if (v.row) row.row = v.row;
+        m_next = i;
+        first = std::min(first, i);
+        last = std::max(last, i);
+    }
+    if (first <= last && first < m_rows.size())
+        emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), ColumnCount - 1));
+}
+
+void ListRowsModel::MarkStopped() {
+    for (ListRow& row : m_rows) row.stopped = !row.done;
+    if (!m_rows.empty()) emit dataChanged(index(0, Status), index(static_cast<int>(m_rows.size()) - 1, Status));
+}
+
+int ListRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ListRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size())) return {};
+    const ListRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        if (column == Name) return ShownName(row.name);
+        if (column == Algorithm) return row.row ? QString::fromUtf8(check::Caption(*row.row)) : QString::fromStdString(row.tag);
+        return StatusText(row);
+    }
+    if (role == Qt::ToolTipRole) {
+        QString tip = tr("Expected: %1").arg(QString::fromStdString(row.expected));
+        if (row.done && !row.verdict.computed.empty())
+            tip += QLatin1Char('\n') + tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed));
+        return tip;
+    }
+    if (column != Status || !row.done) return {};
+    const LineStatus status = row.verdict.status;
+    if (role == Qt::DecorationRole) {
+        const QStyle::StandardPixmap icon = status == LineStatus::Ok       ? QStyle::SP_DialogApplyButton
+                                            : status == LineStatus::Failed ? QStyle::SP_MessageBoxCritical
+                                                                           : QStyle::SP_MessageBoxWarning;
+        return QApplication::style()->standardIcon(icon);
+    }
+    if (role == Qt::ForegroundRole) {
+        // Dark enough to read on a light base, bright enough on a dark one.
+        const bool dark = QApplication::palette().color(QPalette::Base).lightness() < 128;
+        if (status == LineStatus::Ok) return QColor(dark ? QStringLiteral("#7fd47f") : QStringLiteral("#1a6b1a"));
+        if (status == LineStatus::Failed) return QColor(dark ? QStringLiteral("#ff8080") : QStringLiteral("#b00000"));
+        return QColor(dark ? QStringLiteral("#f0c060") : QStringLiteral("#8a5a00"));
+    }
+    return {};
+}
+
+QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case Name: return tr("File");
+    case Algorithm: return tr("Algorithm");
+    case Status: return tr("Status");
+    default: return {};
+    }
+}
+
+void ProblemsFilter::SetProblemsOnly(bool only) {
+    m_only = only;
+    invalidateRowsFilter();
+}
+
+bool ProblemsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (!m_only) return true;
+    const auto* model = static_cast<const ListRowsModel*>(sourceModel());
+    return IsProblem(model->Rows()[static_cast<std::size_t>(sourceRow)]);
+}
+
+std::optional<std::vector<ListRow>> ReadListRows(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<ListRow> rows;
+    std::string text;
+    std::uintmax_t number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        const check::CheckLine parsed = check::ParseCheckLine(text);
+        if (parsed.kind == check::CheckLine::Kind::Skip) continue;
+        ListRow row;
+        row.line = number;
+        row.name = parsed.kind == check::CheckLine::Kind::Malformed ? text : parsed.name;
+        row.expected = parsed.digest;
+        row.row = parsed.row;
+        row.tag = parsed.tag;
+        rows.push_back(std::move(row));
+    }
+    if (in.bad()) return std::nullopt;
+    return rows;
+}
+
+}  // namespace quorlin::ui

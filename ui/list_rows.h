@@ -1,0 +1,90 @@
+// The rows of the list window: one per line of the checksum list that is not
+// a comment or blank, with the verdict the checking core gave it. A model
+// over plain rows, so that a list of a hundred thousand lines opens at once
+// and scrolls as fast as a short one.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "list_check.h"
+
+namespace quorlin::ui {
+
+struct ListRow {
+    std::uintmax_t line = 0;  // in the list, from 1
+    std::string name;         // as listed: its bytes
+    std::string expected;     // as listed
+    std::optional<std::size_t> row;  // the algorithm, once known
+    bool done = false;               // false: waiting
+    bool stopped = false;            // not done, and never will be: the run ended without it
+    std::string tag;                 // a tag no algorithm here has ("ED2K")
+    check::LineVerdict verdict;
+};
+
+// Whether a finished row is a problem: anything but OK (a missing file the
+// user chose to ignore aside).
+bool IsProblem(const ListRow& row);
+
+// The status in words, as the Status column and a screen reader say it.
+QString StatusText(const ListRow& row);
+
+// A name as it is shown: UTF-8 as it stands, any other byte as \xNN.
+QString ShownName(const std::string& bytes);
+
+// The line quorsum -c prints for a row (without its newline); empty for the
+// rows it prints none for.
+std::string QuorsumLine(const ListRow& row);
+
+class ListRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Name, Algorithm, Status, ColumnCount };
+
+    explicit ListRowsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // The list's lines, all waiting.
+    void Reset(std::vector<ListRow> rows);
+    // Verdicts, in the order of the list: each finds its row by line number.
+    void Apply(const std::vector<check::LineVerdict>& verdicts);
+
+    // The run ended: the rows still waiting (it was stopped, or the list
+    // could not be read) are told as not checked.
+    void MarkStopped();
+
+    const std::vector<ListRow>& Rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<ListRow> m_rows;
+    std::size_t m_next = 0;  // verdicts come in order: where the search for the next one starts
+};
+
+// "Show problems only".
+class ProblemsFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void SetProblemsOnly(bool only);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    bool m_only = false;
+};
+
+// Reads the list's lines as the checker will number them: every line that
+// is not a comment or blank becomes a row. Nothing when it cannot be read.
+std::optional<std::vector<ListRow>> ReadListRows(const std::string& path);
+
+}  // namespace quorlin::ui

@@ -1,0 +1,109 @@
+#include "list_run.h"
+
+#include "hash_pool.h"
+
+namespace quorlin::ui {
+
+// Verdicts kept for the window's next poll.
+class ListRun::Report : public check::ListReport {
+public:
+    explicit Report(ListRun& run) : m_run(run) {}
+    void Verdict(const check::LineVerdict& verdict) override {
+        std::lock_guard lock(m_run.m_mutex);
+        m_run.m_verdicts.push_back(verdict);
+    }
+
+private:
+    ListRun& m_run;
+};
+
+ListRun::~ListRun() {
+    Cancel();
+    Join();
+}
+
+void ListRun::Join() {
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void ListRun::StartCheck(const std::string& listPath) {
+    m_start = std::chrono::steady_clock::now();
+    m_thread = std::thread([this, listPath] {
+        check::ListSettings settings;
+        settings.jobs = check::AvailableCores();
+        const std::size_t slash = listPath.rfind('/');
+        settings.folder = slash == std::string::npos ? "." : slash == 0 ? "/" : listPath.substr(0, slash);
+        check::HashPool pool(settings.jobs, false, nullptr, this);
+        check::ListChecker checker(settings, pool, nullptr, this);
+        {
+            std::lock_guard lock(m_mutex);
+            m_checker = &checker;
+            if (m_cancelled) checker.Cancel();
+        }
+        Report report(*this);
+        check::ListTally tally = checker.Check(listPath, report);
+        {
+            std::lock_guard lock(m_mutex);
+            m_checker = nullptr;
+        }
+        m_tally = tally;
+        m_finished = true;
+    });
+}
+
+void ListRun::StartMake(const check::ListRequest& request) {
+    m_start = std::chrono::steady_clock::now();
+    m_sizesKnown = false;
+    m_thread = std::thread([this, request] {
+        check::HashPool pool(check::AvailableCores(), false, nullptr, this);
+        check::ListMaker maker(pool);
+        {
+            std::lock_guard lock(m_mutex);
+            m_maker = &maker;
+            if (m_cancelled) maker.Cancel();
+        }
+        check::MadeList made = maker.Make(request);
+        {
+            std::lock_guard lock(m_mutex);
+            m_maker = nullptr;
+        }
+        m_made = std::move(made);
+        m_finished = true;
+    });
+}
+
+void ListRun::Cancel() {
+    std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+    if (m_checker != nullptr) m_checker->Cancel();
+    if (m_maker != nullptr) m_maker->Cancel();
+}
+
+std::vector<check::LineVerdict> ListRun::TakeVerdicts() {
+    std::vector<check::LineVerdict> taken;
+    std::lock_guard lock(m_mutex);
+    taken.swap(m_verdicts);
+    return taken;
+}
+
+ListRun::Progress ListRun::Now() const {
+    Progress p;
+    p.bytesExpected = m_expected;
+    p.bytesDone = m_done;
+    p.filesDone = m_files;
+    p.sizesKnown = m_sizesKnown;
+    p.elapsed = std::chrono::steady_clock::now() - m_start;
+    return p;
+}
+
+void ListRun::Expect(std::uint64_t bytes, bool known) {
+    m_expected += bytes;
+    if (!known) m_sizesKnown = false;
+}
+
+void ListRun::Done(std::uint64_t bytes, std::uint64_t files) {
+    m_done += bytes;
+    m_files += files;
+}
+
+}  // namespace quorlin::ui

@@ -1,0 +1,78 @@
+// A list window's work on a thread of its own: checking a list, or making one
+// for a folder, on the checking core's pool. The window polls it: verdicts
+// come in batches, progress as counters, so a hundred thousand lines cost
+// the window no more than a few repaints.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "list_check.h"
+#include "list_making.h"
+#include "progress_sink.h"
+
+namespace quorlin::ui {
+
+class ListRun : private check::ProgressSink {
+public:
+    ListRun() = default;
+    ~ListRun() override;  // cancels and waits: a closed window leaves no thread behind
+    ListRun(const ListRun&) = delete;
+    ListRun& operator=(const ListRun&) = delete;
+
+    // Checks `listPath`, its names read from its folder.
+    void StartCheck(const std::string& listPath);
+    // Makes a list for a folder.
+    void StartMake(const check::ListRequest& request);
+    // Ends the run early: what is known is kept; a list being made is not written.
+    void Cancel();
+
+    bool Finished() const { return m_finished; }
+    // The verdicts told since the last call, in the list's order.
+    std::vector<check::LineVerdict> TakeVerdicts();
+
+    struct Progress {
+        std::uint64_t bytesExpected = 0, bytesDone = 0, filesDone = 0;
+        bool sizesKnown = true;  // false: some input's size is unknown (a made list's files are not looked at first)
+        std::chrono::steady_clock::duration elapsed{};
+    };
+    Progress Now() const;
+
+    // Once Finished.
+    const std::optional<check::ListTally>& Tally() const { return m_tally; }
+    const std::optional<check::MadeList>& Made() const { return m_made; }
+
+private:
+    void Join();
+
+    // ProgressSink: told by the pool, on its threads.
+    void Expect(std::uint64_t bytes, bool known) override;
+    void AllExpected() override {}
+    void Done(std::uint64_t bytes, std::uint64_t files) override;
+    void Tick() override {}
+    void Clear() override {}
+    bool Shown() const override { return true; }
+
+    class Report;
+    std::thread m_thread;
+    std::atomic<bool> m_finished{false};
+    std::mutex m_mutex;  // guards m_verdicts and the cancel targets
+    std::vector<check::LineVerdict> m_verdicts;
+    check::ListChecker* m_checker = nullptr;
+    check::ListMaker* m_maker = nullptr;
+    bool m_cancelled = false;
+    std::atomic<std::uint64_t> m_expected{0}, m_done{0}, m_files{0};
+    std::atomic<bool> m_sizesKnown{true};
+    std::chrono::steady_clock::time_point m_start;
+    std::optional<check::ListTally> m_tally;
+    std::optional<check::MadeList> m_made;
+};
+
+}  // namespace quorlin::ui

@@ -1,0 +1,77 @@
+// The list window: a checksum list's verdicts, one row per line, checked on
+// every core as soon as it opens; and the lists it makes for folders.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "list_making.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace quorlin::ui {
+
+class ListRowsModel;
+class ListRun;
+class ProblemsFilter;
+
+class ListWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListWindow(QWidget* parent = nullptr);
+    ~ListWindow() override;
+
+    // Shows `listPath`'s lines and checks them at once.
+    void Check(const std::string& listPath);
+    // Asks how to make a list for `folder` (algorithm, form, file), then
+    // makes it; false when the user cancelled the question.
+    bool MakeListFor(const std::string& folder);
+
+    // The summary, as the window says it ("12 OK, 1 FAILED, 2 missing").
+    QString Summary() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void StartMaking(const check::ListRequest& request);
+    void Poll();
+    void RunEnded();
+    void ShowProgress();
+    void UpdateSummary();
+    void ShowDetail();
+    void CopyLines();
+    void NewList();
+    void SetRunning(bool running);
+
+    ListRowsModel* m_model = nullptr;
+    ProblemsFilter* m_filter = nullptr;
+    QLabel* m_heading = nullptr;
+    QTableView* m_table = nullptr;
+    QLabel* m_detail = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_progressText = nullptr;
+    QLabel* m_summary = nullptr;
+    QCheckBox* m_problemsOnly = nullptr;
+    QPushButton* m_newList = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_again = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_close = nullptr;
+    QTimer* m_poll = nullptr;
+
+    std::unique_ptr<ListRun> m_run;
+    std::string m_listPath;    // the list shown, once there is one
+    bool m_making = false;     // the run makes a list
+    bool m_stopped = false;
+    check::ListRequest m_request;
+};
+
+}  // namespace quorlin::ui

@@ -1,0 +1,165 @@
+#include "new_list_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+#include "algorithm_table.h"
+
+namespace quorlin::ui {
+
+namespace {
+
+// Every algorithm quorsum makes lists with, SHA-256 first: the one
+// download pages publish.
+std::vector<std::size_t> ListAlgorithms() {
+    std::vector<std::size_t> rows{*check::RowByName("sha256")};
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (!check::IsSumRow(row) && row != rows.front()) rows.push_back(row);
+    return rows;
+}
+
+}  // namespace
+
+QString ProposedListName(std::size_t row, check::MadeForm form, const QString& folder) {
+    if (form == check::MadeForm::Sfv) {
+        const QString base = QFileInfo(QDir::cleanPath(folder)).fileName();
+        return (base.isEmpty() ? QStringLiteral("checksums") : base) + QStringLiteral(".sfv");
+    }
+    return QString::fromUtf8(check::CliName(row).data(), static_cast<qsizetype>(check::CliName(row).size())).toUpper() +
+           QStringLiteral("SUMS");
+}
+
+NewListDialog::NewListDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("New Checksum List"));
+    auto* form = new QFormLayout;
+
+    m_folder = new QLineEdit(folder);
+    m_folder->setAccessibleName(tr("Folder"));
+    auto* browseFolder = new QPushButton(tr("Browse..."));
+    browseFolder->setAccessibleName(tr("Choose the folder"));
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(browseFolder);
+    form->addRow(tr("&Folder:"), folderRow);
+
+    m_algorithm = new QComboBox;
+    m_algorithm->setAccessibleName(tr("Algorithm"));
+    for (std::size_t row : ListAlgorithms()) m_algorithm->addItem(QString::fromUtf8(check::Caption(row)), QVariant::fromValue(row));
+    form->addRow(tr("&Algorithm:"), m_algorithm);
+
+    m_form = new QComboBox;
+    m_form->setAccessibleName(tr("Lines"));
+    form->addRow(tr("&Lines:"), m_form);
+
+    m_file = new QLineEdit;
+    m_file->setAccessibleName(tr("List file"));
+    auto* browseFile = new QPushButton(tr("Browse..."));
+    browseFile->setAccessibleName(tr("Choose the list file"));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(browseFile);
+    form->addRow(tr("List &file:"), fileRow);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    QPushButton* create = buttons->addButton(tr("Create"), QDialogButtonBox::AcceptRole);
+    create->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(browseFolder, &QPushButton::clicked, this, &NewListDialog::ChooseFolder);
+    connect(browseFile, &QPushButton::clicked, this, &NewListDialog::ChooseFile);
+    connect(m_algorithm, &QComboBox::currentIndexChanged, this, [this] {
+        UpdateForms();
+        ProposeFile();
+    });
+    connect(m_form, &QComboBox::currentIndexChanged, this, &NewListDialog::ProposeFile);
+    connect(m_folder, &QLineEdit::textEdited, this, &NewListDialog::ProposeFile);
+    UpdateForms();
+    ProposeFile();
+    resize(560, sizeHint().height());
+}
+
+// GNU lines as sha256sum writes them, BSD lines as --tag writes them, and
+// SFV for CRC32, the form its lists take.
+void NewListDialog::UpdateForms() {
+    const auto row = m_algorithm->currentData().value<std::size_t>();
+    const auto previous = m_form->currentData();
+    m_form->blockSignals(true);
+    m_form->clear();
+    if (check::RowOf(row).lineForm != LineForm::BsdOnly)
+        m_form->addItem(tr("GNU lines, as %1sum writes them").arg(QString::fromUtf8(check::CliName(row).data())),
+                        static_cast<int>(check::MadeForm::Gnu));
+    m_form->addItem(tr("BSD lines: %1 (name) = digest").arg(QString::fromUtf8(check::BsdTag(row).data())),
+                    static_cast<int>(check::MadeForm::Bsd));
+    if (row == check::SfvRow()) m_form->addItem(tr("SFV"), static_cast<int>(check::MadeForm::Sfv));
+    const int again = m_form->findData(previous);
+    m_form->setCurrentIndex(again >= 0 ? again : 0);
+    m_form->blockSignals(false);
+}
+
+void NewListDialog::ProposeFile() {
+    const check::ListRequest request = Request();
+    const QString name = ProposedListName(request.row, request.form, m_folder->text());
+    const QString current = m_file->text();
+    // Proposed anew while the user has not chosen a file of their own.
+    if (current.isEmpty() || current == m_proposed) {
+        m_proposed = QDir(m_folder->text()).filePath(name);
+        m_file->setText(m_proposed);
+    }
+}
+
+void NewListDialog::ChooseFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Folder to List"), m_folder->text());
+    if (folder.isEmpty()) return;
+    m_folder->setText(folder);
+    ProposeFile();
+}
+
+void NewListDialog::ChooseFile() {
+    // Replacing is asked about once, on Create.
+    const QString file = QFileDialog::getSaveFileName(this, tr("Save the List As"), m_file->text(), QString(), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (!file.isEmpty()) m_file->setText(file);
+}
+
+check::ListRequest NewListDialog::Request() const {
+    check::ListRequest request;
+    request.folder = QDir::cleanPath(m_folder->text()).toStdString();
+    request.row = m_algorithm->currentData().value<std::size_t>();
+    request.form = static_cast<check::MadeForm>(m_form->currentData().toInt());
+    request.target = m_file->text().toStdString();
+    return request;
+}
+
+void NewListDialog::accept() {
+    const QFileInfo folder(m_folder->text());
+    if (m_folder->text().isEmpty() || !folder.isDir()) {
+        QMessageBox::warning(this, windowTitle(), tr("\"%1\" is not a folder.").arg(m_folder->text()));
+        return;
+    }
+    const QFileInfo file(m_file->text());
+    if (m_file->text().isEmpty() || file.isDir()) {
+        QMessageBox::warning(this, windowTitle(), tr("Choose the file the list is written to."));
+        return;
+    }
+    if (file.exists() &&
+        QMessageBox::question(this, windowTitle(),
+                              tr("A file named \"%1\" already exists. Do you want to replace it?").arg(file.fileName()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QDialog::accept();
+}
+
+}  // namespace quorlin::ui
