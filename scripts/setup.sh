@@ -33,6 +33,7 @@ test=(
 desktop=(
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
   xclip                    # the desktop tests: another program's clipboard
+  at-spi2-core dbus-daemon python3-pyatspi  # the list window read as a screen reader reads it (AT-SPI)
 )
 bench=(rhash python3)      # the peer quorsum is measured against; bench/quorsum_bench.py
 screenshot=(imagemagick)   # scripts/screenshot.sh and scripts/make_logo.sh

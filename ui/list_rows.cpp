@@ -8,9 +8,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include "algorithm_table.h"
 #include "check_line.h"
+#include "line_attribution.h"
 #include "output_line.h"
 
 namespace quorlin::ui {
@@ -195,6 +197,10 @@ std::optional<std::vector<ListRow>> ReadListRows(const std::string& path) {
     std::vector<ListRow> rows;
     std::string text;
     std::uintmax_t number = 0;
+    // The algorithm an untagged line is first taken for, as the checker
+    // takes it: shown while the line waits.
+    const std::optional<std::size_t> listRow = check::RowNamedByList(path);
+    std::map<std::size_t, std::optional<std::size_t>> byLength;
     while (std::getline(in, text)) {
         ++number;
         if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
@@ -206,6 +212,14 @@ std::optional<std::vector<ListRow>> ReadListRows(const std::string& path) {
         row.expected = parsed.digest;
         row.row = parsed.row;
         row.tag = parsed.tag;
+        if (parsed.kind == check::CheckLine::Kind::Gnu && check::IsHex(parsed.digest)) {
+            auto [at, fresh] = byLength.try_emplace(parsed.digest.size());
+            if (fresh) {
+                const check::Attribution a = check::Attribute(std::nullopt, parsed.digest.size(), {}, listRow);
+                if (!a.rows.empty()) at->second = a.rows.front();
+            }
+            row.row = at->second;
+        }
         rows.push_back(std::move(row));
     }
     if (in.bad()) return std::nullopt;

@@ -30,6 +30,11 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 
+// "1 file", "3 files": English plurals without a translation loaded.
+QString Files(std::uint64_t n) {
+    return n == 1 ? ListWindow::tr("1 file") : ListWindow::tr("%1 files").arg(n);
+}
+
 QString Size(std::uint64_t bytes) { return QLocale().formattedDataSize(static_cast<qint64>(bytes)); }
 
 // "1 min 20 s", "5 s": the time left, said as people say it.
@@ -275,7 +280,7 @@ void ListWindow::ShowProgress() {
                                       static_cast<double>(p.bytesDone)));
     } else {
         m_progress->setRange(0, 0);  // busy: the total is not known
-        text = tr("%n file(s), %1", nullptr, static_cast<int>(p.filesDone)).arg(Size(p.bytesDone));
+        text = tr("%1, %2").arg(Files(p.filesDone), Size(p.bytesDone));
     }
     // The file being read: the first one still waiting.
     if (!m_making) {
@@ -322,8 +327,8 @@ void ListWindow::UpdateSummary() {
         else if (made && *made && (*made)->writeError != 0)
             text = tr("The list could not be written: %1").arg(QString::fromLocal8Bit(std::strerror((*made)->writeError)));
         else if (made && *made)
-            text = tr("List written: %n file(s)", nullptr, static_cast<int>((*made)->entries.size())) +
-                   (unreadable ? tr("; %n could not be read and are not in it", nullptr, static_cast<int>(unreadable)) : QString());
+            text = tr("List written: %1").arg(Files((*made)->entries.size())) +
+                   (unreadable ? tr("; %1 could not be read and are not in it").arg(unreadable) : QString());
     } else if (running) {
         text += tr(", %1 waiting").arg(waiting);
     } else if (m_stopped) {
@@ -334,7 +339,7 @@ void ListWindow::UpdateSummary() {
         else if (tally.readError) text = tr("The list could not be read to its end");
         else if (tally.namesBlake3) text = tr("This is a BLAKE3 list, which Quorlin cannot check; check it with b3sum");
         else if (tally.NoChecksumLines()) text = tr("No checksum lines were found in this file");
-        else if (tally.Passed(false)) text = tr("All %n file(s) OK", nullptr, static_cast<int>(ok));
+        else if (tally.Passed(false)) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
     }
     if (m_summary->text() != text) m_summary->setText(text);
 }

@@ -186,5 +186,21 @@ TEST_F(RealProgram, CloseDuringALongRunEndsTheProgramAtOnce) {
     EXPECT_EQ(*status, 0);
 }
 
+// The list window checking a file of a terabyte (sparse: nothing is
+// written): it answers the window manager while the pool reads, and its
+// close button ends the program at once, the read abandoned.
+TEST_F(RealProgram, ListWindowAnswersMidRunAndClosesAtOnce) {
+    TempDir dir;
+    SlowFile(dir, 1ll << 40);
+    const std::string list = dir.Write("SHA256SUMS", std::string(64, '0') + "  long-run.bin\n");
+    Start({list});
+    EXPECT_EQ(quorlin->x.Title(quorlin->window()), "SHA256SUMS - Quorlin");
+    ASSERT_TRUE(quorlin->x.Ping(quorlin->window(), 10000ms)) << "no answer to _NET_WM_PING mid-run";
+    quorlin->x.RequestClose(quorlin->window());
+    const auto status = quorlin->WaitForExit(20000ms);
+    ASSERT_TRUE(status) << "still running 20 s after the close request";
+    EXPECT_EQ(*status, 0);
+}
+
 }  // namespace
 }  // namespace quorlin::testing
