@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "independent_tools.h"
@@ -32,6 +34,22 @@ TEST(ListRecognition, Names) {
         {"summary", false},             {"x.iso", false},
     };
     for (const Case& c : cases) EXPECT_EQ(NamedLikeAList(c.name), c.list) << c.name;
+}
+
+// Every glob of the desktop's MIME type for lists names a file the program
+// opens as a list, so "Verify with Quorlin" and a double click agree.
+TEST(ListRecognition, TheDesktopsGlobsAreLists) {
+    std::ifstream xml(QUORLIN_MIME_XML);
+    const std::string text((std::istreambuf_iterator<char>(xml)), {});
+    const std::regex glob("<glob pattern=\"([^\"]+)\"");
+    int globs = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), glob), end; it != end; ++it, ++globs) {
+        std::string name = (*it)[1];
+        ASSERT_EQ(name.front(), '*') << name;
+        name.replace(0, 1, "download");
+        EXPECT_TRUE(NamedLikeAList(name)) << name;
+    }
+    EXPECT_GT(globs, 0) << "no glob read from " << QUORLIN_MIME_XML;
 }
 
 // Contents written by the tools themselves under a neutral name.
