@@ -5,9 +5,14 @@
 # the text's SHA-256 (from sha256sum) on the clipboard, so its field shows
 # the match.
 #   scripts/screenshot.sh [output.png]    (default docs/window.png)
+# With --list, the list window instead, after checking a SHA256SUMS list
+# written by sha256sum in which one file changed and one went missing:
+#   scripts/screenshot.sh --list [output.png]  (default docs/list-window.png)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/docs/window.png}
+list=
+if [[ ${1:-} == --list ]]; then list=yes; shift; fi
+out=${1:-$root/docs/$([[ -n $list ]] && echo list-window || echo window).png}
 build=${QUORLIN_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh" build desktop screenshot
 QUORLIN_BUILD_DIR=$build "$root/scripts/build.sh" >/dev/null
@@ -20,6 +25,33 @@ sleep 1
 openbox >/dev/null 2>&1 &
 sleep 1
 unset QT_QPA_PLATFORM
+if [[ -n $list ]]; then
+  # A home of its own: the heading reads ~/Downloads/SHA256SUMS.
+  export HOME=$(mktemp -d)
+  work=$HOME/Downloads
+  mkdir "$work"
+  trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+  (cd "$work"
+   head -c 8000000 /dev/zero > debian-12.9.0-amd64-netinst.iso
+   echo "release notes" > README.txt; echo "signing key" > KEY.asc; echo "old" > debian-12.9.0-source.tar.xz
+   sha256sum debian-12.9.0-amd64-netinst.iso README.txt KEY.asc debian-12.9.0-source.tar.xz > SHA256SUMS
+   echo "edited" >> README.txt; rm debian-12.9.0-source.tar.xz)
+  (cd "$work" && "$build/app/quorlin" SHA256SUMS) &
+  for _ in $(seq 50); do
+    win=$(xdotool search --name "^SHA256SUMS - Quorlin" 2>/dev/null | head -n1 || true)
+    [[ -n "$win" ]] && break
+    sleep 0.2
+  done
+  [[ -n "$win" ]] || { echo "the list window did not appear" >&2; exit 1; }
+  xdotool windowsize "$win" 760 400
+  sleep 1.5
+  xdotool mousemove --window "$win" 150 70 click 1   # the first row: its digests under the table
+  sleep 0.5
+  mkdir -p "$(dirname "$out")"
+  import -window root -crop "$(xwininfo -id "$win" -frame | awk '/Width:/{w=$2}/Height:/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w+16"x"h+40"+"x-8"+"y-32}')" "$out"
+  echo "wrote $out"
+  exit 0
+fi
 "$build/app/quorlin" &
 for _ in $(seq 50); do
   win=$(xdotool search --name "^Quorlin 1.2" 2>/dev/null | head -n1 || true)

@@ -35,6 +35,15 @@ QString Files(std::uint64_t n) {
     return n == 1 ? ListWindow::tr("1 file") : ListWindow::tr("%1 files").arg(n);
 }
 
+// A path as people read it: the home folder as "~".
+QString Readable(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && absolute.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + absolute.mid(home.size());
+    return QDir::toNativeSeparators(absolute);
+}
+
 QString Size(std::uint64_t bytes) { return QLocale().formattedDataSize(static_cast<qint64>(bytes)); }
 
 // "1 min 20 s", "5 s": the time left, said as people say it.
@@ -164,7 +173,7 @@ void ListWindow::Check(const std::string& listPath) {
     m_stopped = false;
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
     setWindowTitle(tr("%1 - Quorlin").arg(QFileInfo(shown).fileName()));
-    m_heading->setText(tr("Checking the files listed in %1").arg(QDir::toNativeSeparators(QFileInfo(shown).absoluteFilePath())));
+    m_heading->setText(tr("Checking the files listed in %1").arg(Readable(shown)));
     auto rows = ReadListRows(listPath);
     if (!rows) {
         m_model->Reset({});
@@ -202,8 +211,7 @@ void ListWindow::StartMaking(const check::ListRequest& request) {
     const QString target = QString::fromLocal8Bit(request.target.c_str());
     setWindowTitle(tr("%1 - Quorlin").arg(QFileInfo(target).fileName()));
     m_heading->setText(tr("Making %1 for the files in %2")
-                           .arg(QDir::toNativeSeparators(target),
-                                QDir::toNativeSeparators(QString::fromLocal8Bit(request.folder.c_str()))));
+                           .arg(Readable(target), Readable(QString::fromLocal8Bit(request.folder.c_str()))));
     m_model->Reset({});
     m_run = std::make_unique<ListRun>();
     m_run->StartMake(request);
