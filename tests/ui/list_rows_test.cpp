@@ -1,0 +1,98 @@
+// The list window's rows: names shown as a user can read them whatever their
+// bytes, the lines Copy gives (quorsum -c's, compared with sha256sum -c's
+// own), and the problems filter.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "independent_tools.h"
+#include "list_rows.h"
+
+namespace quorlin::ui {
+namespace {
+
+using check::LineStatus;
+
+TEST(ListRows, NamesAreShownReadably) {
+    struct Case {
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"plain.iso", QStringLiteral("plain.iso")},
+        {"caf\xC3\xA9 menu.pdf", QString::fromUtf8("caf\xC3\xA9 menu.pdf")},
+        {"latin1-caf\xE9.txt", QStringLiteral("latin1-caf\\xE9.txt")},       // not UTF-8: its byte
+        {"cut\xC3", QStringLiteral("cut\\xC3")},                             // a sequence cut short
+        {"over\xC0\xAFlong", QStringLiteral("over\\xC0\\xAFlong")},          // an overlong '/'
+        {"new\nline", QStringLiteral("new\\x0Aline")},                       // a control character
+        {"\xF0\x9F\x93\x80 disc", QString::fromUtf8("\xF0\x9F\x93\x80 disc")},  // four bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownName(c.bytes), c.shown) << c.bytes;
+}
+
+ListRow Done(const std::string& name, LineStatus status, int error = 0, bool ignored = false) {
+    ListRow row;
+    row.name = name;
+    row.done = true;
+    row.verdict.name = name;
+    row.verdict.status = status;
+    row.verdict.error = error;
+    row.verdict.ignored = ignored;
+    return row;
+}
+
+// Copy gives the lines sha256sum -c prints for the same verdicts.
+TEST(ListRows, CopiedLinesAreCoreutilsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("list_rows_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const char* name : {"intact", "changed", "gone", "a\\b"}) std::ofstream(dir / name) << name;
+    testing::CommandOutput("cd '" + dir.string() + "' && sha256sum intact changed gone 'a\\b' > SUMS && "
+                           "echo x >> changed && rm gone");
+    const std::string coreutils = [&] {
+        std::FILE* pipe = popen(("cd '" + dir.string() + "' && sha256sum -c SUMS 2>/dev/null").c_str(), "r");
+        std::string out;
+        char buffer[256];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        pclose(pipe);
+        return out;
+    }();
+    const ListRow rows[] = {Done("intact", LineStatus::Ok), Done("changed", LineStatus::Failed),
+                            Done("gone", LineStatus::Missing, ENOENT), Done("a\\b", LineStatus::Ok)};
+    std::string copied;
+    for (const ListRow& row : rows) copied += QuorsumLine(row) + "\n";
+    EXPECT_EQ(copied, coreutils);
+    fs::remove_all(dir);
+
+    EXPECT_EQ(QuorsumLine(Done("x", LineStatus::Missing, ENOENT, true)), "") << "an ignored missing file";
+    EXPECT_EQ(QuorsumLine(Done("x", LineStatus::Misformatted)), "");
+    EXPECT_EQ(QuorsumLine(ListRow{}), "") << "a row still waiting";
+}
+
+TEST(ListRows, ProblemsOnlyHidesWhatIsOk) {
+    ListRowsModel model;
+    std::vector<ListRow> rows{Done("ok", LineStatus::Ok), Done("bad", LineStatus::Failed),
+                              Done("ignored", LineStatus::Missing, ENOENT, true), ListRow{},
+                              Done("odd", LineStatus::Unchecked)};
+    model.Reset(rows);
+    ProblemsFilter filter;
+    filter.setSourceModel(&model);
+    EXPECT_EQ(filter.rowCount(), 5);
+    filter.SetProblemsOnly(true);
+    ASSERT_EQ(filter.rowCount(), 2);
+    EXPECT_EQ(filter.index(0, ListRowsModel::Name).data().toString(), QStringLiteral("bad"));
+    EXPECT_EQ(filter.index(1, ListRowsModel::Name).data().toString(), QStringLiteral("odd"));
+    // A verdict arriving shows its row at once.
+    check::LineVerdict late;
+    late.line = 0;
+    late.status = LineStatus::Failed;
+    model.Reset({ListRow{}});
+    model.Apply({late});
+    EXPECT_EQ(filter.rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace quorlin::ui
