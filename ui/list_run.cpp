@@ -48,6 +48,7 @@ void ListRun::StartCheck(const std::string& listPath) {
         }
         m_tally = tally;
         m_finished = true;
+        if (m_onFinished) m_onFinished();
     });
 }
 
@@ -69,6 +70,7 @@ void ListRun::StartMake(const check::ListRequest& request) {
         }
         m_made = std::move(made);
         m_finished = true;
+        if (m_onFinished) m_onFinished();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,7 +23,9 @@ namespace quorlin::ui {
 
 class ListRun : private check::ProgressSink {
 public:
-    ListRun() = default;
+    // `finished` is called on the run's thread as it ends, to wake the
+    // window at once instead of at its next poll.
+    explicit ListRun(std::function<void()> finished = nullptr) : m_onFinished(std::move(finished)) {}
     ~ListRun() override;  // cancels and waits: a closed window leaves no thread behind
     ListRun(const ListRun&) = delete;
     ListRun& operator=(const ListRun&) = delete;
@@ -62,6 +65,7 @@ private:
 
     class Report;
     std::thread m_thread;
+    std::function<void()> m_onFinished;
     std::atomic<bool> m_finished{false};
     std::mutex m_mutex;  // guards m_verdicts and the cancel targets
     std::vector<check::LineVerdict> m_verdicts;

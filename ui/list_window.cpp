@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -182,7 +183,7 @@ void ListWindow::Check(const std::string& listPath) {
         return;
     }
     m_model->Reset(std::move(*rows));
-    m_run = std::make_unique<ListRun>();
+    m_run = std::make_unique<ListRun>(WakeUp());
     m_run->StartCheck(listPath);
     SetRunning(true);
     UpdateSummary();
@@ -213,11 +214,17 @@ void ListWindow::StartMaking(const check::ListRequest& request) {
     m_heading->setText(tr("Making %1 for the files in %2")
                            .arg(Readable(target), Readable(QString::fromLocal8Bit(request.folder.c_str()))));
     m_model->Reset({});
-    m_run = std::make_unique<ListRun>();
+    m_run = std::make_unique<ListRun>(WakeUp());
     m_run->StartMake(request);
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
+}
+
+std::function<void()> ListWindow::WakeUp() {
+    // Queued to this window's thread; dropped if the window is gone.
+    QPointer<ListWindow> self(this);
+    return [self] { QMetaObject::invokeMethod(self.data(), [self] { if (self) self->Poll(); }, Qt::QueuedConnection); };
 }
 
 void ListWindow::Poll() {
@@ -303,6 +310,8 @@ void ListWindow::ShowProgress() {
 }
 
 QString ListWindow::Summary() const { return m_summary->text(); }
+
+bool ListWindow::Running() const { return m_poll->isActive(); }
 
 void ListWindow::UpdateSummary() {
     std::size_t ok = 0, failed = 0, missing = 0, unreadable = 0, unchecked = 0, waiting = 0;

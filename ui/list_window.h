@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,12 @@ public:
     // makes it; false when the user cancelled the question.
     bool MakeListFor(const std::string& folder);
 
+    // Makes the list asked for, without asking.
+    void Make(const check::ListRequest& request) { StartMaking(request); }
+
+    // Whether a run is going on.
+    bool Running() const;
+
     // The summary, as the window says it ("12 OK, 1 FAILED, 2 missing").
     QString Summary() const;
 
@@ -43,6 +50,7 @@ protected:
 private:
     void StartMaking(const check::ListRequest& request);
     void Poll();
+    std::function<void()> WakeUp();
     void RunEnded();
     void ShowProgress();
     void UpdateSummary();
