@@ -149,7 +149,8 @@ TEST_F(ListCheckTest, UncheckableAndMisformattedLines) {
 
 // Names are opened from the list's folder, whatever the working folder.
 TEST_F(ListCheckTest, NamesFromTheListsFolder) {
-    CommandOutput("sha256sum intact 'a changed' > SHA256SUMS");
+    Write("caf\xE9", "a name that is not UTF-8\n");
+    CommandOutput("sha256sum intact 'a changed' \"$(printf 'caf\\351')\" > SHA256SUMS");
     fs::current_path("/");
     ListSettings settings;
     settings.folder = m_dir.string();
@@ -157,8 +158,9 @@ TEST_F(ListCheckTest, NamesFromTheListsFolder) {
     ListChecker checker(settings, pool, nullptr, nullptr);
     const ListTally tally = checker.Check((m_dir / "SHA256SUMS").string(), m_report);
     EXPECT_TRUE(tally.Passed(false));
-    ASSERT_EQ(m_report.verdicts.size(), 2u);
+    ASSERT_EQ(m_report.verdicts.size(), 3u);
     EXPECT_EQ(m_report.verdicts[1].name, "a changed") << "the name as listed";
+    EXPECT_EQ(m_report.verdicts[2].name, "caf\xE9") << "opened by its bytes";
 }
 
 // A cancelled check gives no verdict, and a run cut short never passes.
