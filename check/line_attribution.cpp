@@ -47,11 +47,6 @@ std::optional<std::size_t> RowNamedByList(std::string_view listName) {
     return row;
 }
 
-bool ListNamesBlake3(std::string_view listName) {
-    const std::string algorithm = AlgorithmInListName(listName);
-    return algorithm == "b3" || algorithm == "blake3";
-}
-
 std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits) {
     const auto rows = RowsWithHexLength(hexDigits);
     for (std::size_t row : rows)

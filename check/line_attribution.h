@@ -20,11 +20,6 @@ namespace quorlin::check {
 // Never one of cksum's or sum's sums, which are not checked.
 std::optional<std::size_t> RowNamedByList(std::string_view listName);
 
-// Whether a list's name says it holds BLAKE3 digests ("b3sums.txt",
-// "*.b3", "*.blake3"): b3sum writes GNU lines of 64 digits, which would
-// otherwise be taken for SHA-256 and fail.
-bool ListNamesBlake3(std::string_view listName);
-
 // The algorithm a GNU line of `hexDigits` digits is taken for when nothing
 // else says: the one people publish (MD5 for 32, SHA-1 for 40, SHA-256 for
 // 64, SHA-512 for 128, CRC32 for 8, ...), or the only one of that length.

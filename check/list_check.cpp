@@ -38,7 +38,7 @@ bool SameHex(std::string_view a, std::string_view b) {
 }
 
 bool ListTally::Passed(bool strict) const {
-    return openError == 0 && !stopped && !readError && !namesBlake3 && properlyFormatted && ok > 0 && failed == 0 &&
+    return openError == 0 && !stopped && !readError && properlyFormatted && ok > 0 && failed == 0 &&
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
 }
 
@@ -52,11 +52,6 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
     std::FILE* list = isStdin ? stdin : std::fopen(listName.c_str(), "r");
     if (list == nullptr) {
         tally.openError = errno;
-        return tally;
-    }
-    if (!isStdin && ListNamesBlake3(listName)) {
-        std::fclose(list);
-        tally.namesBlake3 = true;
         return tally;
     }
     m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
@@ -173,7 +168,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         // list, as rhash -c fails it.
         ++tally.unchecked;
         verdict.status = LineStatus::Unchecked;
-        verdict.why = parsed.tag == "BLAKE3" ? UncheckedWhy::Blake3 : UncheckedWhy::UnknownTag;
+        verdict.why = UncheckedWhy::UnknownTag;
         verdict.tag = parsed.tag;
         Tell(report, std::move(verdict));
         return;
@@ -254,8 +249,6 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             if (!match && m_cancelled) return;
             verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
             ++(match ? tally.ok : tally.failed);
-            if (attribution->knownBy == KnownBy::Length && verdict.expected.size() == 64)
-                ++(match ? tally.plain64Ok : tally.plain64Failed);
             report.Verdict(verdict);
         },
         HashPool::Known::Listed);

@@ -46,7 +46,6 @@ enum class LineStatus {
 enum class UncheckedWhy {
     None,
     UnknownTag,       // a BSD line whose tag names no algorithm here (`tag`)
-    Blake3,           // a BLAKE3 line
     NoneOfThisLength  // no algorithm the user or the list's name chose makes a digest of this length
 };
 
@@ -81,13 +80,9 @@ public:
 struct ListTally {
     int openError = 0;        // the list could not be opened (errno)
     bool readError = false;   // reading the list failed part-way
-    bool namesBlake3 = false; // the list's name says BLAKE3: it was not read
     std::uintmax_t ok = 0, misformatted = 0, unchecked = 0, unreadable = 0, missing = 0, failed = 0;
     bool properlyFormatted = false;  // some line held a checksum
     bool stopped = false;
-    // Untagged lines of 64 digits that nothing named: b3sum writes such
-    // lines, and when every one fails the list may be BLAKE3.
-    std::uintmax_t plain64Ok = 0, plain64Failed = 0;
 
     // The list passes: it was read to its end, something matched, nothing failed, could not be read
     // or checked (a missing file counts as unreadable unless ignored), and

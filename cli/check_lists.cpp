@@ -44,7 +44,6 @@ std::string Alternatives(const std::vector<std::string>& items) {
     return out;
 }
 
-constexpr const char* kNoBlake3 = "BLAKE3 is not supported (Debian 12 packages no BLAKE3 library); check this list with b3sum";
 
 // quorsum's lines and messages for the verdicts of one list, as coreutils'
 // *sum -c prints them.
@@ -117,9 +116,6 @@ private:
     void Unchecked(const LineVerdict& v) {
         if (m_o.status) return;
         switch (v.why) {
-        case UncheckedWhy::Blake3:
-            if (!std::exchange(m_toldBlake3, true)) Complain(At(v) + kNoBlake3);
-            return;
         case UncheckedWhy::UnknownTag:
             if (m_o.warn) Complain(At(v) + "could not be checked: no " + v.tag + " in quorsum");
             return;
@@ -141,7 +137,6 @@ private:
     std::string m_list;
     std::string m_type;
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
-    bool m_toldBlake3 = false;
 };
 
 // The messages at a list's end, as coreutils' warnings. True when it passed.
@@ -150,19 +145,10 @@ bool Summarise(const Options& o, const std::string& shownList, const ListTally& 
         ComplainAbout(shownList == "standard input" ? "-" : shownList, c.openError);
         return false;
     }
-    if (c.namesBlake3) {
-        Complain(QuoteName(shownList) + ": " + kNoBlake3);
-        return false;
-    }
     if (c.readError) {
         Complain(QuoteName(shownList) + ": read error");
         return false;
     }
-    // b3sum writes plain lines of 64 digits: a list of them fails under
-    // every algorithm quorsum tries for that length.
-    if (c.plain64Failed > 0 && c.plain64Ok == 0 && !o.status)
-        Complain(QuoteName(shownList) + ": its digests of 64 hex digits match no algorithm tried; they may be "
-                 "BLAKE3, which quorsum does not have: check such a list with b3sum");
     // Lines that hold a checksum no algorithm at hand may check are told as
     // such, even when the list holds nothing else.
     if (c.NoChecksumLines()) {
@@ -184,7 +170,13 @@ int CheckLists(const Options& o) {
     const bool listFromStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
     Progress progress(ShowProgress(o.progress, listFromStdin), std::chrono::seconds(1));
     HashPool pool(o.jobs, false, FlushOutput, &progress);
-    ListChecker checker({o.rows, o.algorithmGiven, o.ignoreMissing, o.strict, o.jobs}, pool, FlushOutput, &progress);
+    ListSettings settings;
+    settings.rows = o.rows;
+    settings.algorithmGiven = o.algorithmGiven;
+    settings.ignoreMissing = o.ignoreMissing;
+    settings.strict = o.strict;
+    settings.jobs = o.jobs;
+    ListChecker checker(settings, pool, FlushOutput, &progress);
     std::vector<std::string> lists = o.files;
     if (lists.empty()) lists.push_back("-");
     ListPrinter printer(o, checker);

@@ -74,9 +74,6 @@ constexpr option kLongOptions[] = {
 };
 constexpr const char* kShortOptions = "a:bcj:l:m:rtwz";
 
-const std::string kNoBlake3Option =
-    "BLAKE3 is not supported: Debian 12 packages no BLAKE3 library; b3sum computes it";
-
 // The rows of one -a LIST, or the message that refuses it, in cksum's words
 // for an unknown name.
 std::optional<std::string> AddAlgorithms(const char* list, std::vector<std::size_t>& rows) {
@@ -86,9 +83,6 @@ std::optional<std::string> AddAlgorithms(const char* list, std::vector<std::size
         const std::size_t comma = names.find(',', at);
         const std::string name = names.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         const auto row = RowByName(name);
-        // Asked for by name often enough that the reason is worth more than
-        // the list of names.
-        if (!row && NormaliseName(name) == "blake3") return kNoBlake3Option;
         if (!row) {
             std::string valid;
             for (std::size_t r = 0; r < kRowCount; ++r) valid += "\n  - '" + std::string(CliName(r)) + "'";

@@ -41,6 +41,7 @@ constexpr const char* kNettle = "nettle";
 constexpr const char* kZlib = "zlib";
 constexpr const char* kIsal = "ISA-L";
 constexpr const char* kXxhash = "libxxhash";
+constexpr const char* kBlake3 = "BLAKE3";   // the BLAKE3 team's C implementation
 constexpr const char* kHand = "Quorlin";  // a few lines that no library has
 
 // Every implementation at hand, grouped by algorithm in catalogue order.
@@ -130,6 +131,7 @@ constexpr Implementation kImplementations[] = {
     {"XXH64", kXxhash, &MakeXxh64},
     {"XXH3", kXxhash, &MakeXxh3},
     {"XXH128", kXxhash, &MakeXxh128},
+    {"BLAKE3", kBlake3, +[] { return MakeBlake3(32); }},
 };
 
 constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
@@ -258,6 +260,8 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
     {.caption = "XXH128", .digestBytes = 16, .displayRule = DR::Plain, .library = kXxhash,
      .create = Pick("XXH128", kXxhash), .strength = S::Checksum, .cliName = "xxh128", .otherSpellings = {"xxh3128"},
      .tag = "XXH128", .peer = P::Xxhsum, .costPerMiB = 68},
+    {.caption = "BLAKE3", .digestBytes = 32, .displayRule = DR::Plain, .library = kBlake3, .create = Pick("BLAKE3", kBlake3),
+     .strength = S::Sound, .cliName = "blake3", .otherSpellings = {"b3"}, .tag = "BLAKE3", .costPerMiB = 400},
 }};
 
 // What the compiler can hold of the rows: a row left out, moved or

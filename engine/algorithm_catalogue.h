@@ -83,7 +83,7 @@ struct AlgorithmRow {
 };
 
 inline constexpr std::size_t kAlgorithmCount = 16;  // the window's: the table's first rows
-inline constexpr std::size_t kRowCount = 31;        // every row
+inline constexpr std::size_t kRowCount = 32;        // every row
 
 extern const std::array<AlgorithmRow, kRowCount> kAlgorithms;
 // The window's rows, in processing order: row i has position i + 1.

@@ -51,6 +51,10 @@ HashPtr MakeSysvSum();
 // length is a parameter of the hash, not a cut of the 64-byte digest.
 HashPtr MakeBlake2b(unsigned bytes);
 
+// BLAKE3 with a digest of `bytes`, as b3sum --length makes it: the first
+// bytes of its extendable output (32 is BLAKE3's own digest).
+HashPtr MakeBlake3(unsigned bytes);
+
 // libxxhash's XXH32, XXH64, XXH3 (64 bits) and XXH128, seed 0, written in
 // their canonical byte order as xxhsum prints them.
 HashPtr MakeXxh32();

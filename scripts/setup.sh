@@ -11,6 +11,7 @@ build=(
   libcrypto++-dev          # the hash interface, and the algorithms no faster library has
   libssl-dev libgcrypt20-dev nettle-dev libisal-dev zlib1g-dev  # the implementations the rows choose among
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
+  librust-blake3-dev       # quorsum's BLAKE3: the BLAKE3 team's C code, built from the sources it ships
   help2man                 # quorsum: its man page, made from --help
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
@@ -21,6 +22,7 @@ test=(
   coreutils                # md5sum/sha*sum, the independent digest oracle in tests
   rhash                    # the independent oracle for Tiger, WHIRLPOOL, RIPEMD-160, MD4, CRC32 in quorsum's tests
   xxhash                   # xxhsum: its lists and lines, side by side with quorsum's in the tests
+  b3sum                    # the independent oracle for BLAKE3: its lines and lists
   binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
   clang libclang-rt-14-dev # the check-list parser's libFuzzer target (ASan, UBSan)
   libtsan2                 # ThreadSanitizer runtime: quorsum's thread tests run on a TSan build

@@ -32,7 +32,6 @@ QString Reason(const check::LineVerdict& v) {
     switch (v.why) {
     case UncheckedWhy::UnknownTag:
         return ListRowsModel::tr("Quorlin has no %1").arg(QString::fromStdString(v.tag));
-    case UncheckedWhy::Blake3: return ListRowsModel::tr("Quorlin has no BLAKE3; check this list with b3sum");
     case UncheckedWhy::NoneOfThisLength:
         return ListRowsModel::tr("no algorithm it may be makes a digest of %1 hex digits").arg(v.expected.size());
     case UncheckedWhy::None: break;

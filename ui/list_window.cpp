@@ -354,7 +354,6 @@ void ListWindow::UpdateSummary() {
         const check::ListTally& tally = *m_run->Tally();
         if (tally.openError != 0) text = tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(tally.openError)));
         else if (tally.readError) text = tr("The list could not be read to its end");
-        else if (tally.namesBlake3) text = tr("This is a BLAKE3 list, which Quorlin cannot check; check it with b3sum");
         else if (tally.NoChecksumLines()) text = tr("No checksum lines were found in this file");
         else if (tally.Passed(false)) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
     }

@@ -13,7 +13,7 @@ _quorsum() {
     fi
     local algorithms="md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128
         ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c xxh32 xxh64 xxh3 xxh128
-        crc bsd sysv"
+        blake3 crc bsd sysv"
     case $prev in
         -a|--algorithm)
             # A comma-separated list: complete its last name.

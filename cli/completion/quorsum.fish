@@ -10,7 +10,7 @@ function __quorsum_algorithms
         sha384 SHA-384 sha512 SHA-512 tiger Tiger ripemd160 RIPEMD-160 ripemd128 RIPEMD-128 ripemd256 RIPEMD-256 \
         whirlpool WHIRLPOOL panama 'Panama (LE)' sha3-224 SHA3-224 sha3-256 SHA3-256 sha3-384 SHA3-384 \
         sha3-512 SHA3-512 blake2b BLAKE2b blake2s BLAKE2s sm3 SM3 crc32c CRC32C xxh32 XXH32 xxh64 XXH64 xxh3 XXH3 \
-        xxh128 XXH128 crc "cksum's CRC" bsd 'BSD sum' sysv 'System V sum'
+        xxh128 XXH128 blake3 BLAKE3 crc "cksum's CRC" bsd 'BSD sum' sysv 'System V sum'
 end
 complete -c quorsum -s a -l algorithm -x -a '(__quorsum_algorithms)' -d 'Use the algorithms in a comma-separated list'
 complete -c quorsum -l all -d "Use the window's sixteen algorithms"

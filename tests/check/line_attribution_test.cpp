@@ -25,22 +25,17 @@ TEST(LineAttribution, ListNames) {
         {"list.txt", std::nullopt},        {"checksums", std::nullopt},       {"SUMS", std::nullopt},
         {"b2sums.txt", R("blake2b")},      {"B2SUMS", R("blake2b")},          {"x.sha3-256", R("sha3-256")},
         {"dir.sha256/list", std::nullopt},  {"list.crc", std::nullopt},       {"x.sysv", std::nullopt},
+        {"b3sums.txt", R("blake3")},       {"B3SUMS", R("blake3")},           {"release.iso.b3", R("blake3")},
+        {"x.blake3", R("blake3")},         {"b3.txt.sha256", R("sha256")},
     };
     for (const auto& [name, row] : cases) EXPECT_EQ(RowNamedByList(name), row) << name;
-}
-
-TEST(LineAttribution, Blake3ListNames) {
-    for (const char* name : {"b3sums.txt", "B3SUMS", "release.iso.b3", "x.blake3", "dir/b3sums"})
-        EXPECT_TRUE(ListNamesBlake3(name)) << name;
-    for (const char* name : {"SHA256SUMS", "b2sums.txt", "list", "b3", "b3.txt.sha256"})
-        EXPECT_FALSE(ListNamesBlake3(name)) << name;
 }
 
 TEST(LineAttribution, CandidatesInOrder) {
     using Rows = std::vector<std::size_t>;
     using K = KnownBy;
     const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama"), sha3 = R("sha3-256"),
-                      blake2s = R("blake2s"), sm3 = R("sm3"), b2_256 = Blake2bRow(32);
+                      blake2s = R("blake2s"), sm3 = R("sm3"), blake3 = R("blake3"), b2_256 = Blake2bRow(32);
     struct Case {
         const char* what;
         std::optional<std::size_t> tag;
@@ -52,8 +47,9 @@ TEST(LineAttribution, CandidatesInOrder) {
         Rows weaker;
     } cases[] = {
         {"a tag decides alone", R("md5"), 32, {}, R("sha1"), K::Tag, {R("md5")}, {}},
-        {"64 digits: SHA-256, then the others as strong", std::nullopt, 64, {}, std::nullopt, K::Length,
-         {sha256, sha3, blake2s, sm3, b2_256}, {ripemd256, panama}},
+        {"64 digits: SHA-256, then the others as strong (b3sum's among them)", std::nullopt, 64, {}, std::nullopt,
+         K::Length, {sha256, sha3, blake2s, sm3, blake3, b2_256}, {ripemd256, panama}},
+        {"b3sums.txt is BLAKE3", std::nullopt, 64, {}, blake3, K::ListName, {blake3}, {}},
         {"the list's name alone", std::nullopt, 64, {}, panama, K::ListName, {panama}, {}},
         {"SHA256SUMS is SHA-256", std::nullopt, 64, {}, sha256, K::ListName, {sha256}, {}},
         {"a list named for another length checks nothing", std::nullopt, 64, {}, R("md5"), K::ListName, {}, {}},

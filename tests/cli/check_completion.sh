@@ -30,7 +30,7 @@ complete_line() {  # the words of a command line, the last one being completed
 expect "quorsum -a sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
     "$(complete_line quorsum -a sh)"
 expect "quorsum --ch" "--check" "$(complete_line quorsum --ch)"
-expect "quorsum -a md5,bl" "$(printf '%s\n' md5,blake2b md5,blake2s)" "$(complete_line quorsum -a md5,bl)"
+expect "quorsum -a md5,blake2" "$(printf '%s\n' md5,blake2b md5,blake2s)" "$(complete_line quorsum -a md5,blake2)"
 expect "quorsum --algorithm cr" "$(printf '%s\n' crc32 crc32c crc)" "$(complete_line quorsum --algorithm cr)"
 expect "quorsum --algorithm=xxh1" "xxh128" "$(complete_line quorsum --algorithm = xxh1)"
 expect "quorsum --algorithm=" "md5" "$(complete_line quorsum --algorithm = | head -n 1)"
@@ -68,14 +68,14 @@ typed "quorsum -r di" "^> quorsum -r dir/" bash
 typed "quorsum -a md5,xxh1" "^> quorsum -a md5,xxh128" bash
 
 start_shell "zsh -f" "fpath=('$completions' \$fpath); autoload -Uz compinit; compinit -u"
-typed "quorsum -a md5,bl" "^> quorsum -a md5,blake2" zsh
+typed "quorsum -a md5,bl" "^> quorsum -a md5,blake$" zsh
 typed "quorsum --algorithm=xxh1" "^> quorsum --algorithm=xxh128" zsh
 typed "quorsum wi" "with\\\\ space\\.iso|with space\\.iso" zsh
 typed "quorsum -r di" "^> quorsum -r dir/" zsh
 
 # --- fish: its own completion engine ---
 fish_complete() { fish --no-config -c "source '$completions/quorsum.fish'; complete -C '$1'"; }
-expect "fish: quorsum -a md5,bl" "$(printf 'md5,blake2b\tBLAKE2b\nmd5,blake2s\tBLAKE2s')" "$(fish_complete 'quorsum -a md5,bl')"
+expect "fish: quorsum -a md5,blake2" "$(printf 'md5,blake2b\tBLAKE2b\nmd5,blake2s\tBLAKE2s')" "$(fish_complete 'quorsum -a md5,blake2')"
 expect "fish: quorsum --algorithm=xxh1" "$(printf -- '--algorithm=xxh128\tXXH128')" \
     "$(fish_complete 'quorsum --algorithm=xxh1')"
 expect "fish: quorsum --algo" "$(printf -- '--algorithm\tUse the algorithms in a comma-separated list')" \

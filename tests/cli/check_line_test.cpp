@@ -47,7 +47,8 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         {"SHA256 file.iso = " + kHex64, K::Malformed, "", ""},  // a tag without '('
         // Tags quorsum does not have: a checksum it cannot check, not a
         // line without one.
-        {"BLAKE3 (x) = 00", K::UnknownTag, "x", "00"},
+        {"BLAKE3 (x) = 00", K::Bsd, "x", "00", "blake3"},
+        {"SHAKE256 (x) = 00", K::UnknownTag, "x", "00"},
         {"ED2K  (a b) = 1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7", K::UnknownTag, "a b", "1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7"},
         {"TTH   (x) = LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", K::UnknownTag, "x", "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ"},
         {"GOST12-256 (x) = 00", K::UnknownTag, "x", "00"},
@@ -138,7 +139,7 @@ TEST(AlgorithmNames, SpellingsAPersonMayUse) {
         ASSERT_TRUE(row.has_value()) << spelling;
         EXPECT_STREQ(Caption(*row), caption) << spelling;
     }
-    for (const char* unknown : {"sha3", "blake3", "", "md", "xxh", "xxh16"}) EXPECT_FALSE(RowByName(unknown).has_value()) << unknown;
+    for (const char* unknown : {"sha3", "blake4", "", "md", "xxh", "xxh16"}) EXPECT_FALSE(RowByName(unknown).has_value()) << unknown;
 }
 
 }  // namespace

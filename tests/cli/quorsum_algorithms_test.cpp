@@ -151,9 +151,7 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"md2", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"xxh128", "MD5SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"xxh128", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
-        {"panama", "list", "", "data.bin: FAILED\nquorsum: list: its digests of 64 hex digits match no algorithm "
-                               "tried; they may be BLAKE3, which quorsum does not have: check such a list with b3sum\n"
-                               "quorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"panama", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         // A list's name is the algorithm: nothing else is tried.
         {"whirlpool", "SHA512SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"sha3-256", "SHA256SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
@@ -161,8 +159,9 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
                                     "32 hex digits\nquorsum: WARNING: 1 line could not be checked\n", 1},
         {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"sha3-256", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
-                                   "SHA3-256, BLAKE2s, SM3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which "
-                                   "are weaker\ndata.bin: OK\n", 0},
+                                   "SHA3-256, BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), "
+                                   "which are weaker\ndata.bin: OK\n", 0},
+        {"blake3", "list", "", "data.bin: OK\n", 0},         // b3sum's lines: 64 digits, as strong as SHA-256
         {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128 "
                               "or BLAKE2b-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
     };
@@ -179,10 +178,8 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
     EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as SHA3-256, "
-                         "BLAKE2s, SM3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which are weaker\n"
-                         "data.bin: FAILED\ndata.bin: FAILED\nquorsum: zeros: its digests of 64 hex digits match no "
-                         "algorithm tried; they may be BLAKE3, which quorsum does not have: check such a list with "
-                         "b3sum\nquorsum: WARNING: 2 computed checksums did NOT match\n");
+                         "BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which are weaker\n"
+                         "data.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed checksums did NOT match\n");
 }
 
 // The lists rhash writes read back: its SFV lists (the default output, CRC32)

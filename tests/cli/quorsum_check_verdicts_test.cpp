@@ -55,31 +55,40 @@ TEST(QuorsumCheckVerdicts, LineThatCannotBeCheckedFailsTheRun) {
     }
 }
 
-// A list of BLAKE3 digests is refused by name (b3sum writes GNU lines of 64
-// digits, which would be taken for SHA-256 and fail); a tagged BLAKE3 line
-// in any list cannot be checked and fails the run.
-TEST(QuorsumCheckVerdicts, Blake3IsRefusedNotMisread) {
+// BLAKE3 as b3sum computes and reads it: quorsum's lines are b3sum's byte
+// for byte, each program checks the other's list, and a changed file fails
+// under either. An untagged list of a neutral name is tried as BLAKE3 after
+// SHA-256, BLAKE3 being as strong.
+TEST(QuorsumCheckVerdicts, Blake3AsB3sumHasIt) {
     TempDir dir;
     const std::string root = dir.path().string();
     const std::string quorsum = QuorsumUnderTest();
-    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && sha256sum a > b3sums.txt && "
-                    "printf 'BLAKE3 (a) = %064d\\n' 0 > mixed && sha256sum a >> mixed")
+    const std::string in = "cd '" + root + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && printf 'x%.0s' $(seq 5000) > 'with space' && head -c 0 /dev/null > empty").status,
+              0);
+    const ShellResult ours = Shell(in + quorsum + " -a blake3 a 'with space' empty");
+    EXPECT_EQ(ours.status, 0);
+    EXPECT_EQ(ours.out, Shell(in + "b3sum a 'with space' empty").out);
+    const ShellResult stdinLine = Shell(in + "printf abc | " + quorsum + " -a blake3");
+    EXPECT_EQ(stdinLine.out, Shell(in + "printf abc | b3sum").out);
+    // b3sum reads quorsum's list, quorsum reads b3sum's (by its name, and
+    // under a name that says nothing), and tagged lines.
+    ASSERT_EQ(Shell(in + quorsum + " -a blake3 a 'with space' > ours.b3 && b3sum -c ours.b3 > /dev/null && "
+                    "b3sum a 'with space' > b3sums.txt && cp b3sums.txt neutral && " + quorsum +
+                    " -a blake3 --tag a > tagged")
                   .status,
               0);
-    const ShellResult byName = Shell("cd '" + root + "' && " + quorsum + " -c b3sums.txt 2>&1");
-    EXPECT_EQ(byName.status, 1);
-    EXPECT_EQ(byName.out, "quorsum: b3sums.txt: BLAKE3 is not supported (Debian 12 packages no BLAKE3 library); "
-                          "check this list with b3sum\n");
-    const ShellResult tagged = Shell("cd '" + root + "' && " + quorsum + " -c mixed 2>&1");
-    EXPECT_EQ(tagged.status, 1);
-    EXPECT_NE(tagged.out.find("mixed: 1: BLAKE3 is not supported"), std::string::npos) << tagged.out;
-    EXPECT_NE(tagged.out.find("a: OK\n"), std::string::npos) << tagged.out;
-    EXPECT_NE(tagged.out.find("WARNING: 1 line could not be checked"), std::string::npos) << tagged.out;
-    // Asked for by name, it gives the reason rather than the names it has.
-    const ShellResult asked = Shell("cd '" + root + "' && " + quorsum + " -a BLAKE3 a 2>&1");
-    EXPECT_EQ(asked.status, 1);
-    EXPECT_EQ(asked.out, "quorsum: BLAKE3 is not supported: Debian 12 packages no BLAKE3 library; b3sum computes it\n"
-                         "Try 'quorsum --help' for more information.\n");
+    for (const char* list : {"b3sums.txt", "neutral", "tagged", "ours.b3"}) {
+        const ShellResult passes = Shell(in + quorsum + " -c " + list);
+        EXPECT_EQ(passes.status, 0) << list << ": " << passes.out;
+    }
+    EXPECT_EQ(Shell(in + "cat tagged").out.rfind("BLAKE3 (a) = ", 0), 0u);
+    ASSERT_EQ(Shell(in + "echo changed >> 'with space'").status, 0);
+    for (const char* list : {"b3sums.txt", "neutral"}) {
+        const ShellResult fails = Shell(in + quorsum + " -c " + list + " 2>/dev/null");
+        EXPECT_EQ(fails.status, 1) << list;
+        EXPECT_EQ(fails.out, Shell(in + "b3sum -c b3sums.txt 2>/dev/null").out) << list;
+    }
 }
 
 // A file that no longer has the digest the list was written with must fail,
@@ -136,25 +145,16 @@ TEST(QuorsumCheckVerdicts, AChangedFileNeverPasses) {
     }
 }
 
-// What -w says of lines it cannot check, and the hint for a list of BLAKE3
-// digests under a name that does not say so.
+// What -w says of lines it cannot check.
 TEST(QuorsumCheckVerdicts, WarningsNameWhatCouldNotBeChecked) {
     TempDir dir;
     const std::string root = dir.path().string();
     const std::string quorsum = QuorsumUnderTest();
-    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && rhash --bsd --ed2k --sha256 a > rh && "
-                    "printf '%064d  a\\n' 0 > CHECKSUMS")
-                  .status,
-              0);
+    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && rhash --bsd --ed2k --sha256 a > rh").status, 0);
     const ShellResult rh = Shell("cd '" + root + "' && " + quorsum + " -c -w rh 2>&1");
     EXPECT_EQ(rh.status, 1);
     EXPECT_EQ(rh.out, "quorsum: rh: 1: could not be checked: no ED2K in quorsum\na: OK\n"
                       "quorsum: WARNING: 1 line could not be checked\n");
-    const ShellResult b3 = Shell("cd '" + root + "' && " + quorsum + " -c CHECKSUMS 2>&1");
-    EXPECT_EQ(b3.status, 1);
-    EXPECT_EQ(b3.out, "a: FAILED\nquorsum: CHECKSUMS: its digests of 64 hex digits match no algorithm tried; they may "
-                      "be BLAKE3, which quorsum does not have: check such a list with b3sum\n"
-                      "quorsum: WARNING: 1 computed checksum did NOT match\n");
 }
 
 }  // namespace

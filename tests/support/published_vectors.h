@@ -1,4 +1,4 @@
-// Published test vectors for all sixteen algorithms, each with where it was
+// Published test vectors for every algorithm, each with where it was
 // published; none comes from a library Quorlin uses. Shared by the engine's
 // and quorsum's tests.
 #pragma once
@@ -29,6 +29,16 @@ inline const std::string kCheck = "123456789";
 inline const std::string kTiger = "Tiger";
 inline const std::string kT = "T";
 inline const std::string kWikipedia = "Wikipedia";
+// The BLAKE3 team's test inputs: bytes 0, 1, ..., 250 repeated, cut at a
+// length chosen across the 64-byte block and 1024-byte chunk boundaries.
+inline std::string Blake3Input(std::size_t length) {
+    std::string input(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) input[i] = static_cast<char>(i % 251);
+    return input;
+}
+inline const std::string kB3_1 = Blake3Input(1), kB3_63 = Blake3Input(63), kB3_64 = Blake3Input(64),
+                         kB3_65 = Blake3Input(65), kB3_1023 = Blake3Input(1023), kB3_1024 = Blake3Input(1024),
+                         kB3_1025 = Blake3Input(1025), kB3_2049 = Blake3Input(2049), kB3_8192 = Blake3Input(8192);
 
 inline const Vector kVectors[] = {
     {"MD5", kEmpty, "d41d8cd98f00b204e9800998ecf8427e", "RFC 1321 A.5"},
@@ -137,6 +147,16 @@ inline const Vector kExtraVectors[] = {
     {"XXH64", kEmpty, "ef46db3751d8e999", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
     {"XXH3", kEmpty, "2d06800538d394c2", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
     {"XXH128", kEmpty, "99aa06d3014798d86001c324468d497f", "xxHash sanity test vectors (xxhsum's self-test), empty input"},
+    {"BLAKE3", kEmpty, "af1349b9f5f9a1a6a0404dea36dcc9499bcb25c9adc112b7cc9a93cae41f3262", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 0"},
+    {"BLAKE3", kB3_1, "2d3adedff11b61f14c886e35afa036736dcd87a74d27b5c1510225d0f592e213", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1"},
+    {"BLAKE3", kB3_63, "e9bc37a594daad83be9470df7f7b3798297c3d834ce80ba85d6e207627b7db7b", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 63"},
+    {"BLAKE3", kB3_64, "4eed7141ea4a5cd4b788606bd23f46e212af9cacebacdc7d1f4c6dc7f2511b98", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 64"},
+    {"BLAKE3", kB3_65, "de1e5fa0be70df6d2be8fffd0e99ceaa8eb6e8c93a63f2d8d1c30ecb6b263dee", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 65"},
+    {"BLAKE3", kB3_1023, "10108970eeda3eb932baac1428c7a2163b0e924c9a9e25b35bba72b28f70bd11", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1023"},
+    {"BLAKE3", kB3_1024, "42214739f095a406f3fc83deb889744ac00df831c10daa55189b5d121c855af7", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1024"},
+    {"BLAKE3", kB3_1025, "d00278ae47eb27b34faecf67b4fe263f82d5412916c1ffd97c8cb7fb814b8444", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1025"},
+    {"BLAKE3", kB3_2049, "5f4d72f40d7a5f82b15ca2b2e44b1de3c2ef86c426c95c1af0b6879522563030", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 2049"},
+    {"BLAKE3", kB3_8192, "aae792484c8efe4f19e2ca7d371d8c467ffb10748d8a5a1ae579948f718a2a63", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 8192"},
 };
 
 }  // namespace quorlin::testing
