@@ -25,6 +25,22 @@ sleep 1
 openbox >/dev/null 2>&1 &
 sleep 1
 unset QT_QPA_PLATFORM
+# The window whose title matches $1, once it is shown.
+find_window() {
+  for _ in $(seq 50); do
+    win=$(xdotool search --name "$1" 2>/dev/null | head -n1 || true)
+    [[ -n "$win" ]] && return 0
+    sleep 0.2
+  done
+  echo "the window '$1' did not appear" >&2
+  exit 1
+}
+# The window with its frame and a margin, into $out.
+capture() {
+  mkdir -p "$(dirname "$out")"
+  import -window root -crop "$(xwininfo -id "$win" -frame | awk '/Width:/{w=$2}/Height:/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w+16"x"h+40"+"x-8"+"y-32}')" "$out"
+  echo "wrote $out"
+}
 if [[ -n $list ]]; then
   # A home of its own: the heading reads ~/Downloads/SHA256SUMS.
   export HOME=$(mktemp -d)
@@ -37,28 +53,16 @@ if [[ -n $list ]]; then
    sha256sum debian-12.9.0-amd64-netinst.iso README.txt KEY.asc debian-12.9.0-source.tar.xz > SHA256SUMS
    echo "edited" >> README.txt; rm debian-12.9.0-source.tar.xz)
   (cd "$work" && "$build/app/quorlin" SHA256SUMS) &
-  for _ in $(seq 50); do
-    win=$(xdotool search --name "^SHA256SUMS - Quorlin" 2>/dev/null | head -n1 || true)
-    [[ -n "$win" ]] && break
-    sleep 0.2
-  done
-  [[ -n "$win" ]] || { echo "the list window did not appear" >&2; exit 1; }
+  find_window "^SHA256SUMS - Quorlin"
   xdotool windowsize "$win" 760 400
   sleep 1.5
   xdotool mousemove --window "$win" 150 70 click 1   # the first row: its digests under the table
   sleep 0.5
-  mkdir -p "$(dirname "$out")"
-  import -window root -crop "$(xwininfo -id "$win" -frame | awk '/Width:/{w=$2}/Height:/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w+16"x"h+40"+"x-8"+"y-32}')" "$out"
-  echo "wrote $out"
+  capture
   exit 0
 fi
 "$build/app/quorlin" &
-for _ in $(seq 50); do
-  win=$(xdotool search --name "^Quorlin 1.2" 2>/dev/null | head -n1 || true)
-  [[ -n "$win" ]] && break
-  sleep 0.2
-done
-[[ -n "$win" ]] || { echo "the window did not appear" >&2; exit 1; }
+find_window "^Quorlin 1.2"
 sleep 1
 xdotool windowactivate --sync "$win"
 # Client-area coordinates from the window's layout.
@@ -72,6 +76,4 @@ text="The quick brown fox jumps over the lazy dog"
 printf %s "$text" | sha256sum | sed 's/-$/fox.txt/' | xclip -i -selection clipboard
 click 55 547                                   # Calculate
 sleep 0.8
-mkdir -p "$(dirname "$out")"
-import -window root -crop "$(xwininfo -id "$win" -frame | awk '/Width:/{w=$2}/Height:/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w+16"x"h+40"+"x-8"+"y-32}')" "$out"
-echo "wrote $out"
+capture

@@ -43,14 +43,19 @@ NewListDialog::NewListDialog(const QString& folder, QWidget* parent) : QDialog(p
     setWindowTitle(tr("New Checksum List"));
     auto* form = new QFormLayout;
 
+    // A path field with its Browse button, both named for a screen reader.
+    const auto pathRow = [form](const QString& label, QLineEdit* field, const QString& name, const QString& browseName) {
+        field->setAccessibleName(name);
+        auto* browse = new QPushButton(tr("Browse..."));
+        browse->setAccessibleName(browseName);
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(browse);
+        form->addRow(label, row);
+        return browse;
+    };
     m_folder = new QLineEdit(folder);
-    m_folder->setAccessibleName(tr("Folder"));
-    auto* browseFolder = new QPushButton(tr("Browse..."));
-    browseFolder->setAccessibleName(tr("Choose the folder"));
-    auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(m_folder, 1);
-    folderRow->addWidget(browseFolder);
-    form->addRow(tr("&Folder:"), folderRow);
+    QPushButton* browseFolder = pathRow(tr("&Folder:"), m_folder, tr("Folder"), tr("Choose the folder"));
 
     m_algorithm = new QComboBox;
     m_algorithm->setAccessibleName(tr("Algorithm"));
@@ -62,13 +67,7 @@ NewListDialog::NewListDialog(const QString& folder, QWidget* parent) : QDialog(p
     form->addRow(tr("&Lines:"), m_form);
 
     m_file = new QLineEdit;
-    m_file->setAccessibleName(tr("List file"));
-    auto* browseFile = new QPushButton(tr("Browse..."));
-    browseFile->setAccessibleName(tr("Choose the list file"));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_file, 1);
-    fileRow->addWidget(browseFile);
-    form->addRow(tr("List &file:"), fileRow);
+    QPushButton* browseFile = pathRow(tr("List &file:"), m_file, tr("List file"), tr("Choose the list file"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     QPushButton* create = buttons->addButton(tr("Create"), QDialogButtonBox::AcceptRole);
