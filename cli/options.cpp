@@ -40,7 +40,7 @@ int WriteOut(const std::string& text) {
 // Long options that have no short form.
 enum LongOnly : int {
     kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
-    kTag, kUppercase, kVersion,
+    kTag, kUppercase, kUpdate, kVersion,
 };
 
 // getopt_long gives coreutils' handling for free: unique prefixes, "--",
@@ -66,6 +66,7 @@ constexpr option kLongOptions[] = {
     {"strict", no_argument, nullptr, kStrict},
     {"tag", no_argument, nullptr, kTag},
     {"text", no_argument, nullptr, 't'},
+    {"update", no_argument, nullptr, kUpdate},
     {"uppercase", no_argument, nullptr, kUppercase},
     {"version", no_argument, nullptr, kVersion},
     {"warn", no_argument, nullptr, 'w'},
@@ -184,6 +185,9 @@ With no FILE, or when FILE is -, read standard input.
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
+      --update          add to each checksum list FILE a line for every file
+                          under its folder that it does not name, in its own
+                          form and algorithm; its lines stay as they are
   -j, --jobs=N          hash on N threads (default: one per processor)
   -m, --message=TEXT    print the checksum of TEXT itself, named "(message)"
   -r, --recursive       read the files in folders, in sorted order
@@ -263,6 +267,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case 'b': binary = 1; break;
             case 't': binary = 0; break;
             case 'c': o.check = true; break;
+            case kUpdate: o.update = true; break;
             case 'j': jobs = optarg; break;
             case 'l': length = optarg; break;
             case 'm': o.message = optarg; break;
@@ -295,6 +300,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     // first, then coreutils' checks in coreutils' order.
     if (const auto conflict = ChoiceConflict(choosers)) return {std::nullopt, Misuse(*conflict)};
     const auto misuse = [](const std::string& m) { return ParseOutcome{std::nullopt, Misuse(m)}; };
+    if (o.update && o.check) return misuse("--update and --check cannot be used together");
+    if (o.update && (o.recursive || o.message || o.tag || o.sfv || o.zero || binary >= 0))
+        return misuse("--update writes each list's own lines: it takes no other output option");
+    if (o.update && o.files.empty()) return misuse("--update needs the checksum lists to update");
     if (o.sfv && (o.check || o.tag)) return misuse("the --sfv option writes CRC32 alone, and only when printing checksums");
     if (o.tag && binary == 0) return misuse("--tag does not support --text mode");
     if (o.zero && o.check) return misuse("the --zero option is not supported when verifying checksums");
@@ -303,7 +312,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (o.ignoreMissing && !o.check) return misuse("the --ignore-missing option is meaningful only when verifying checksums");
     if (o.status && !o.check) return misuse("the --status option is meaningful only when verifying checksums");
     if (o.warn && !o.check) return misuse("the --warn option is meaningful only when verifying checksums");
-    if (o.quiet && !o.check) return misuse("the --quiet option is meaningful only when verifying checksums");
+    if (o.quiet && !o.check && !o.update) return misuse("the --quiet option is meaningful only when verifying checksums");
     if (o.strict && !o.check) return misuse("the --strict option is meaningful only when verifying checksums");
     if (o.message && o.check) return misuse("the --message option is meaningless when verifying checksums");
     if (o.recursive && o.check) return misuse("the --recursive option is meaningless when verifying checksums");

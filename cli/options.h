@@ -22,6 +22,7 @@ struct Options {
     bool zero = false;
     bool uppercase = false;
     bool check = false;
+    bool update = false;  // --update: add the folder's new files to each list
     bool ignoreMissing = false;
     bool quiet = false;
     bool status = false;

@@ -8,5 +8,7 @@ namespace quorlin::cli {
 
 int PrintChecksums(const Options& options);
 int CheckLists(const Options& options);
+// --update: each list given gets its folder's new files.
+int UpdateLists(const Options& options);
 
 }  // namespace quorlin::cli

@@ -1,0 +1,235 @@
+#include "list_update.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+#include "algorithm_table.h"
+#include "check_line.h"
+#include "folder_walk.h"
+#include "hash_pool.h"
+#include "input_hashing.h"
+#include "line_attribution.h"
+#include "list_check.h"
+#include "multi_hash.h"
+#include "output_line.h"
+
+namespace quorlin::check {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kLinesTriedForTheAlgorithm = 16;
+
+// "./a/b" and "a/b" are one name, as a list written from "." and one
+// written from inside the folder name the same file.
+std::string Plain(std::string name) {
+    while (name.size() > 2 && name.compare(0, 2, "./") == 0) name.erase(0, 2);
+    return name;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    if (!name.empty() && name.front() == '/') return name;
+    return folder == "." ? name : folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// Of several algorithms an untagged line may be, the one a listed file that
+// is still there matches.
+std::optional<std::size_t> AlgorithmThatMatches(const std::vector<std::pair<std::string, std::string>>& lines,
+                                                const std::vector<std::size_t>& rows, const std::string& folder) {
+    if (LoadRows(rows)) return std::nullopt;
+    std::size_t tried = 0;
+    for (const auto& [name, digest] : lines) {
+        if (tried == kLinesTriedForTheAlgorithm) break;
+        struct stat info {};
+        const std::string path = Joined(folder, name);
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        ++tried;
+        const HashResult result = HashFileNow(path, rows);
+        if (!result.ok) continue;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (SameHex(result.digests[i], digest)) return rows[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen) {
+    ListShape shape;
+    std::ifstream in(listPath, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    shape.endsWithNewline = text.empty() || text.back() == '\n';
+    const std::size_t firstEnd = text.find('\n');
+    shape.crlf = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
+
+    std::optional<std::size_t> tagRow;
+    std::optional<CheckLine::Kind> kind;
+    std::size_t digits = 0;
+    std::vector<std::pair<std::string, std::string>> untagged;  // name, digest
+    std::size_t at = 0;
+    for (bool first = true; at < text.size(); first = false) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        if (first && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
+        const CheckLine parsed = ParseCheckLine(line);
+        if (parsed.kind == CheckLine::Kind::Skip || parsed.kind == CheckLine::Kind::Malformed) continue;
+        if (parsed.kind == CheckLine::Kind::UnknownTag) {
+            shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
+            return shape;
+        }
+        shape.names.push_back(parsed.name);
+        if (kind && *kind != parsed.kind) {
+            shape.reason = "its lines are of more than one form";
+            return shape;
+        }
+        kind = parsed.kind;
+        if (parsed.row) {
+            if (tagRow && *tagRow != *parsed.row) {
+                shape.reason = "its lines are of more than one algorithm";
+                return shape;
+            }
+            tagRow = parsed.row;
+        } else {
+            if (digits != 0 && digits != parsed.digest.size()) {
+                shape.reason = "its digests are of more than one length";
+                return shape;
+            }
+            digits = parsed.digest.size();
+            untagged.emplace_back(parsed.name, parsed.digest);
+        }
+    }
+    const auto agrees = [&](std::size_t row) {
+        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), row) != chosen.end()) return true;
+        shape.reason = std::string("its lines are ") + Caption(row) + ", which -a did not choose";
+        return false;
+    };
+    if (!kind) {
+        // Nothing listed yet: what -a, else the list's name, says; SHA-256
+        // when neither does.
+        const auto named = RowNamedByList(listPath);
+        shape.row = !chosen.empty() ? chosen.front() : named ? *named : *RowByName("sha256");
+        const std::string name = listPath.substr(listPath.rfind('/') == std::string::npos ? 0 : listPath.rfind('/') + 1);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".sfv") == 0 && *shape.row == SfvRow())
+            shape.form = MadeForm::Sfv;
+        else if (RowOf(*shape.row).lineForm == LineForm::BsdOnly)
+            shape.form = MadeForm::Bsd;
+        if (IsSumRow(*shape.row)) {
+            shape.row.reset();
+            shape.reason = "cksum's and sum's sums make no list";
+        }
+        return shape;
+    }
+    shape.form = *kind == CheckLine::Kind::Bsd ? MadeForm::Bsd : *kind == CheckLine::Kind::Sfv ? MadeForm::Sfv : MadeForm::Gnu;
+    if (tagRow) {
+        if (agrees(*tagRow)) shape.row = tagRow;
+        return shape;
+    }
+    const Attribution attribution = Attribute(std::nullopt, digits, chosen, RowNamedByList(listPath));
+    if (attribution.rows.empty()) {
+        shape.reason = chosen.empty() ? "no algorithm makes its digests of " + std::to_string(digits) + " hex digits"
+                                      : "no algorithm chosen with -a makes its digests of " + std::to_string(digits) +
+                                            " hex digits";
+        return shape;
+    }
+    if (attribution.rows.size() == 1) {
+        shape.row = attribution.rows.front();
+        return shape;
+    }
+    shape.row = AlgorithmThatMatches(untagged, attribution.rows, FolderOf(listPath));
+    if (!shape.row)
+        shape.reason = "its digests of " + std::to_string(digits) +
+                       " hex digits may be of several algorithms, and no listed file tells which: name it with -a";
+    return shape;
+}
+
+UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size_t>& chosen, HashPool& pool) {
+    UpdateResult result;
+    const ListShape shape = ReadListShape(listPath, chosen);
+    if (!shape.row) {
+        result.refusal = shape.reason;
+        return result;
+    }
+    if (const auto failure = LoadRows({*shape.row})) {
+        result.refusal = *failure;
+        return result;
+    }
+    std::set<std::string> listed;
+    for (const std::string& name : shape.names) listed.insert(Plain(name));
+    const std::string folder = FolderOf(listPath);
+    struct stat list {};
+    stat(listPath.c_str(), &list);
+
+    // The folder's files the list does not name, hashed in the walk's order.
+    struct NewFiles : WalkVisitor {
+        NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const struct stat& list,
+                 const std::set<std::string>& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
+            : pool(pool), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
+        void File(const std::string& path) override {
+            const std::string name = Plain(folder == "." ? path : path.substr(folder.size() + (folder.back() == '/' ? 0 : 1)));
+            struct stat info {};
+            if (stat(path.c_str(), &info) == 0 && info.st_dev == list.st_dev && info.st_ino == list.st_ino) return;
+            if (listed.count(name) != 0) return;
+            pool.Submit(path, {row}, [this, name](const std::string& opened, const HashResult& hashed) {
+                if (!hashed.ok) result.problems.push_back({opened, hashed.error, {}});
+                else entries.push_back({name, hashed.digests[0]});
+            }, HashPool::Known::RegularFile);
+        }
+        void Unreadable(const std::string& path, int error) override {
+            pool.Then([this, path, error] { result.problems.push_back({path, error, {}}); });
+        }
+        void Loop(const std::string& path, const std::string& ancestor) override {
+            pool.Then([this, path, ancestor] {
+                result.problems.push_back({path, 0, "a file system loop: it is " + ancestor + " again"});
+            });
+        }
+        HashPool& pool;
+        std::size_t row;
+        const std::string& folder;
+        const struct stat& list;
+        const std::set<std::string>& listed;
+        UpdateResult& result;
+        std::vector<MadeEntry>& entries;
+    };
+    std::vector<MadeEntry> entries;
+    NewFiles visitor(pool, *shape.row, folder, list, listed, result, entries);
+    WalkFolder(folder, false, visitor);
+    pool.Drain();
+
+    // SFV lines hold no newline in a name.
+    std::vector<MadeEntry> writable;
+    for (MadeEntry& entry : entries) {
+        if (shape.form == MadeForm::Sfv && entry.name.find('\n') != std::string::npos)
+            result.problems.push_back({Joined(folder, entry.name), 0, "an SFV line cannot hold a name with a newline"});
+        else
+            writable.push_back(std::move(entry));
+    }
+    if (writable.empty()) return result;
+    std::string lines = ListText(writable, *shape.row, shape.form);
+    std::string added;
+    std::size_t start = 0;
+    for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+        result.added.push_back(lines.substr(start, end - start));
+        added += result.added.back() + (shape.crlf ? "\r\n" : "\n");
+    }
+    std::ifstream in(listPath, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (!shape.endsWithNewline) text += shape.crlf ? "\r\n" : "\n";
+    result.writeError = WriteWholeFile(listPath, text + added);
+    if (result.writeError != 0) result.added.clear();
+    return result;
+}
+
+}  // namespace quorlin::check

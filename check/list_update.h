@@ -1,0 +1,47 @@
+// A checksum list kept up to date with its folder: the regular files under
+// the list's folder (the walk of -r) that the list does not name get a line
+// each, in the list's own form and algorithm, after its lines. The lines
+// already there are kept byte for byte and not hashed again.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "list_making.h"
+
+namespace quorlin::check {
+
+class HashPool;
+
+// What a list's lines say of how new lines must be written.
+struct ListShape {
+    std::optional<std::size_t> row;  // the algorithm; none when the list cannot tell
+    MadeForm form = MadeForm::Gnu;
+    bool crlf = false;             // its lines end with CR LF
+    bool endsWithNewline = true;   // its last line is ended (an empty list is)
+    std::vector<std::string> names;  // every name it lists, as written
+    std::string reason;  // when row is empty: why the list cannot tell
+};
+
+// Reads the list's lines. The algorithm is the one -c takes its lines for:
+// a BSD line's tag, SFV's CRC32, the list's name; for untagged lines of a
+// digest length several algorithms share, the one that matches a listed file
+// that exists (hashed here), the usual one first. `chosen`: the rows -a gave,
+// which must agree with what the list says.
+ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen);
+
+struct UpdateResult {
+    std::vector<std::string> added;     // the lines added, as written
+    std::vector<MadeProblem> problems;  // files that could not be read: not added
+    int writeError = 0;                 // the list could not be rewritten: it is unchanged
+    std::string refusal;                // the list was not touched, and why
+};
+
+// Adds the folder's new files to the list. Names are relative to the list's
+// folder; the list itself is never listed. Nothing is rewritten when nothing
+// is added.
+UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size_t>& chosen, HashPool& pool);
+
+}  // namespace quorlin::check

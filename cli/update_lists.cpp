@@ -1,0 +1,43 @@
+// quorsum --update: the checking core adds the folder's new files to each
+// list; here they are told, one line each, and what went wrong is said as
+// coreutils says it.
+#include <chrono>
+
+#include "hash_pool.h"
+#include "list_update.h"
+#include "messages.h"
+#include "progress.h"
+#include "quorsum_run.h"
+
+namespace quorlin::cli {
+
+using namespace ::quorlin::check;
+
+int UpdateLists(const Options& o) {
+    Progress progress(ShowProgress(o.progress, false), std::chrono::seconds(1));
+    bool ok = true;
+    for (const std::string& list : o.files) {
+        HashPool pool(o.jobs, false, FlushOutput, &progress);
+        const UpdateResult result = UpdateList(list, o.algorithmGiven ? o.rows : std::vector<std::size_t>{}, pool);
+        for (const MadeProblem& problem : result.problems) {
+            if (problem.error != 0) ComplainAbout(problem.path, problem.error);
+            else Complain(QuoteName(problem.path) + ": " + problem.reason);
+            ok = false;
+        }
+        if (!result.refusal.empty()) {
+            Complain(QuoteName(list) + ": not updated: " + result.refusal);
+            ok = false;
+            continue;
+        }
+        if (result.writeError != 0) {
+            ComplainAbout(list, result.writeError);
+            ok = false;
+            continue;
+        }
+        if (!o.quiet)
+            for (const std::string& line : result.added) WriteWhole(line + "\n");
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace quorlin::cli

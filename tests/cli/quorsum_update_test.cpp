@@ -1,0 +1,143 @@
+// quorsum --update: a list gets a line for each file of its folder it does
+// not name, in its own form, its own lines kept byte for byte. The result is
+// read by the tool that wrote the list (sha256sum, sha512sum, rhash), and the
+// names added are those rhash -u adds to a copy of the same list.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+// The names a list holds, whatever its form (GNU, BSD, SFV), for comparing
+// sets of names; ';' comments and rhash's headers aside.
+std::set<std::string> NamesIn(const std::string& text) {
+    std::set<std::string> names;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (const auto open = line.find(" ("); open != std::string::npos && line.find(") = ") != std::string::npos)
+            names.insert(line.substr(open + 2, line.rfind(") = ") - open - 2));
+        else if (const auto gap = line.find("  "); gap != std::string::npos)
+            names.insert(line.substr(gap + 2));
+        else
+            names.insert(line.substr(0, line.rfind(' ')));
+    }
+    return names;
+}
+
+TEST(QuorsumUpdate, AddsWhatTheFolderHasInTheListsOwnForm) {
+    struct Case {
+        const char* what;
+        const char* writer;      // writes the list from the first files
+        const char* list;        // its path from the root
+        const char* checker;     // reads the list, run in its folder
+        const char* rhashFlags;  // for rhash -u on a copy
+    } cases[] = {
+        {"GNU lines", "sha256sum", "SHA256SUMS", "sha256sum -c --strict", "--sha256"},
+        {"BSD lines", "sha512sum --tag", "SHA512SUMS", "sha512sum -c --strict", "--sha512 --bsd"},
+        {"SFV", "rhash --sfv", "files.sfv", "rhash -c --skip-ok", "--sfv"},
+        {"CRLF lines", "sha256sum", "CRLF.sha256", "sha256sum -c --strict", "--sha256"},
+        {"a list in a subfolder", "sha256sum", "sub/SHA256SUMS", "sha256sum -c --strict", "--sha256"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string root = dir.path().string();
+        const std::string quorsum = QuorsumUnderTest();
+        const std::string list = c.list;
+        const std::string folder = root + "/" + (list.find('/') == std::string::npos ? "" : list.substr(0, list.find('/')));
+        const std::string name = list.substr(list.find('/') == std::string::npos ? 0 : list.find('/') + 1);
+        const std::string in = "cd '" + folder + "' && ";
+        const bool sfv = std::string(c.writer).find("sfv") != std::string::npos;
+        ASSERT_EQ(Shell("cd '" + root + "' && mkdir -p sub/deeper && echo one > first && echo two > 'with space' && "
+                        "echo three > sub/deeper/'inner file' && echo four > sub/x && echo five > z" +
+                        (sfv ? "" : " && echo six > 'back\\slash'"))
+                      .status,
+                  0);
+        ASSERT_EQ(Shell(in + c.writer + " $(ls -p | grep -v / | head -n 1) > '" + name + "'").status, 0);
+        if (std::string(c.what) == "CRLF lines") ASSERT_EQ(Shell(in + "sed -i 's/$/\\r/' '" + name + "'").status, 0);
+        const std::string before = Shell(in + "cat '" + name + "'").out;
+        ASSERT_EQ(Shell(in + "cp '" + name + "' rhash-copy").status, 0);
+        // rhash fails on the name with a backslash it cannot open, and
+        // updates its copy all the same.
+        Shell(in + "rhash -r " + c.rhashFlags + " -u rhash-copy . > /dev/null 2>&1");
+
+        const ShellResult added = Shell(in + quorsum + " --update '" + name + "'");
+        EXPECT_EQ(added.status, 0) << added.out;
+        const std::string after = Shell(in + "cat '" + name + "'").out;
+        EXPECT_EQ(after.substr(0, before.size()), before) << "the list's own lines are kept byte for byte";
+        // The names rhash adds, less the copy rhash wrote into and the list
+        // itself, which each tool leaves out of its own list.
+        std::set<std::string> rhashNames = NamesIn(Shell(in + "cat rhash-copy").out);
+        rhashNames.erase("rhash-copy");
+        rhashNames.erase(name);
+        rhashNames.erase("./rhash-copy");
+        std::set<std::string> ours = NamesIn(after);
+        ours.erase("rhash-copy");
+        std::set<std::string> plainRhash;
+        for (std::string n : rhashNames) plainRhash.insert(n.rfind("./", 0) == 0 ? n.substr(2) : n);
+        EXPECT_EQ(ours, plainRhash);
+        const ShellResult check = Shell(in + c.checker + " '" + name + "' 2>&1");
+        EXPECT_EQ(check.status, 0) << check.out;
+        // A second run adds nothing and leaves the list as it is.
+        EXPECT_EQ(Shell(in + quorsum + " --update '" + name + "'").out, "");
+        EXPECT_EQ(Shell(in + "cat '" + name + "'").out, after);
+        if (std::string(c.what) == "CRLF lines") EXPECT_EQ(after.find("\n", before.size()) - 1, after.find("\r\n", before.size()));
+    }
+}
+
+// A list that cannot be written whole is left as it was: the temporary file
+// hits the file size limit (a full disk's stand-in) and the list is unchanged.
+TEST(QuorsumUpdate, AListThatCannotBeWrittenIsUnchanged) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    const std::string in = "cd '" + root + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && sha256sum a > SHA256SUMS && head -c 100000 /dev/zero > big && "
+                    "for i in $(seq 50); do echo $i > f$i; done")
+                  .status,
+              0);
+    const std::string before = Shell(in + "cat SHA256SUMS").out;
+    const ShellResult full = Shell(in + "trap '' XFSZ; prlimit --fsize=300 " + QuorsumUnderTest() + " --update SHA256SUMS 2>&1");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.out.find("SHA256SUMS: File too large"), std::string::npos) << full.out;
+    EXPECT_EQ(Shell(in + "cat SHA256SUMS").out, before);
+    EXPECT_EQ(Shell(in + "ls -A | grep -c quorlin-").out, "0\n") << "the temporary file is left behind";
+}
+
+// Lists that cannot tell their algorithm are not touched without -a, and -a
+// must agree with a list that can.
+TEST(QuorsumUpdate, AlgorithmFromTheListOrFromA) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    const std::string quorsum = QuorsumUnderTest();
+    const std::string in = "cd '" + root + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && echo b > b && b3sum a > neutral && cp neutral gone && rm -f x && "
+                    "sha256sum a > SHA256SUMS")
+                  .status,
+              0);
+    // 64 digits in a list of no telling name: the listed file says BLAKE3.
+    ASSERT_EQ(Shell(in + quorsum + " --update neutral").status, 0);
+    EXPECT_EQ(Shell(in + "b3sum -c neutral").status, 0);
+    // When no listed file is there to tell, -a must.
+    ASSERT_EQ(Shell(in + "sed -i 's/  a$/  missing/' gone").status, 0);
+    const ShellResult untold = Shell(in + quorsum + " --update gone 2>&1");
+    EXPECT_EQ(untold.status, 1);
+    EXPECT_NE(untold.out.find("gone: not updated: its digests of 64 hex digits may be of several algorithms"),
+              std::string::npos)
+        << untold.out;
+    EXPECT_EQ(Shell(in + quorsum + " -a blake3 --update gone").status, 0);
+    const ShellResult disagree = Shell(in + quorsum + " -a md5 --update SHA256SUMS 2>&1");
+    EXPECT_EQ(disagree.status, 1);
+    EXPECT_NE(disagree.out.find("no algorithm chosen with -a makes its digests of 64 hex digits"), std::string::npos)
+        << disagree.out;
+}
+
+}  // namespace
+}  // namespace quorlin::testing
