@@ -28,11 +28,14 @@ using namespace quorlin;
 using namespace quorlin::bench;
 namespace fs = std::filesystem;
 
-// Waits for the window's run to end, answering events as the desktop would.
+// Waits for the window's run to end in an event loop, as the program's own
+// loop waits: asleep between events.
 double RunWindow(ui::ListWindow& window, const std::function<void()>& start) {
+    QEventLoop loop;
+    QObject::connect(&window, &ui::ListWindow::RunEnded, &loop, &QEventLoop::quit);
     const auto t = Clock::now();
     start();
-    while (window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (window.Running()) loop.exec();
     return Seconds(t);
 }
 
@@ -124,7 +127,9 @@ int main(int argc, char** argv) {
         window.Check((root / "LONGSUMS").string());
         window.repaint();  // painted now, with its first rows
         firstRows = std::min(firstRows, Seconds(t));
-        while (window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QEventLoop loop;
+        QObject::connect(&window, &ui::ListWindow::RunEnded, &loop, &QEventLoop::quit);
+        if (window.Running()) loop.exec();
     }
     std::printf("\n%zu-line list: first rows painted %.0f ms after the window was asked to open it\n", lines,
                 firstRows * 1000);

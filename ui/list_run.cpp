@@ -26,8 +26,10 @@ void ListRun::Join() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void ListRun::StartCheck(const std::string& listPath) {
+void ListRun::StartCheck(const std::string& listPath, bool sizesFirst) {
     m_start = std::chrono::steady_clock::now();
+    m_sizesFirst = sizesFirst;
+    m_sizesKnown = sizesFirst;
     m_thread = std::thread([this, listPath] {
         check::ListSettings settings;
         settings.jobs = check::AvailableCores();

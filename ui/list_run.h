@@ -30,8 +30,11 @@ public:
     ListRun(const ListRun&) = delete;
     ListRun& operator=(const ListRun&) = delete;
 
-    // Checks `listPath`, its names read from its folder.
-    void StartCheck(const std::string& listPath);
+    // Checks `listPath`, its names read from its folder. With `sizesFirst`
+    // each listed file's size is looked up as it is handed to the pool, for
+    // progress over bytes; without, progress counts files, and the thread
+    // that reads the list spends no system call per line.
+    void StartCheck(const std::string& listPath, bool sizesFirst);
     // Makes a list for a folder.
     void StartMake(const check::ListRequest& request);
     // Ends the run early: what is known is kept; a list being made is not written.
@@ -61,7 +64,7 @@ private:
     void Done(std::uint64_t bytes, std::uint64_t files) override;
     void Tick() override {}
     void Clear() override {}
-    bool Shown() const override { return true; }
+    bool Shown() const override { return m_sizesFirst; }
 
     class Report;
     std::thread m_thread;
@@ -74,6 +77,7 @@ private:
     bool m_cancelled = false;
     std::atomic<std::uint64_t> m_expected{0}, m_done{0}, m_files{0};
     std::atomic<bool> m_sizesKnown{true};
+    bool m_sizesFirst = true;
     std::chrono::steady_clock::time_point m_start;
     std::optional<check::ListTally> m_tally;
     std::optional<check::MadeList> m_made;

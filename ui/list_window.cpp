@@ -30,6 +30,7 @@ namespace quorlin::ui {
 namespace {
 
 constexpr int kProgressSteps = 1000;
+constexpr qint64 kListMeasuredFirst = 64 * 1024;  // bytes of list: some 700 lines
 
 // "1 file", "3 files": English plurals without a translation loaded.
 QString Files(std::uint64_t n) {
@@ -175,16 +176,23 @@ void ListWindow::Check(const std::string& listPath) {
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
     setWindowTitle(tr("%1 - Quorlin").arg(QFileInfo(shown).fileName()));
     m_heading->setText(tr("Checking the files listed in %1").arg(Readable(shown)));
+    // The check starts first: the rows are read while the first files are
+    // hashed.
+    // A short list's files are measured first, for progress over bytes (a
+    // few large downloads); a long one's progress counts files, sparing a
+    // look at each file before it is read.
+    m_run = std::make_unique<ListRun>(WakeUp());
+    m_run->StartCheck(listPath, QFileInfo(shown).size() <= kListMeasuredFirst);
     auto rows = ReadListRows(listPath);
     if (!rows) {
+        const int error = errno;
+        m_run.reset();
         m_model->Reset({});
-        m_summary->setText(tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        m_summary->setText(tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
         SetRunning(false);
         return;
     }
     m_model->Reset(std::move(*rows));
-    m_run = std::make_unique<ListRun>(WakeUp());
-    m_run->StartCheck(listPath);
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
@@ -233,10 +241,10 @@ void ListWindow::Poll() {
     if (!m_making) m_model->Apply(m_run->TakeVerdicts());
     ShowProgress();
     UpdateSummary();
-    if (finished) RunEnded();
+    if (finished) EndRun();
 }
 
-void ListWindow::RunEnded() {
+void ListWindow::EndRun() {
     m_poll->stop();
     if (!m_making) m_model->MarkStopped();
     if (m_making) {
@@ -279,6 +287,7 @@ void ListWindow::RunEnded() {
     }
     SetRunning(false);
     UpdateSummary();
+    emit RunEnded();
 }
 
 void ListWindow::ShowProgress() {
@@ -293,6 +302,17 @@ void ListWindow::ShowProgress() {
             text += tr(", about %1 left")
                         .arg(Duration(seconds * static_cast<double>(p.bytesExpected - std::min(p.bytesDone, p.bytesExpected)) /
                                       static_cast<double>(p.bytesDone)));
+    } else if (!m_making && !m_model->Rows().empty()) {
+        // Files of a long list: their count is the list's.
+        const auto total = static_cast<std::uint64_t>(m_model->Rows().size());
+        m_progress->setRange(0, kProgressSteps);
+        m_progress->setValue(static_cast<int>(kProgressSteps * static_cast<double>(std::min(p.filesDone, total)) /
+                                              static_cast<double>(total)));
+        text = tr("%1 of %2").arg(std::min(p.filesDone, total)).arg(Files(total));
+        if (p.filesDone > 0 && seconds > 1)
+            text += tr(", about %1 left")
+                        .arg(Duration(seconds * static_cast<double>(total - std::min(p.filesDone, total)) /
+                                      static_cast<double>(p.filesDone)));
     } else {
         m_progress->setRange(0, 0);  // busy: the total is not known
         text = tr("%1, %2").arg(Files(p.filesDone), Size(p.bytesDone));

@@ -44,6 +44,10 @@ public:
     // The summary, as the window says it ("12 OK, 1 FAILED, 2 missing").
     QString Summary() const;
 
+signals:
+    // A check or the making of a list has ended (done, stopped or failed).
+    void RunEnded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -51,7 +55,7 @@ private:
     void StartMaking(const check::ListRequest& request);
     void Poll();
     std::function<void()> WakeUp();
-    void RunEnded();
+    void EndRun();
     void ShowProgress();
     void UpdateSummary();
     void ShowDetail();
