@@ -15,13 +15,15 @@ printf '\\d41d8cd98f00b204e9800998ecf8427e  a\\\\b\\nc' > "$work/corpus/escaped"
 printf 'MD5   (file) = d41d8cd98f00b204e9800998ecf8427e' > "$work/corpus/padded"
 printf 'BLAKE2b-256 (file) = 0e5751c026e543b2e8ab2eb06099daa1d1e5df47778f7787faab45cdf12fe3a8' > "$work/corpus/blake2b"
 printf 'a name 352441C2\n; comment' > "$work/corpus/sfv"
-# The parser and the name table are built with the sanitizers; the engine they
-# link against (the catalogue's sizes) comes from the normal build.
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$src/check" -I"$src/engine" \
-  "$src/tests/fuzz/check_line_fuzz.cpp" "$src/check/check_line.cpp" "$src/check/algorithm_names.cpp" \
-  "$src/check/algorithm_table.cpp" \
-  "$build/engine/libquorlin_engine.a" $(pkg-config --libs libcrypto++ libcrypto libgcrypt nettle libisal zlib) \
-  -o "$work/check_line_fuzz"
+# The target and everything it links are built with the sanitizers, in a
+# tree of their own configured with clang.
+cmake -S "$src" -B "$work/tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUORLIN_BUILD_UI=OFF -DQUORLIN_BUILD_TESTS=OFF -DQUORLIN_BUILD_BENCH=OFF -DQUORLIN_FUZZ=ON \
+  "-DCMAKE_C_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --build "$work/tree" --target check_line_fuzz >/dev/null
+cp "$work/tree/tests/fuzz/targets/check_line_fuzz" "$work/check_line_fuzz"
 "$work/check_line_fuzz" -max_total_time="$seconds" -timeout=2 -max_len=4096 -print_final_stats=1 \
   -artifact_prefix="$work/" "$work/corpus"
