@@ -17,6 +17,7 @@
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "line_attribution.h"
+#include "list_audit.h"
 #include "list_check.h"
 #include "messages.h"
 #include "multi_hash.h"
@@ -56,9 +57,28 @@ public:
     }
 
     // The list whose lines come next, as messages name it.
-    void SetList(std::string shown) { m_list = std::move(shown); }
+    void SetList(std::string shown) {
+        m_list = std::move(shown);
+        m_listed.clear();
+        m_missing.clear();
+    }
+
+    // --audit: a missing file is told at the end, unless it turns out to
+    // have moved; every listed name is kept.
+    void HoldMissing(bool hold) { m_holdMissing = hold; }
+    const std::set<std::string>& Listed() const { return m_listed; }
+    const std::vector<MissingEntry>& Missing() const { return m_missing; }
+    const std::vector<LineVerdict>& MissingVerdicts() const { return m_missingVerdicts; }
 
     void Verdict(const LineVerdict& v) override {
+        if (m_holdMissing) {
+            if (v.status != LineStatus::Misformatted) m_listed.insert(PlainName(v.name));
+            if (v.status == LineStatus::Missing && v.row) {
+                m_missing.push_back({v.name, *v.row, v.expected});
+                m_missingVerdicts.push_back(v);
+                return;
+            }
+        }
         switch (v.status) {
         case LineStatus::Ok:
             if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + ": OK\n");
@@ -136,6 +156,10 @@ private:
     const ListChecker& m_checker;
     std::string m_list;
     std::string m_type;
+    bool m_holdMissing = false;
+    std::set<std::string> m_listed;
+    std::vector<MissingEntry> m_missing;
+    std::vector<LineVerdict> m_missingVerdicts;
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
 };
 
@@ -165,6 +189,80 @@ bool Summarise(const Options& o, const std::string& shownList, const ListTally& 
 }
 
 }  // namespace
+
+// --audit's last word on a list, as coreutils' warnings: what differs
+// between the folder and its list. True when they agree.
+bool SummariseAudit(const Options& o, const std::string& shownList, const ListTally& c, std::uintmax_t moved,
+                    std::uintmax_t added, std::uintmax_t missing, bool problems) {
+    if (c.openError != 0) {
+        ComplainAbout(shownList, c.openError);
+        return false;
+    }
+    if (c.readError) {
+        Complain(QuoteName(shownList) + ": read error");
+        return false;
+    }
+    if (!o.status) {
+        if (c.misformatted) Complain(Plural(c.misformatted, "line is improperly formatted", "lines are improperly formatted"));
+        if (c.unchecked) Complain(Plural(c.unchecked, "line could not be checked", "lines could not be checked"));
+        if (c.unreadable) Complain(Plural(c.unreadable, "listed file could not be read", "listed files could not be read"));
+        std::vector<std::string> parts;
+        if (c.failed) parts.push_back(std::to_string(c.failed) + (c.failed == 1 ? " listed file changed" : " listed files changed"));
+        if (moved) parts.push_back(std::to_string(moved) + " moved");
+        if (added) parts.push_back(std::to_string(added) + " new");
+        if (missing) parts.push_back(std::to_string(missing) + " missing");
+        if (!parts.empty()) {
+            std::string text = "WARNING: ";
+            for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+            Complain(text);
+        }
+    }
+    return c.failed == 0 && c.unreadable == 0 && c.unchecked == 0 && !problems && moved == 0 && added == 0 &&
+           missing == 0 && (!o.strict || c.misformatted == 0) && !c.stopped;
+}
+
+int AuditLists(const Options& o) {
+    Progress progress(ShowProgress(o.progress, false), std::chrono::seconds(1));
+    HashPool pool(o.jobs, false, FlushOutput, &progress);
+    ListSettings settings;
+    settings.rows = o.rows;
+    settings.algorithmGiven = o.algorithmGiven;
+    settings.ignoreMissing = false;  // a missing file may have moved: --ignore-missing is applied below
+    settings.strict = o.strict;
+    settings.jobs = o.jobs;
+    ListChecker checker(settings, pool, FlushOutput, &progress);
+    ListPrinter printer(o, checker);
+    printer.HoldMissing(true);
+    bool ok = true;
+    for (const std::string& list : o.files) {
+        printer.SetList(list);
+        const ListTally tally = checker.Check(list, printer);
+        const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), pool);
+        // What is missing and was not found again, as -c tells it.
+        std::uintmax_t missing = 0;
+        for (std::size_t i = 0; i < printer.Missing().size(); ++i) {
+            if (audit.moved[i] || o.ignoreMissing) continue;
+            ++missing;
+            const LineVerdict& v = printer.MissingVerdicts()[i];
+            ComplainAbout(v.name, v.error);
+            if (!o.status) WriteWhole((v.name.find('\n') != std::string::npos ? "\\" + EscapeName(v.name) : v.name) +
+                                      ": FAILED open or read\n");
+        }
+        std::uintmax_t moved = 0, added = 0;
+        for (const AuditFinding& finding : audit.findings) {
+            const bool isMove = finding.kind == AuditFinding::Kind::Moved;
+            ++(isMove ? moved : added);
+            if (o.status) continue;
+            WriteWhole(isMove ? finding.from + ": MOVED to " + finding.name + "\n" : finding.name + ": NEW\n");
+        }
+        for (const MadeProblem& problem : audit.problems) {
+            if (problem.error != 0) ComplainAbout(problem.path, problem.error);
+            else Complain(QuoteName(problem.path) + ": " + problem.reason);
+        }
+        ok &= SummariseAudit(o, list, tally, moved, added, missing, !audit.problems.empty());
+    }
+    return ok ? 0 : 1;
+}
 
 int CheckLists(const Options& o) {
     const bool listFromStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();

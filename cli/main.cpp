@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     const auto parsed = quorlin::cli::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitStatus;
     const auto& options = *parsed.options;
-    const int status = options.check    ? quorlin::cli::CheckLists(options)
+    const int status = options.audit    ? quorlin::cli::AuditLists(options)
+                       : options.check  ? quorlin::cli::CheckLists(options)
                        : options.update ? quorlin::cli::UpdateLists(options)
                                         : quorlin::cli::PrintChecksums(options);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -40,7 +40,7 @@ int WriteOut(const std::string& text) {
 // Long options that have no short form.
 enum LongOnly : int {
     kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
-    kTag, kUppercase, kUpdate, kVersion,
+    kTag, kUppercase, kUpdate, kAudit, kVersion,
 };
 
 // getopt_long gives coreutils' handling for free: unique prefixes, "--",
@@ -48,6 +48,7 @@ enum LongOnly : int {
 constexpr option kLongOptions[] = {
     {"algorithm", required_argument, nullptr, 'a'},
     {"all", no_argument, nullptr, kAll},
+    {"audit", no_argument, nullptr, kAudit},
     {"binary", no_argument, nullptr, 'b'},
     {"check", no_argument, nullptr, 'c'},
     {"every", no_argument, nullptr, kEvery},
@@ -185,6 +186,10 @@ With no FILE, or when FILE is -, read standard input.
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
+      --audit           check each list FILE as -c does, then tell each file
+                          under its folder that it does not name: NEW, or
+                          'OLD: MOVED to NEW' when it has the digest of a
+                          listed file that is missing
       --update          add to each checksum list FILE a line for every file
                           under its folder that it does not name, in its own
                           form and algorithm; its lines stay as they are
@@ -268,6 +273,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case 't': binary = 0; break;
             case 'c': o.check = true; break;
             case kUpdate: o.update = true; break;
+            case kAudit: o.audit = true; o.check = true; break;
             case 'j': jobs = optarg; break;
             case 'l': length = optarg; break;
             case 'm': o.message = optarg; break;
@@ -300,7 +306,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     // first, then coreutils' checks in coreutils' order.
     if (const auto conflict = ChoiceConflict(choosers)) return {std::nullopt, Misuse(*conflict)};
     const auto misuse = [](const std::string& m) { return ParseOutcome{std::nullopt, Misuse(m)}; };
-    if (o.update && o.check) return misuse("--update and --check cannot be used together");
+    if (o.update && o.check) return misuse(o.audit ? "--update and --audit cannot be used together"
+                                                   : "--update and --check cannot be used together");
+    if (o.audit && o.files.empty()) return misuse("--audit needs the checksum lists to audit");
     if (o.update && (o.recursive || o.message || o.tag || o.sfv || o.zero || binary >= 0))
         return misuse("--update writes each list's own lines: it takes no other output option");
     if (o.update && o.files.empty()) return misuse("--update needs the checksum lists to update");

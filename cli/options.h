@@ -23,6 +23,7 @@ struct Options {
     bool uppercase = false;
     bool check = false;
     bool update = false;  // --update: add the folder's new files to each list
+    bool audit = false;   // --audit: check each list, then tell what its folder adds
     bool ignoreMissing = false;
     bool quiet = false;
     bool status = false;

@@ -23,6 +23,7 @@ test=(
   rhash                    # the independent oracle for Tiger, WHIRLPOOL, RIPEMD-160, MD4, CRC32 in quorsum's tests
   xxhash                   # xxhsum: its lists and lines, side by side with quorsum's in the tests
   b3sum                    # the independent oracle for BLAKE3: its lines and lists
+  hashdeep                 # the reference for what --audit counts as a moved file
   binutils-mingw-w64-x86-64  # windres: the Windows resource script is compiled in a test
   clang libclang-rt-14-dev # the check-list parser's libFuzzer target (ASan, UBSan)
   libtsan2                 # ThreadSanitizer runtime: quorsum's thread tests run on a TSan build

@@ -1,0 +1,99 @@
+#include "list_audit.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "folder_walk.h"
+#include "hash_pool.h"
+#include "list_check.h"
+#include "multi_hash.h"
+
+namespace quorlin::check {
+
+std::string PlainName(std::string name) {
+    while (name.size() > 2 && name.compare(0, 2, "./") == 0) name.erase(0, 2);
+    return name;
+}
+
+namespace {
+
+class Auditor : public WalkVisitor {
+public:
+    Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const std::set<std::string>& listed,
+            const std::vector<MissingEntry>& missing, FolderAudit& audit)
+        : m_pool(pool), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing), m_audit(audit) {
+        for (const MissingEntry& entry : missing)
+            if (std::find(m_rows.begin(), m_rows.end(), entry.row) == m_rows.end()) m_rows.push_back(entry.row);
+        m_audit.moved.assign(missing.size(), false);
+    }
+
+    void File(const std::string& path) override {
+        const std::string name =
+            PlainName(m_folder == "." ? path : path.substr(m_folder.size() + (m_folder.back() == '/' ? 0 : 1)));
+        struct stat info {};
+        if (stat(path.c_str(), &info) == 0 && info.st_dev == m_list.st_dev && info.st_ino == m_list.st_ino) return;
+        if (m_listed.count(name) != 0) return;
+        if (m_rows.empty()) {
+            // Nothing is missing: whatever it holds, it is new.
+            m_pool.Then([this, name] { m_audit.findings.push_back({AuditFinding::Kind::New, name, {}}); });
+            return;
+        }
+        m_pool.Submit(path, m_rows, [this, name](const std::string& opened, const HashResult& result) {
+            if (!result.ok) {
+                m_audit.problems.push_back({opened, result.error, {}});
+                return;
+            }
+            for (std::size_t i = 0; i < m_missing.size(); ++i) {
+                if (m_audit.moved[i]) continue;
+                const std::size_t at = std::find(m_rows.begin(), m_rows.end(), m_missing[i].row) - m_rows.begin();
+                if (SameHex(result.digests[at], m_missing[i].digest)) {
+                    m_audit.moved[i] = true;
+                    m_audit.findings.push_back({AuditFinding::Kind::Moved, name, m_missing[i].name});
+                    return;
+                }
+            }
+            m_audit.findings.push_back({AuditFinding::Kind::New, name, {}});
+        }, HashPool::Known::RegularFile);
+    }
+    void Unreadable(const std::string& path, int error) override {
+        m_pool.Then([this, path, error] { m_audit.problems.push_back({path, error, {}}); });
+    }
+    void Loop(const std::string& path, const std::string& ancestor) override {
+        m_pool.Then([this, path, ancestor] {
+            m_audit.problems.push_back({path, 0, "a file system loop: it is " + ancestor + " again"});
+        });
+    }
+
+private:
+    HashPool& m_pool;
+    const std::string& m_folder;
+    const struct stat& m_list;
+    const std::set<std::string>& m_listed;
+    const std::vector<MissingEntry>& m_missing;
+    FolderAudit& m_audit;
+    std::vector<std::size_t> m_rows;  // the missing entries' algorithms
+};
+
+}  // namespace
+
+FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>& listed,
+                        const std::vector<MissingEntry>& missing, HashPool& pool) {
+    FolderAudit audit;
+    const std::size_t slash = listPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : listPath.substr(0, slash);
+    struct stat list {};
+    stat(listPath.c_str(), &list);
+    std::vector<std::size_t> rows;
+    for (const MissingEntry& entry : missing) rows.push_back(entry.row);
+    if (const auto failure = LoadRows(rows)) {
+        audit.problems.push_back({listPath, 0, *failure});
+        return audit;
+    }
+    Auditor auditor(pool, folder, list, listed, missing, audit);
+    WalkFolder(folder, false, auditor);
+    pool.Drain();
+    return audit;
+}
+
+}  // namespace quorlin::check

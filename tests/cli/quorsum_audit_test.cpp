@@ -1,0 +1,99 @@
+// quorsum --audit: a folder's changes against its list, as a table of
+// changes with the lines and status they give; what counts as moved is what
+// hashdeep's audit (-a -vv) says of the same tree.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+struct AuditCase {
+    const char* what;
+    const char* change;  // run in the folder after the list is written
+    const char* out;     // quorsum --audit SHA256SUMS, standard output exactly
+    int status;
+};
+
+TEST(QuorsumAudit, FolderChangesGiveTheirLines) {
+    const AuditCase cases[] = {
+        {"nothing changed", "true", "a: OK\nb: OK\nsame1: OK\nsame2: OK\n", 0},
+        {"a file changed", "echo other > a", "a: FAILED\nb: OK\nsame1: OK\nsame2: OK\n", 1},
+        {"a file deleted", "rm b", "a: OK\nsame1: OK\nsame2: OK\nb: FAILED open or read\n", 1},
+        {"a file renamed", "mv b b2", "a: OK\nsame1: OK\nsame2: OK\nb: MOVED to b2\n", 1},
+        {"renamed into a subfolder", "mkdir sub && mv b sub/b", "a: OK\nsame1: OK\nsame2: OK\nb: MOVED to sub/b\n", 1},
+        {"a new file", "echo new > c", "a: OK\nb: OK\nsame1: OK\nsame2: OK\nc: NEW\n", 1},
+        {"one file gone, two copies of it new: one moved, one new", "mv b b2 && cp b2 b3",
+         "a: OK\nsame1: OK\nsame2: OK\nb: MOVED to b2\nb3: NEW\n", 1},
+        {"a new file with a listed file's digest, that file still there", "cp a a-copy",
+         "a: OK\nb: OK\nsame1: OK\nsame2: OK\na-copy: NEW\n", 1},
+        // Two listed files of one digest, both gone, and one file of that
+        // digest: it is the first of them moved; the other is missing.
+        {"two files with one digest", "rm same1 same2 && echo same > z",
+         "a: OK\nb: OK\nsame2: FAILED open or read\nsame1: MOVED to z\n", 1},
+    };
+    for (const AuditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string in = "cd '" + dir.path().string() + "' && ";
+        ASSERT_EQ(Shell(in + "echo a > a && echo b > b && echo same > same1 && echo same > same2 && "
+                        "sha256sum a b same1 same2 > SHA256SUMS && " + c.change)
+                      .status,
+                  0);
+        const ShellResult audit = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>/dev/null");
+        EXPECT_EQ(audit.out, c.out);
+        EXPECT_EQ(audit.status, c.status);
+        EXPECT_EQ(Shell(in + QuorsumUnderTest() + " --audit --status SHA256SUMS").out, "");
+        EXPECT_EQ(Shell(in + QuorsumUnderTest() + " --audit --status SHA256SUMS").status, c.status);
+    }
+}
+
+// The summary on standard error, and --ignore-missing.
+TEST(QuorsumAudit, SummaryAndIgnoredMissing) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && echo b > b && echo c > c && echo d > d && sha256sum a b c d > SHA256SUMS && "
+                    "echo x > a && mv b b2 && rm c && echo e > e")
+                  .status,
+              0);
+    const ShellResult all = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>&1 >/dev/null");
+    EXPECT_EQ(all.out, "quorsum: c: No such file or directory\n"
+                       "quorsum: WARNING: 1 listed file changed, 1 moved, 1 new, 1 missing\n");
+    const ShellResult ignoring = Shell(in + QuorsumUnderTest() + " --audit --ignore-missing SHA256SUMS 2>&1");
+    EXPECT_EQ(ignoring.out, "a: FAILED\nd: OK\nb: MOVED to b2\ne: NEW\n"
+                            "quorsum: WARNING: 1 listed file changed, 1 moved, 1 new\n");
+    EXPECT_EQ(ignoring.status, 1);
+}
+
+// Moved, as hashdeep's audit counts it, on the same tree: renamed files,
+// one into a subfolder; a deleted file whose digest another listed file
+// still has is not moved.
+TEST(QuorsumAudit, MovedAsHashdeepSaysIt) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && echo b > b && echo c > c && echo d > d && echo same > f && echo same > g && "
+                    "hashdeep -c sha256 -r -l . > ../known.hashdeep && sha256sum a b c d f g > SHA256SUMS && "
+                    "echo changed > a && rm b && mv c c2 && mkdir sub && mv d sub/d && echo new > e && rm g")
+                  .status,
+              0);
+    std::set<std::pair<std::string, std::string>> hashdeepMoves, ours;
+    const std::string hashdeep =
+        Shell(in + "hashdeep -c sha256 -r -l -a -vv -k ../known.hashdeep . 2>/dev/null; rm -f ../known.hashdeep").out;
+    const std::regex movedFrom(R"(\./(\S+): Moved from \./(\S+))");
+    for (std::sregex_iterator it(hashdeep.begin(), hashdeep.end(), movedFrom), end; it != end; ++it)
+        hashdeepMoves.insert({(*it)[2], (*it)[1]});
+    const std::string audit = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>/dev/null").out;
+    const std::regex movedTo(R"((\S+): MOVED to (\S+))");
+    for (std::sregex_iterator it(audit.begin(), audit.end(), movedTo), end; it != end; ++it)
+        ours.insert({(*it)[1], (*it)[2]});
+    EXPECT_EQ(ours, hashdeepMoves);
+    EXPECT_EQ(ours, (std::set<std::pair<std::string, std::string>>{{"c", "c2"}, {"d", "sub/d"}}));
+}
+
+}  // namespace
+}  // namespace quorlin::testing
