@@ -13,7 +13,7 @@ namespace quorlin::check {
 HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase) {
     MultiHash hashes(rows);
     hashes.Update(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return {true, 0, hashes.Finish(uppercase)};
+    return {true, 0, hashes.Finish(uppercase), bytes.size()};
 }
 
 HashResult HashFileNow(const std::string& name, const std::vector<std::size_t>& rows) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct HashResult {
     bool ok = false;
     int error = 0;  // errno of the failure when not ok; a read that fails part-way gives no digests
     std::vector<std::string> digests;  // in the order of the rows
+    std::uint64_t bytes = 0;           // the input's length, when read whole
 };
 
 // The bytes of -m, hashed in memory.

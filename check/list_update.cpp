@@ -217,6 +217,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
             writable.push_back(std::move(entry));
     }
     if (writable.empty()) return result;
+    result.row = *shape.row;
     std::string lines = ListText(writable, *shape.row, shape.form);
     std::string added;
     std::size_t start = 0;
@@ -229,6 +230,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     if (!shape.endsWithNewline) text += shape.crlf ? "\r\n" : "\n";
     result.writeError = WriteWholeFile(listPath, text + added);
     if (result.writeError != 0) result.added.clear();
+    else result.entries = std::move(writable);
     return result;
 }
 

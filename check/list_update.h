@@ -34,6 +34,8 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
 
 struct UpdateResult {
     std::vector<std::string> added;     // the lines added, as written
+    std::vector<MadeEntry> entries;     // what each line added says
+    std::size_t row = 0;                // the algorithm of the lines added
     std::vector<MadeProblem> problems;  // files that could not be read: not added
     int writeError = 0;                 // the list could not be rewritten: it is unchanged
     std::string refusal;                // the list was not touched, and why

@@ -17,6 +17,7 @@
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "line_attribution.h"
+#include "json_lines.h"
 #include "list_audit.h"
 #include "list_check.h"
 #include "messages.h"
@@ -79,6 +80,14 @@ public:
                 return;
             }
         }
+        if (m_o.json) {
+            Json(v);
+            if (v.status != LineStatus::Unchecked && v.status != LineStatus::Misformatted &&
+                !(v.status == LineStatus::Missing && v.ignored) && v.error != 0)
+                ComplainAbout(v.name, v.error);
+            if (v.status == LineStatus::Unreadable && v.error == 0) Complain(v.reason);
+            return;
+        }
         switch (v.status) {
         case LineStatus::Ok:
             if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + ": OK\n");
@@ -120,6 +129,37 @@ public:
             text += "; never as " + Alternatives(weaker) + (weaker.size() == 1 ? ", which is" : ", which are") +
                     " weaker";
         Complain(text);
+    }
+
+    // --json's object for a verdict; none for a line that is no checksum
+    // line, or a missing file that is ignored.
+    void Json(const LineVerdict& v) const {
+        if (m_o.status || v.status == LineStatus::Misformatted || (v.status == LineStatus::Missing && v.ignored)) return;
+        if (v.status == LineStatus::Ok && m_o.quiet) return;
+        JsonResult json;
+        json.name = v.name;
+        if (v.row) json.algorithm = CliName(*v.row);
+        json.expected = v.expected;
+        switch (v.status) {
+        case LineStatus::Ok: json.status = "ok"; break;
+        case LineStatus::Failed:
+            json.status = "failed";
+            json.digest = v.computed;
+            break;
+        case LineStatus::Missing: json.status = "missing"; break;
+        case LineStatus::Unreadable:
+            json.status = "unreadable";
+            json.error = v.error != 0 ? std::strerror(v.error) : v.reason;
+            break;
+        case LineStatus::Unchecked:
+            json.status = "unchecked";
+            json.reason = v.why == UncheckedWhy::UnknownTag ? "no " + v.tag + " in quorsum"
+                                                            : "no algorithm that may be chosen makes a digest of " +
+                                                                  std::to_string(v.expected.size()) + " hex digits";
+            break;
+        case LineStatus::Misformatted: break;
+        }
+        WriteWhole(JsonLine(json));
     }
 
 private:
@@ -245,6 +285,10 @@ int AuditLists(const Options& o) {
             ++missing;
             const LineVerdict& v = printer.MissingVerdicts()[i];
             ComplainAbout(v.name, v.error);
+            if (o.json) {
+                printer.Json(v);
+                continue;
+            }
             if (!o.status) WriteWhole((v.name.find('\n') != std::string::npos ? "\\" + EscapeName(v.name) : v.name) +
                                       ": FAILED open or read\n");
         }
@@ -253,6 +297,14 @@ int AuditLists(const Options& o) {
             const bool isMove = finding.kind == AuditFinding::Kind::Moved;
             ++(isMove ? moved : added);
             if (o.status) continue;
+            if (o.json) {
+                JsonResult json;
+                json.name = finding.name;
+                json.status = isMove ? "moved" : "new";
+                json.from = finding.from;
+                WriteWhole(JsonLine(json));
+                continue;
+            }
             WriteWhole(isMove ? finding.from + ": MOVED to " + finding.name + "\n" : finding.name + ": NEW\n");
         }
         for (const MadeProblem& problem : audit.problems) {

@@ -40,7 +40,7 @@ int WriteOut(const std::string& text) {
 // Long options that have no short form.
 enum LongOnly : int {
     kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
-    kTag, kUppercase, kUpdate, kAudit, kVersion,
+    kTag, kUppercase, kUpdate, kAudit, kJson, kVersion,
 };
 
 // getopt_long gives coreutils' handling for free: unique prefixes, "--",
@@ -56,6 +56,7 @@ constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {"ignore-missing", no_argument, nullptr, kIgnoreMissing},
     {"jobs", required_argument, nullptr, 'j'},
+    {"json", no_argument, nullptr, kJson},
     {"length", required_argument, nullptr, 'l'},
     {"message", required_argument, nullptr, 'm'},
     {"no-progress", no_argument, nullptr, kNoProgress},
@@ -194,6 +195,8 @@ With no FILE, or when FILE is -, read standard input.
                           under its folder that it does not name, in its own
                           form and algorithm; its lines stay as they are
   -j, --jobs=N          hash on N threads (default: one per processor)
+      --json            write JSON Lines, one object per result, instead of
+                          text lines (with -c, --audit and --update too)
   -m, --message=TEXT    print the checksum of TEXT itself, named "(message)"
   -r, --recursive       read the files in folders, in sorted order
       --follow          enter links to folders met in folders (with -r;
@@ -274,6 +277,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case 'c': o.check = true; break;
             case kUpdate: o.update = true; break;
             case kAudit: o.audit = true; o.check = true; break;
+            case kJson: o.json = true; break;
             case 'j': jobs = optarg; break;
             case 'l': length = optarg; break;
             case 'm': o.message = optarg; break;
@@ -309,6 +313,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (o.update && o.check) return misuse(o.audit ? "--update and --audit cannot be used together"
                                                    : "--update and --check cannot be used together");
     if (o.audit && o.files.empty()) return misuse("--audit needs the checksum lists to audit");
+    if (o.json && (o.tag || o.sfv || o.zero || binary >= 0))
+        return misuse("--json writes objects of its own: it takes no option about text lines");
     if (o.update && (o.recursive || o.message || o.tag || o.sfv || o.zero || binary >= 0))
         return misuse("--update writes each list's own lines: it takes no other output option");
     if (o.update && o.files.empty()) return misuse("--update needs the checksum lists to update");

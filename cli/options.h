@@ -24,6 +24,7 @@ struct Options {
     bool check = false;
     bool update = false;  // --update: add the folder's new files to each list
     bool audit = false;   // --audit: check each list, then tell what its folder adds
+    bool json = false;    // --json: JSON Lines on standard output instead of text
     bool ignoreMissing = false;
     bool quiet = false;
     bool status = false;

@@ -14,6 +14,7 @@
 #include "folder_walk.h"
 #include "hash_pool.h"
 #include "input_hashing.h"
+#include "json_lines.h"
 #include "messages.h"
 #include "multi_hash.h"
 #include "output_line.h"
@@ -53,6 +54,18 @@ public:
             return;
         }
         std::string lines;
+        if (m_options.json) {
+            for (std::size_t i = 0; i < m_rows.size(); ++i) {
+                JsonResult json;
+                json.name = name == "-" ? StdinName(m_rows[i]) : name;
+                json.algorithm = CliName(m_rows[i]);
+                json.digest = result.digests[i];
+                json.size = result.bytes;
+                lines += JsonLine(json);
+            }
+            WriteWhole(lines);
+            return;
+        }
         if (m_rows.size() == 1 && IsSumRow(m_rows[0])) {
             // cksum and sum leave the name out for standard input read with
             // no file named.

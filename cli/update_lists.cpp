@@ -3,7 +3,9 @@
 // coreutils says it.
 #include <chrono>
 
+#include "algorithm_names.h"
 #include "hash_pool.h"
+#include "json_lines.h"
 #include "list_update.h"
 #include "messages.h"
 #include "progress.h"
@@ -34,8 +36,19 @@ int UpdateLists(const Options& o) {
             ok = false;
             continue;
         }
-        if (!o.quiet)
-            for (const std::string& line : result.added) WriteWhole(line + "\n");
+        if (o.quiet) continue;
+        for (std::size_t i = 0; i < result.added.size(); ++i) {
+            if (!o.json) {
+                WriteWhole(result.added[i] + "\n");
+                continue;
+            }
+            JsonResult json;
+            json.name = result.entries[i].name;
+            json.algorithm = CliName(result.row);
+            json.expected = result.entries[i].digest;
+            json.status = "new";
+            WriteWhole(JsonLine(json));
+        }
     }
     return ok ? 0 : 1;
 }

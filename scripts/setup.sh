@@ -13,6 +13,7 @@ build=(
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
   librust-blake3-dev       # quorsum's BLAKE3: the BLAKE3 team's C code, built from the sources it ships
   help2man                 # quorsum: its man page, made from --help
+  nlohmann-json3-dev       # quorsum --json: JSON written by a maintained library
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent

@@ -86,6 +86,7 @@ void HashPool::State::Deliver(Item& item) {
     HashResult result;
     result.ok = item.error == 0;
     result.error = item.error;
+    result.bytes = item.bytesRead;
     if (result.ok) result.digests = item.digests.empty() ? item.hashes->Finish(uppercase) : std::move(item.digests);
     item.hashes.reset();
     item.deliver(item.name, result);

@@ -26,7 +26,7 @@ _quorsum() {
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--algorithm --all --every --binary --check --jobs --message --recursive --follow
             --progress --no-progress --tag --sfv --text --uppercase --zero --ignore-missing --quiet --status --strict
-            --update --audit --warn --length --help --version -a -b -c -j -l -m -r -t -w -z" -- "$cur"))
+            --update --audit --json --warn --length --help --version -a -b -c -j -l -m -r -t -w -z" -- "$cur"))
         return
     fi
     # One name a line, so that a name with blanks stays one candidate;

@@ -30,6 +30,7 @@ complete -c quorsum -s t -l text -d 'Read in text mode'
 complete -c quorsum -l uppercase -d 'Print digests in uppercase'
 complete -c quorsum -l update -d "Add the files of each list's folder that it does not name"
 complete -c quorsum -l audit -d "Check each list, then tell the new and moved files of its folder"
+complete -c quorsum -l json -d 'Write JSON Lines, one object per result'
 complete -c quorsum -s z -l zero -d 'End each output line with NUL'
 complete -c quorsum -l ignore-missing -d "Don't fail for missing files"
 complete -c quorsum -l quiet -d "Don't print OK for each verified file"

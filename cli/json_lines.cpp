@@ -1,0 +1,49 @@
+#include "json_lines.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorlin::cli {
+namespace {
+
+// Whether the bytes are UTF-8 as JSON can hold them: the library's own
+// check, by trying.
+bool IsUtf8(const std::string& bytes) {
+    try {
+        (void)nlohmann::json(bytes).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    return hex;
+}
+
+}  // namespace
+
+std::string JsonLine(const JsonResult& r) {
+    nlohmann::ordered_json object;
+    object["name"] = r.name;
+    if (!IsUtf8(r.name)) object["name_bytes"] = Hex(r.name);
+    if (!r.algorithm.empty()) object["algorithm"] = r.algorithm;
+    if (!r.digest.empty()) object["digest"] = r.digest;
+    if (r.size) object["size"] = *r.size;
+    if (!r.expected.empty()) object["expected"] = r.expected;
+    if (!r.status.empty()) object["status"] = r.status;
+    if (!r.error.empty()) object["error"] = r.error;
+    if (!r.from.empty()) {
+        object["from"] = r.from;
+        if (!IsUtf8(r.from)) object["from_bytes"] = Hex(r.from);
+    }
+    if (!r.reason.empty()) object["reason"] = r.reason;
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace quorlin::cli
