@@ -18,6 +18,11 @@ std::string PlainName(std::string name) {
 
 namespace {
 
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 class Auditor : public WalkVisitor {
 public:
     Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const std::set<std::string>& listed,
@@ -31,9 +36,12 @@ public:
     void File(const std::string& path) override {
         const std::string name =
             PlainName(m_folder == "." ? path : path.substr(m_folder.size() + (m_folder.back() == '/' ? 0 : 1)));
-        struct stat info {};
-        if (stat(path.c_str(), &info) == 0 && info.st_dev == m_list.st_dev && info.st_ino == m_list.st_ino) return;
         if (m_listed.count(name) != 0) return;
+        // The list itself: looked at only for a file of its name.
+        struct stat info {};
+        if (BaseName(path) == m_listName && stat(path.c_str(), &info) == 0 && info.st_dev == m_list.st_dev &&
+            info.st_ino == m_list.st_ino)
+            return;
         if (m_rows.empty()) {
             // Nothing is missing: whatever it holds, it is new.
             m_pool.Then([this, name] { m_audit.findings.push_back({AuditFinding::Kind::New, name, {}}); });
@@ -73,6 +81,9 @@ private:
     const std::vector<MissingEntry>& m_missing;
     FolderAudit& m_audit;
     std::vector<std::size_t> m_rows;  // the missing entries' algorithms
+
+public:
+    std::string m_listName;
 };
 
 }  // namespace
@@ -91,6 +102,7 @@ FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>
         return audit;
     }
     Auditor auditor(pool, folder, list, listed, missing, audit);
+    auditor.m_listName = BaseName(listPath);
     WalkFolder(folder, false, auditor);
     pool.Drain();
     return audit;

@@ -57,9 +57,12 @@ private:
     // The list being replaced is not listed in itself.
     bool IsTarget(const std::string& path) const {
         if (path == m_request.target) return true;
+        // Looked at only for a file of the list's name: no system call for
+        // every file of the folder.
+        const auto base = [](const std::string& p) { return p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1); };
         struct stat info {};
-        return m_targetExists && stat(path.c_str(), &info) == 0 && info.st_dev == m_target.st_dev &&
-               info.st_ino == m_target.st_ino;
+        return m_targetExists && base(path) == base(m_request.target) && stat(path.c_str(), &info) == 0 &&
+               info.st_dev == m_target.st_dev && info.st_ino == m_target.st_ino;
     }
 
     HashPool& m_pool;

@@ -32,6 +32,11 @@ std::string Plain(std::string name) {
     return name;
 }
 
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -179,9 +184,13 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
             : pool(pool), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
         void File(const std::string& path) override {
             const std::string name = Plain(folder == "." ? path : path.substr(folder.size() + (folder.back() == '/' ? 0 : 1)));
-            struct stat info {};
-            if (stat(path.c_str(), &info) == 0 && info.st_dev == list.st_dev && info.st_ino == list.st_ino) return;
             if (listed.count(name) != 0) return;
+            // The list itself: looked at only for a file of its name, not a
+            // system call for every file of the folder.
+            struct stat info {};
+            if (BaseName(path) == listName && stat(path.c_str(), &info) == 0 && info.st_dev == list.st_dev &&
+                info.st_ino == list.st_ino)
+                return;
             pool.Submit(path, {row}, [this, name](const std::string& opened, const HashResult& hashed) {
                 if (!hashed.ok) result.problems.push_back({opened, hashed.error, {}});
                 else entries.push_back({name, hashed.digests[0]});
@@ -200,11 +209,13 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         const std::string& folder;
         const struct stat& list;
         const std::set<std::string>& listed;
+        std::string listName;
         UpdateResult& result;
         std::vector<MadeEntry>& entries;
     };
     std::vector<MadeEntry> entries;
     NewFiles visitor(pool, *shape.row, folder, list, listed, result, entries);
+    visitor.listName = BaseName(listPath);
     WalkFolder(folder, false, visitor);
     pool.Drain();
 
