@@ -2,6 +2,7 @@
 
 #include <cryptopp/cryptlib.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -12,42 +13,70 @@
 namespace quorlin::check {
 namespace {
 
-// The digest length of a shorter BLAKE2b row.
-std::size_t ShortBlake2bBytes(std::size_t row) { return row - kRowCount + 1; }
-
-const std::array<std::string, kAllRows - kRowCount>& ShortBlake2bCaptions() {
-    static const auto captions = [] {
-        std::array<std::string, kAllRows - kRowCount> c;
-        for (std::size_t i = 0; i < c.size(); ++i) c[i] = "BLAKE2b-" + std::to_string(8 * (i + 1));
-        return c;
-    }();
-    return captions;
-}
-
 constexpr std::size_t FirstRow(bool AlgorithmRow::*flag) {
     for (std::size_t row = 0; row < kRowCount; ++row)
         if (kAlgorithms[row].*flag) return row;
     return kRowCount;
 }
 
-}  // namespace
-
-std::size_t Blake2bRow(std::size_t bytes) {
-    static const std::size_t full = FirstRow(&AlgorithmRow::anyLength);
-    return bytes >= 64 ? full : kRowCount + bytes - 1;
+// The rows of any length, in table order: family 0, 1...
+const std::array<std::size_t, kAnyLengthFamilies>& Families() {
+    static const auto rows = [] {
+        std::array<std::size_t, kAnyLengthFamilies> r{};
+        std::size_t n = 0;
+        for (std::size_t row = 0; row < kRowCount; ++row)
+            if (kAlgorithms[row].anyLength) r.at(n++) = row;
+        return r;
+    }();
+    return rows;
 }
 
-bool IsBlake2b(std::size_t row) { return row >= kRowCount || row == Blake2bRow(64); }
+// A row after kRowCount: its family's index and its length.
+std::size_t FamilyIndex(std::size_t row) { return (row - kRowCount) / kLongestAnyLength; }
+std::size_t LengthOf(std::size_t row) { return (row - kRowCount) % kLongestAnyLength + 1; }
 
-const AlgorithmRow& RowOf(std::size_t row) { return kAlgorithms.at(row < kRowCount ? row : Blake2bRow(64)); }
+const std::array<std::string, kAllRows - kRowCount>& LengthCaptions() {
+    static const auto captions = [] {
+        std::array<std::string, kAllRows - kRowCount> c;
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = std::string(kAlgorithms[Families()[i / kLongestAnyLength]].caption) + "-" +
+                   std::to_string(8 * (i % kLongestAnyLength + 1));
+        return c;
+    }();
+    return captions;
+}
+
+}  // namespace
+
+std::size_t LengthRow(std::size_t family, std::size_t bytes) {
+    const auto& families = Families();
+    const std::size_t index = std::find(families.begin(), families.end(), family) - families.begin();
+    if (index == families.size() || bytes == 0 || bytes > kLongestAnyLength)
+        throw std::out_of_range("no such length of that row");
+    if (bytes == kAlgorithms[family].digestBytes) return family;
+    return kRowCount + index * kLongestAnyLength + bytes - 1;
+}
+
+std::size_t FamilyOf(std::size_t row) { return row < kRowCount ? row : Families().at(FamilyIndex(row)); }
+
+bool IsAnyLength(std::size_t row) { return kAlgorithms.at(FamilyOf(row)).anyLength; }
+
+std::size_t Blake2bRow(std::size_t bytes) {
+    static const std::size_t family = FirstRow(&AlgorithmRow::anyLength);
+    return LengthRow(family, std::min(bytes, kLongestAnyLength));
+}
+
+bool IsBlake2b(std::size_t row) { return FamilyOf(row) == Blake2bRow(64); }
+
+const AlgorithmRow& RowOf(std::size_t row) { return kAlgorithms.at(FamilyOf(row)); }
 
 const char* Caption(std::size_t row) {
-    if (row >= kRowCount) return ShortBlake2bCaptions().at(row - kRowCount).c_str();
+    if (row >= kRowCount) return LengthCaptions().at(row - kRowCount).c_str();
     return kAlgorithms[row].caption;
 }
 
 std::size_t DigestBytes(std::size_t row) {
-    if (row >= kRowCount) return ShortBlake2bBytes(row);
+    if (row >= kRowCount) return LengthOf(row);
     return kAlgorithms[row].digestBytes;
 }
 
@@ -64,7 +93,10 @@ std::size_t SfvRow() {
 }
 
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
-    if (row >= kRowCount) return MakeBlake2b(static_cast<unsigned>(ShortBlake2bBytes(row)));
+    if (row >= kRowCount) {
+        const auto bytes = static_cast<unsigned>(LengthOf(row));
+        return IsBlake2b(row) ? MakeBlake2b(bytes) : MakeBlake3(bytes);
+    }
     return kAlgorithms[row].create();
 }
 

@@ -1,6 +1,7 @@
 // quorsum's algorithms by row: the rows of kAlgorithms (the window's sixteen
-// first), then BLAKE2b with each shorter length b2sum -l makes. Everything in
-// cli/ goes through these, so a row is a row wherever it comes from.
+// first), then the algorithms of any length (BLAKE2b, BLAKE3) at each other
+// length -l makes. Everything in cli/ goes through these, so a row is a row
+// wherever it comes from.
 #pragma once
 
 #include <cstddef>
@@ -11,13 +12,24 @@
 
 namespace quorlin::check {
 
-// BLAKE2b with a shorter digest (b2sum -l): rows after kRowCount, one for
-// each length of 1 to 63 bytes, tagged "BLAKE2b-256" and the like.
-inline constexpr std::size_t kAllRows = kRowCount + 63;
+// The rows of any length (AlgorithmRow::anyLength): each has a row after
+// kRowCount for every length of 1 to kLongestAnyLength bytes but its own,
+// tagged "BLAKE2b-256", "BLAKE3-512" and the like. BLAKE2b is at most 64
+// bytes long (b2sum -l); BLAKE3 is cut at 64 bytes too.
+inline constexpr std::size_t kLongestAnyLength = 64;
+inline constexpr std::size_t kAnyLengthFamilies = kAnyLengthRows;
+inline constexpr std::size_t kAllRows = kRowCount + kAnyLengthFamilies * kLongestAnyLength;
+// The row of `family` (a row of any length) with a digest of `bytes`
+// (1 to kLongestAnyLength); the family's own row for its own length.
+std::size_t LengthRow(std::size_t family, std::size_t bytes);
+// The row of any length a row is one length of (itself for a row of kAlgorithms).
+std::size_t FamilyOf(std::size_t row);
+bool IsAnyLength(std::size_t row);  // a row of any length, at any length
 std::size_t Blake2bRow(std::size_t bytes);  // 64 bytes: the BLAKE2b row itself
 bool IsBlake2b(std::size_t row);            // any length
 
-// The row's facts; a shorter BLAKE2b has BLAKE2b's but its caption and length.
+// The row's facts; another length of a row has that row's but its caption
+// and length.
 const AlgorithmRow& RowOf(std::size_t row);
 const char* Caption(std::size_t row);
 std::size_t DigestBytes(std::size_t row);

@@ -151,12 +151,13 @@ CheckLine ParseCheckLine(std::string_view line) {
     if (tagRow) {
         std::size_t j = i + tagLength;
         bool known = true;
-        // b2sum --tag -l 256: "BLAKE2b-256 (name) = ...".
-        if (IsBlake2b(*tagRow) && j < line.size() && line[j] == '-') {
+        // b2sum --tag -l 256: "BLAKE2b-256 (name) = ..."; quorsum's
+        // "BLAKE3-512" likewise.
+        if (IsAnyLength(*tagRow) && j < line.size() && line[j] == '-') {
             std::size_t bits = 0, k = j + 1;
             for (; k < line.size() && k < j + 4 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
-            known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 512;
-            if (known) tagRow = Blake2bRow(bits / 8);
+            known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 8 * kLongestAnyLength;
+            if (known) tagRow = LengthRow(*tagRow, bits / 8);
             j = k;
         }
         // xxhsum --little-endian --tag: "XXH64_LE (name) = ...", the digest's

@@ -27,10 +27,14 @@ std::string AlgorithmInListName(std::string_view listName) {
     return {};
 }
 
-// A BLAKE2b of `hexDigits` digits, as b2sum -l makes them: 8 to 512 bits.
-std::optional<std::size_t> Blake2bOfLength(std::size_t hexDigits) {
-    if (hexDigits == 0 || hexDigits % 2 != 0 || hexDigits > 128) return std::nullopt;
-    return Blake2bRow(hexDigits / 2);
+// The rows of any length (BLAKE2b as b2sum -l makes it, BLAKE3 as b3sum
+// --length does) with digests of `hexDigits` digits: 8 to 512 bits.
+std::vector<std::size_t> AnyLengthOfLength(std::size_t hexDigits) {
+    std::vector<std::size_t> rows;
+    if (hexDigits == 0 || hexDigits % 2 != 0 || hexDigits > 2 * kLongestAnyLength) return rows;
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (kAlgorithms[row].anyLength) rows.push_back(LengthRow(row, hexDigits / 2));
+    return rows;
 }
 
 bool Has(const std::vector<std::size_t>& rows, std::size_t row) {
@@ -56,7 +60,7 @@ std::optional<std::size_t> UsualRowForLength(std::size_t hexDigits) {
 }
 
 bool SomeAlgorithmHasLength(std::size_t hexDigits) {
-    return Blake2bOfLength(hexDigits).has_value() || !RowsWithHexLength(hexDigits).empty();
+    return !AnyLengthOfLength(hexDigits).empty() || !RowsWithHexLength(hexDigits).empty();
 }
 
 bool MayRetry(KnownBy knownBy, std::size_t first, std::size_t candidate) {
@@ -72,14 +76,16 @@ Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, 
         result.rows = {*tagRow};
         return result;
     }
-    const std::optional<std::size_t> blake2b = Blake2bOfLength(hexDigits);
+    const std::vector<std::size_t> anyLength = AnyLengthOfLength(hexDigits);
     if (chosen.empty() && listRow) {
         // The list's name names one algorithm, and nothing else is tried: a
         // list called SHA256SUMS holds SHA-256 digests. b2sums.txt holds
-        // BLAKE2b digests of any length b2sum -l makes.
+        // BLAKE2b digests of any length b2sum -l makes, b3sums.txt BLAKE3
+        // digests of any length b3sum --length makes.
         result.knownBy = KnownBy::ListName;
-        if (IsBlake2b(*listRow)) {
-            if (blake2b) result.rows = {*blake2b};
+        if (IsAnyLength(*listRow)) {
+            for (std::size_t row : anyLength)
+                if (FamilyOf(row) == FamilyOf(*listRow)) result.rows = {row};
         } else if (2 * DigestBytes(*listRow) == hexDigits) {
             result.rows = {*listRow};
         }
@@ -89,12 +95,11 @@ Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, 
     std::vector<std::size_t> rows;
     for (std::size_t row : RowsWithHexLength(hexDigits))
         if (chosen.empty() || Has(chosen, row)) rows.push_back(row);
-    // A shorter BLAKE2b (b2sum -l) of the digest's length, last; with -a,
-    // only when blake2b was chosen (without -l it takes the length from the
-    // digest, as b2sum -c does).
-    if (blake2b && *blake2b != Blake2bRow(64) &&
-        (chosen.empty() || Has(chosen, *blake2b) || Has(chosen, Blake2bRow(64))))
-        rows.push_back(*blake2b);
+    // Another length of BLAKE2b (b2sum -l) or BLAKE3 (b3sum --length) of
+    // the digest's, last; with -a, only when that algorithm was chosen
+    // (without -l it takes the length from the digest, as b2sum -c does).
+    for (std::size_t row : anyLength)
+        if (row >= kRowCount && (chosen.empty() || Has(chosen, row) || Has(chosen, FamilyOf(row)))) rows.push_back(row);
     if (rows.empty()) return result;
     const std::optional<std::size_t> usual = UsualRowForLength(hexDigits);
     const std::size_t first = usual && Has(rows, *usual) ? *usual : rows.front();

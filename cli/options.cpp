@@ -182,8 +182,9 @@ With no FILE, or when FILE is -, read standard input.
   -a, --algorithm=LIST  use the algorithms in LIST, separated by commas:
 )HELP" + AlgorithmNamesHelp() + R"HELP(      --all             use the window's sixteen algorithms
       --every           use every digest quorsum has (all but crc, bsd, sysv)
-  -l, --length=BITS     BLAKE2b's digest length, a multiple of 8 up to 512
-                          (0: 512), as b2sum takes it (with -a blake2b)
+  -l, --length=BITS     the digest length of BLAKE2b (as b2sum -l takes it)
+                          and BLAKE3 (as b3sum --length takes it, in bytes):
+                          a multiple of 8 up to 512 (0: the usual length)
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
@@ -342,7 +343,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         if (!digits || n < 1 || n > 1024) return misuse("invalid number of jobs: '" + jobs + "'");
         o.jobs = static_cast<unsigned>(n);
     }
-    // -l: BLAKE2b's digest length in bits, as b2sum takes it (b2sum's words).
+    // -l: the digest length in bits of BLAKE2b, as b2sum takes it (in
+    // b2sum's words), and of BLAKE3, as b3sum --length takes it in bytes.
     if (!length.empty()) {
         const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 4;
         const unsigned long bits = digits ? std::stoul(length) : 0;
@@ -351,12 +353,17 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             return ParseOutcome{std::nullopt, 1};
         };
         if (!digits) return refuse("length is not a positive multiple of 8");
-        if (bits > 512) return refuse("maximum digest length for 'BLAKE2b' is 512 bits");
-        if (bits % 8 != 0) return refuse("length is not a multiple of 8");
-        const auto blake2b = std::find(listed.begin(), listed.end(), Blake2bRow(64));
-        if (blake2b == listed.end()) return {std::nullopt, Misuse("--length is for BLAKE2b: give -a blake2b")};
-        // 0 is the default length, as b2sum takes it.
-        *blake2b = Blake2bRow(bits == 0 ? 64 : bits / 8);
+        const bool anyLength =
+            std::any_of(listed.begin(), listed.end(), [](std::size_t row) { return IsAnyLength(row); });
+        if (!anyLength) return {std::nullopt, Misuse("--length is for BLAKE2b and BLAKE3: give -a blake2b or -a blake3")};
+        for (std::size_t& row : listed) {
+            if (!IsAnyLength(row)) continue;
+            const std::string name(Caption(row));
+            if (bits > 8 * kLongestAnyLength) return refuse(("maximum digest length for '" + name + "' is 512 bits").c_str());
+            if (bits % 8 != 0) return refuse("length is not a multiple of 8");
+            // 0 is the default length, as b2sum takes it.
+            row = LengthRow(row, bits == 0 ? DigestBytes(row) : bits / 8);
+        }
         o.blake2bBits = static_cast<unsigned>(bits);
     }
     // SFV lines hold CRC32 and nothing else.

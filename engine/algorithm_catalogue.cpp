@@ -261,7 +261,8 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
      .create = Pick("XXH128", kXxhash), .strength = S::Checksum, .cliName = "xxh128", .otherSpellings = {"xxh3128"},
      .tag = "XXH128", .peer = P::Xxhsum, .costPerMiB = 68},
     {.caption = "BLAKE3", .digestBytes = 32, .displayRule = DR::Plain, .library = kBlake3, .create = Pick("BLAKE3", kBlake3),
-     .strength = S::Sound, .cliName = "blake3", .otherSpellings = {"b3"}, .tag = "BLAKE3", .costPerMiB = 400},
+     .strength = S::Sound, .cliName = "blake3", .otherSpellings = {"b3"}, .tag = "BLAKE3", .anyLength = true,
+     .costPerMiB = 400},
 }};
 
 // What the compiler can hold of the rows: a row left out, moved or
@@ -285,7 +286,7 @@ constexpr bool RowsAreWhole() {
         for (std::size_t j = 0; j < i; ++j)
             if (r.usualForLength && kRows[j].usualForLength && kRows[j].digestBytes == r.digestBytes) return false;
     }
-    return sfvRows == 1 && anyLengthRows == 1;
+    return sfvRows == 1 && anyLengthRows == kAnyLengthRows;
 }
 static_assert(RowsAreWhole());
 

@@ -77,13 +77,14 @@ struct AlgorithmRow {
     Peer peer = Peer::None;
     LineForm lineForm = LineForm::Standard;
     bool usualForLength = false;  // the one an untagged digest of its length is taken for (MD5 for 32 digits)
-    bool anyLength = false;       // BLAKE2b: any length b2sum -l makes, one row for each
+    bool anyLength = false;       // BLAKE2b, BLAKE3: any length -l makes (b2sum -l, b3sum --length), a row for each
     bool sfv = false;             // CRC32: the checksum of SFV lines
     double costPerMiB = 0;        // µs per MiB on one core, for the scheduler; only the ratios matter
 };
 
 inline constexpr std::size_t kAlgorithmCount = 16;  // the window's: the table's first rows
 inline constexpr std::size_t kRowCount = 32;        // every row
+inline constexpr std::size_t kAnyLengthRows = 2;    // rows of any length: BLAKE2b, BLAKE3
 
 extern const std::array<AlgorithmRow, kRowCount> kAlgorithms;
 // The window's rows, in processing order: row i has position i + 1.

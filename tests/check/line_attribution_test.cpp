@@ -36,6 +36,7 @@ TEST(LineAttribution, CandidatesInOrder) {
     using K = KnownBy;
     const std::size_t sha256 = R("sha256"), ripemd256 = R("ripemd256"), panama = R("panama"), sha3 = R("sha3-256"),
                       blake2s = R("blake2s"), sm3 = R("sm3"), blake3 = R("blake3"), b2_256 = Blake2bRow(32);
+    const auto B3 = [blake3](std::size_t bytes) { return LengthRow(blake3, bytes); };
     struct Case {
         const char* what;
         std::optional<std::size_t> tag;
@@ -60,18 +61,21 @@ TEST(LineAttribution, CandidatesInOrder) {
         {"-a blake2b -l 256, a digest of another length", std::nullopt, 128, {b2_256}, std::nullopt, K::Option, {}, {}},
         {"b2sums.txt", std::nullopt, 128, {}, R("blake2b"), K::ListName, {R("blake2b")}, {}},
         {"32 digits: MD5, never a checksum or MD2, MD4", std::nullopt, 32, {}, std::nullopt, K::Length,
-         {R("md5"), R("ripemd128"), Blake2bRow(16)}, {R("md2"), R("md4"), R("xxh128")}},
+         {R("md5"), R("ripemd128"), Blake2bRow(16), B3(16)}, {R("md2"), R("md4"), R("xxh128")}},
         {"16 digits: XXH64, then XXH3", std::nullopt, 16, {}, std::nullopt, K::Length,
-         {R("xxh64"), R("xxh3"), Blake2bRow(8)}, {}},
+         {R("xxh64"), R("xxh3"), Blake2bRow(8), B3(8)}, {}},
         {"16 digits in a list named for XXH3", std::nullopt, 16, {}, R("xxh3"), K::ListName, {R("xxh3")}, {}},
         {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, K::Length,
-         {R("sha1"), R("ripemd160"), Blake2bRow(20)}, {}},
+         {R("sha1"), R("ripemd160"), Blake2bRow(20), B3(20)}, {}},
         {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt, K::Length,
-         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b")}, {}},
+         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b"), B3(64)}, {}},
         {"8 digits: CRC32 first, the other checksums after it", std::nullopt, 8, {}, std::nullopt, K::Length,
-         {R("crc32"), R("adler32"), R("crc32c"), R("xxh32"), Blake2bRow(4)}, {}},
-        {"48 digits: Tiger, then a BLAKE2b of that length", std::nullopt, 48, {}, std::nullopt, K::Length,
-         {R("tiger"), Blake2bRow(24)}, {}},
+         {R("crc32"), R("adler32"), R("crc32c"), R("xxh32"), Blake2bRow(4), B3(4)}, {}},
+        {"48 digits: Tiger, then a BLAKE2b and a BLAKE3 of that length", std::nullopt, 48, {}, std::nullopt,
+         K::Length, {R("tiger"), Blake2bRow(24), B3(24)}, {}},
+        {"b3sums.txt of b3sum --length 16", std::nullopt, 32, {}, R("blake3"), K::ListName, {B3(16)}, {}},
+        {"-a blake3 takes the length from the digest", std::nullopt, 128, {R("blake3")}, std::nullopt, K::Option,
+         {B3(64)}, {}},
         {"-a limits the choice", std::nullopt, 64, {panama, R("md5")}, std::nullopt, K::Option, {panama}, {}},
         {"-a before the list's name", std::nullopt, 64, {ripemd256}, sha256, K::Option, {ripemd256}, {}},
         {"-a md5,xxh128: never XXH128 after MD5", std::nullopt, 32, {R("xxh128"), R("md5")}, std::nullopt, K::Option,

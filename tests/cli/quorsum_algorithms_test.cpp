@@ -162,8 +162,8 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
                                    "SHA3-256, BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), "
                                    "which are weaker\ndata.bin: OK\n", 0},
         {"blake3", "list", "", "data.bin: OK\n", 0},         // b3sum's lines: 64 digits, as strong as SHA-256
-        {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128 "
-                              "or BLAKE2b-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
+        {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128, "
+                              "BLAKE2b-128 or BLAKE3-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
     };
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);

@@ -83,6 +83,16 @@ TEST(QuorsumCheckVerdicts, Blake3AsB3sumHasIt) {
         EXPECT_EQ(passes.status, 0) << list << ": " << passes.out;
     }
     EXPECT_EQ(Shell(in + "cat tagged").out.rfind("BLAKE3 (a) = ", 0), 0u);
+    // Other lengths, as b3sum --length makes them (in bytes; -l is in bits).
+    for (const char* bits : {"8", "128", "512"}) {
+        const std::string bytes = std::to_string(std::stoi(bits) / 8);
+        EXPECT_EQ(Shell(in + quorsum + " -a blake3 -l " + bits + " a 'with space'").out,
+                  Shell(in + "b3sum --length " + bytes + " a 'with space'").out)
+            << bits;
+    }
+    ASSERT_EQ(Shell(in + "b3sum --length 16 a > b3-16.b3 && cp b3-16.b3 neutral16").status, 0);
+    for (const char* list : {"b3-16.b3", "neutral16"})
+        EXPECT_EQ(Shell(in + quorsum + " -c " + list).status, 0) << list;
     ASSERT_EQ(Shell(in + "echo changed >> 'with space'").status, 0);
     for (const char* list : {"b3sums.txt", "neutral"}) {
         const ShellResult fails = Shell(in + quorsum + " -c " + list + " 2>/dev/null");
