@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -82,6 +85,7 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
     std::optional<CheckLine::Kind> kind;
     std::size_t digits = 0;
     std::vector<std::pair<std::string, std::string>> untagged;  // name, digest
+    std::size_t malformed = 0;
     std::size_t at = 0;
     for (bool first = true; at < text.size(); first = false) {
         std::size_t end = text.find('\n', at);
@@ -90,7 +94,11 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
         at = end + 1;
         if (first && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
         const CheckLine parsed = ParseCheckLine(line);
-        if (parsed.kind == CheckLine::Kind::Skip || parsed.kind == CheckLine::Kind::Malformed) continue;
+        if (parsed.kind == CheckLine::Kind::Skip) continue;
+        if (parsed.kind == CheckLine::Kind::Malformed) {
+            ++malformed;
+            continue;
+        }
         if (parsed.kind == CheckLine::Kind::UnknownTag) {
             shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
             return shape;
@@ -121,6 +129,11 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
         shape.reason = std::string("its lines are ") + Caption(row) + ", which -a did not choose";
         return false;
     };
+    if (!kind && malformed > 0) {
+        // Text that holds no checksum line is not a list to add lines to.
+        shape.reason = "it holds no checksum line";
+        return shape;
+    }
     if (!kind) {
         // Nothing listed yet: what -a, else the list's name, says; SHA-256
         // when neither does.
@@ -162,6 +175,28 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
 
 UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size_t>& chosen, HashPool& pool) {
     UpdateResult result;
+    // A list that is there must be read whole, or it would be rewritten
+    // with its lines lost; one that is not there is made.
+    if (listPath == "-") {
+        result.refusal = "standard input cannot be updated";
+        return result;
+    }
+    struct stat there {};
+    if (stat(listPath.c_str(), &there) == 0) {
+        if (!S_ISREG(there.st_mode)) {
+            result.refusal = "not a regular file";
+            return result;
+        }
+        std::FILE* readable = std::fopen(listPath.c_str(), "rb");
+        if (readable == nullptr) {
+            result.refusal = std::strerror(errno);
+            return result;
+        }
+        std::fclose(readable);
+    } else if (errno != ENOENT) {
+        result.refusal = std::strerror(errno);
+        return result;
+    }
     const ListShape shape = ReadListShape(listPath, chosen);
     if (!shape.row) {
         result.refusal = shape.reason;
@@ -238,6 +273,11 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     }
     std::ifstream in(listPath, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad()) {
+        result.added.clear();
+        result.refusal = "read error";
+        return result;
+    }
     if (!shape.endsWithNewline) text += shape.crlf ? "\r\n" : "\n";
     result.writeError = WriteWholeFile(listPath, text + added);
     if (result.writeError != 0) result.added.clear();

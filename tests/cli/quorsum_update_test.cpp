@@ -139,5 +139,27 @@ TEST(QuorsumUpdate, AlgorithmFromTheListOrFromA) {
         << disagree.out;
 }
 
+// What is not a list that can be read whole is never rewritten: a folder of
+// the list's name, standard input.
+TEST(QuorsumUpdate, WhatCannotBeReadIsNotRewritten) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "mkdir SHA256SUMS && echo a > a").status, 0);
+    const ShellResult folder = Shell(in + QuorsumUnderTest() + " --update SHA256SUMS 2>&1");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.out, "quorsum: SHA256SUMS: not updated: not a regular file\n");
+    EXPECT_TRUE(Shell(in + "test -d SHA256SUMS").status == 0);
+    const ShellResult input = Shell(in + "echo | " + QuorsumUnderTest() + " --update - 2>&1");
+    EXPECT_EQ(input.status, 1);
+    EXPECT_EQ(input.out, "quorsum: -: not updated: standard input cannot be updated\n");
+    EXPECT_EQ(Shell(in + "ls").out, "SHA256SUMS\na\n");
+    // A text file given by mistake gets no lines.
+    ASSERT_EQ(Shell(in + "printf 'shopping list\\nmilk\\n' > notes.txt").status, 0);
+    const ShellResult notes = Shell(in + QuorsumUnderTest() + " --update notes.txt 2>&1");
+    EXPECT_EQ(notes.status, 1);
+    EXPECT_EQ(notes.out, "quorsum: notes.txt: not updated: it holds no checksum line\n");
+    EXPECT_EQ(Shell(in + "cat notes.txt").out, "shopping list\nmilk\n");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
