@@ -23,11 +23,11 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-class Auditor : public WalkVisitor {
+class Auditor : public PooledWalk {
 public:
     Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const std::set<std::string>& listed,
             const std::vector<MissingEntry>& missing, FolderAudit& audit)
-        : m_pool(pool), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing), m_audit(audit) {
+        : PooledWalk(pool, audit.problems), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing), m_audit(audit) {
         for (const MissingEntry& entry : missing)
             if (std::find(m_rows.begin(), m_rows.end(), entry.row) == m_rows.end()) m_rows.push_back(entry.row);
         m_audit.moved.assign(missing.size(), false);
@@ -64,17 +64,7 @@ public:
             m_audit.findings.push_back({AuditFinding::Kind::New, name, {}});
         }, HashPool::Known::RegularFile);
     }
-    void Unreadable(const std::string& path, int error) override {
-        m_pool.Then([this, path, error] { m_audit.problems.push_back({path, error, {}}); });
-    }
-    void Loop(const std::string& path, const std::string& ancestor) override {
-        m_pool.Then([this, path, ancestor] {
-            m_audit.problems.push_back({path, 0, "a file system loop: it is " + ancestor + " again"});
-        });
-    }
-
 private:
-    HashPool& m_pool;
     const std::string& m_folder;
     const struct stat& m_list;
     const std::set<std::string>& m_listed;

@@ -20,9 +20,10 @@ namespace {
 
 // The folder's files handed to the pool as the walk finds them; results
 // come back in the same order.
-class Collector : public WalkVisitor {
+class Collector : public PooledWalk {
 public:
-    Collector(HashPool& pool, const ListRequest& request, MadeList& made) : m_pool(pool), m_request(request), m_made(made) {
+    Collector(HashPool& pool, const ListRequest& request, MadeList& made)
+        : PooledWalk(pool, made.problems), m_request(request), m_made(made) {
         struct stat info {};
         m_targetExists = stat(request.target.c_str(), &info) == 0;
         m_target = info;
@@ -44,15 +45,6 @@ public:
             m_made.entries.push_back({std::move(relative), result.digests[0]});
         }, HashPool::Known::RegularFile);
     }
-    void Unreadable(const std::string& path, int error) override {
-        m_pool.Then([this, path, error] { m_made.problems.push_back({path, error, {}}); });
-    }
-    void Loop(const std::string& folder, const std::string& ancestor) override {
-        m_pool.Then([this, folder, ancestor] {
-            m_made.problems.push_back({folder, 0, "a file system loop: it is " + ancestor + " again"});
-        });
-    }
-
 private:
     // The list being replaced is not listed in itself.
     bool IsTarget(const std::string& path) const {
@@ -65,7 +57,6 @@ private:
                info.st_dev == m_target.st_dev && info.st_ino == m_target.st_ino;
     }
 
-    HashPool& m_pool;
     const ListRequest& m_request;
     MadeList& m_made;
     bool m_targetExists = false;
@@ -88,6 +79,16 @@ mode_t ProcessUmask() {
 }
 
 }  // namespace
+
+void PooledWalk::Unreadable(const std::string& path, int error) {
+    m_pool.Then([this, path, error] { m_problems.push_back({path, error, {}}); });
+}
+
+void PooledWalk::Loop(const std::string& folder, const std::string& ancestor) {
+    m_pool.Then([this, folder, ancestor] {
+        m_problems.push_back({folder, 0, "a file system loop: it is " + ancestor + " again"});
+    });
+}
 
 std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form) {
     LineStyle style;

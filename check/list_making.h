@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "folder_walk.h"
+
 namespace quorlin::check {
 
 class HashPool;
@@ -44,6 +46,20 @@ struct MadeList {
     bool stopped = false;               // cancelled: nothing was written
     int writeError = 0;                 // errno of writing the list: nothing was written
     bool written = false;
+};
+
+// A folder walk whose files go to a pool: what the walk cannot read (a
+// folder, a dangling link, a loop) is kept among the problems, in the order
+// of the walk's results.
+class PooledWalk : public WalkVisitor {
+public:
+    PooledWalk(HashPool& pool, std::vector<MadeProblem>& problems) : m_pool(pool), m_problems(problems) {}
+    void Unreadable(const std::string& path, int error) override;
+    void Loop(const std::string& folder, const std::string& ancestor) override;
+
+protected:
+    HashPool& m_pool;
+    std::vector<MadeProblem>& m_problems;
 };
 
 // The lines of a list, as they are written.

@@ -213,10 +213,10 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     stat(listPath.c_str(), &list);
 
     // The folder's files the list does not name, hashed in the walk's order.
-    struct NewFiles : WalkVisitor {
+    struct NewFiles : PooledWalk {
         NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const struct stat& list,
                  const std::set<std::string>& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
-            : pool(pool), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
+            : PooledWalk(pool, result.problems), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
         void File(const std::string& path) override {
             const std::string name = Plain(folder == "." ? path : path.substr(folder.size() + (folder.back() == '/' ? 0 : 1)));
             if (listed.count(name) != 0) return;
@@ -226,20 +226,11 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
             if (BaseName(path) == listName && stat(path.c_str(), &info) == 0 && info.st_dev == list.st_dev &&
                 info.st_ino == list.st_ino)
                 return;
-            pool.Submit(path, {row}, [this, name](const std::string& opened, const HashResult& hashed) {
+            m_pool.Submit(path, {row}, [this, name](const std::string& opened, const HashResult& hashed) {
                 if (!hashed.ok) result.problems.push_back({opened, hashed.error, {}});
                 else entries.push_back({name, hashed.digests[0]});
             }, HashPool::Known::RegularFile);
         }
-        void Unreadable(const std::string& path, int error) override {
-            pool.Then([this, path, error] { result.problems.push_back({path, error, {}}); });
-        }
-        void Loop(const std::string& path, const std::string& ancestor) override {
-            pool.Then([this, path, ancestor] {
-                result.problems.push_back({path, 0, "a file system loop: it is " + ancestor + " again"});
-            });
-        }
-        HashPool& pool;
         std::size_t row;
         const std::string& folder;
         const struct stat& list;
