@@ -97,6 +97,32 @@ private:
 
 }  // namespace
 
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string PlainName(std::string name) {
+    while (name.size() > 2 && name.compare(0, 2, "./") == 0) name.erase(0, 2);
+    return name;
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    if (folder.empty() || (!name.empty() && name.front() == '/')) return name;
+    return folder == "." ? name : folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string RelativeName(const std::string& folder, const std::string& walkedPath) {
+    if (folder == ".") return PlainName(walkedPath);
+    return PlainName(walkedPath.substr(folder.size() + (folder.back() == '/' ? 0 : 1)));
+}
+
 void WalkFolder(const std::string& folder, bool follow, WalkVisitor& visitor, const std::atomic<bool>* stop) {
     Walker(follow, visitor, stop).Walk(folder);
 }

@@ -23,6 +23,17 @@ public:
     virtual void Loop(const std::string& folder, const std::string& ancestor) = 0;
 };
 
+// The names a walk and a list deal in. A list's folder ("." for a bare
+// name), a path's last component, a name with its leading "./" gone (a list
+// written from "." and one written inside the folder name a file alike),
+// a listed name as opened from its list's folder (an absolute name as it
+// is), and a walked path's name relative to the walk's start.
+std::string FolderOf(const std::string& path);
+std::string BaseName(const std::string& path);
+std::string PlainName(std::string name);
+std::string Joined(const std::string& folder, const std::string& name);
+std::string RelativeName(const std::string& folder, const std::string& walkedPath);
+
 // As rhash -r does, a symbolic link to a file is a file, a link to a folder
 // is entered only when `follow`, a dangling link is unreadable; FIFOs,
 // sockets and devices are left out, as a walk must not block on them.

@@ -11,17 +11,7 @@
 
 namespace quorlin::check {
 
-std::string PlainName(std::string name) {
-    while (name.size() > 2 && name.compare(0, 2, "./") == 0) name.erase(0, 2);
-    return name;
-}
-
 namespace {
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 class Auditor : public PooledWalk {
 public:
@@ -34,8 +24,7 @@ public:
     }
 
     void File(const std::string& path) override {
-        const std::string name =
-            PlainName(m_folder == "." ? path : path.substr(m_folder.size() + (m_folder.back() == '/' ? 0 : 1)));
+        const std::string name = RelativeName(m_folder, path);
         if (m_listed.count(name) != 0) return;
         // The list itself: looked at only for a file of its name.
         struct stat info {};
@@ -81,8 +70,7 @@ public:
 FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>& listed,
                         const std::vector<MissingEntry>& missing, HashPool& pool) {
     FolderAudit audit;
-    const std::size_t slash = listPath.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : listPath.substr(0, slash);
+    const std::string folder = FolderOf(listPath);
     struct stat list {};
     stat(listPath.c_str(), &list);
     std::vector<std::size_t> rows;

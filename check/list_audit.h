@@ -35,9 +35,6 @@ struct FolderAudit {
     std::vector<MadeProblem> problems;   // files and folders that could not be read
 };
 
-// The same name written two ways ("./a" and "a") is one file.
-std::string PlainName(std::string name);
-
 // Walks the folder of `listPath` (subfolders included, the walk of -r) for
 // regular files whose names are not in `listed` (plain names); the list
 // itself is left out. A file is hashed only when some missing entry may be

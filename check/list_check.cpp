@@ -11,6 +11,7 @@
 #include "algorithm_table.h"
 #include "check_line.h"
 #include "digest_text.h"
+#include "folder_walk.h"
 #include "hash_pool.h"
 #include "multi_hash.h"
 
@@ -145,11 +146,6 @@ void ListChecker::Cancel() {
     if (m_again != nullptr) m_again->Cancel();
 }
 
-std::string ListChecker::Opened(const std::string& name) const {
-    if (m_settings.folder.empty() || (!name.empty() && name.front() == '/')) return name;
-    return m_settings.folder.back() == '/' ? m_settings.folder + name : m_settings.folder + "/" + name;
-}
-
 // A verdict known before any hashing is still told in the list's order.
 void ListChecker::Tell(ListReport& report, LineVerdict verdict) {
     m_pool.Then([&report, verdict = std::move(verdict)] { report.Verdict(verdict); });
@@ -214,7 +210,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     // The file is hashed by the pool; its verdict is told in the order of
     // the list's lines.
     m_pool.Submit(
-        Opened(parsed.name), {rows.front()},
+        Joined(m_settings.folder, parsed.name), {rows.front()},
         [this, &tally, &report, attribution, verdict = std::move(verdict)](const std::string& name,
                                                                           const HashResult& result) mutable {
             // A file the cancelled pool did not finish has no verdict.

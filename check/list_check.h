@@ -118,7 +118,6 @@ private:
     bool Uncheckable(std::size_t digits) const;
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others, const std::string& expected);
     void Tell(ListReport& report, LineVerdict verdict);
-    std::string Opened(const std::string& name) const;
 
     ListSettings m_settings;
     HashPool& m_pool;

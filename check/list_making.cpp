@@ -27,7 +27,6 @@ public:
         struct stat info {};
         m_targetExists = stat(request.target.c_str(), &info) == 0;
         m_target = info;
-        m_prefix = request.folder.back() == '/' ? request.folder.size() : request.folder.size() + 1;
     }
 
     void File(const std::string& path) override {
@@ -37,7 +36,7 @@ public:
                 m_made.problems.push_back({name, result.error, {}});
                 return;
             }
-            std::string relative = name.substr(m_prefix);
+            std::string relative = RelativeName(m_request.folder, name);
             if (m_request.form == MadeForm::Sfv && relative.find('\n') != std::string::npos) {
                 m_made.problems.push_back({name, 0, "an SFV line cannot hold a name with a newline"});
                 return;
@@ -51,9 +50,8 @@ private:
         if (path == m_request.target) return true;
         // Looked at only for a file of the list's name: no system call for
         // every file of the folder.
-        const auto base = [](const std::string& p) { return p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1); };
         struct stat info {};
-        return m_targetExists && base(path) == base(m_request.target) && stat(path.c_str(), &info) == 0 &&
+        return m_targetExists && BaseName(path) == BaseName(m_request.target) && stat(path.c_str(), &info) == 0 &&
                info.st_dev == m_target.st_dev && info.st_ino == m_target.st_ino;
     }
 
@@ -61,7 +59,6 @@ private:
     MadeList& m_made;
     bool m_targetExists = false;
     struct stat m_target {};
-    std::size_t m_prefix = 0;
 };
 
 // The umask, read without changing it: umask() alone would set it for a

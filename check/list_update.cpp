@@ -28,29 +28,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kLinesTriedForTheAlgorithm = 16;
 
-// "./a/b" and "a/b" are one name, as a list written from "." and one
-// written from inside the folder name the same file.
-std::string Plain(std::string name) {
-    while (name.size() > 2 && name.compare(0, 2, "./") == 0) name.erase(0, 2);
-    return name;
-}
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string Joined(const std::string& folder, const std::string& name) {
-    if (!name.empty() && name.front() == '/') return name;
-    return folder == "." ? name : folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 // Of several algorithms an untagged line may be, the one a listed file that
 // is still there matches.
 std::optional<std::size_t> AlgorithmThatMatches(const std::vector<std::pair<std::string, std::string>>& lines,
@@ -76,7 +53,12 @@ std::optional<std::size_t> AlgorithmThatMatches(const std::vector<std::pair<std:
 ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen) {
     ListShape shape;
     std::ifstream in(listPath, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    shape.text.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) {
+        shape.reason = "read error";
+        return shape;
+    }
+    const std::string& text = shape.text;
     shape.endsWithNewline = text.empty() || text.back() == '\n';
     const std::size_t firstEnd = text.find('\n');
     shape.crlf = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
@@ -207,7 +189,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         return result;
     }
     std::set<std::string> listed;
-    for (const std::string& name : shape.names) listed.insert(Plain(name));
+    for (const std::string& name : shape.names) listed.insert(PlainName(name));
     const std::string folder = FolderOf(listPath);
     struct stat list {};
     stat(listPath.c_str(), &list);
@@ -218,7 +200,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
                  const std::set<std::string>& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
             : PooledWalk(pool, result.problems), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
         void File(const std::string& path) override {
-            const std::string name = Plain(folder == "." ? path : path.substr(folder.size() + (folder.back() == '/' ? 0 : 1)));
+            const std::string name = RelativeName(folder, path);
             if (listed.count(name) != 0) return;
             // The list itself: looked at only for a file of its name, not a
             // system call for every file of the folder.
@@ -262,13 +244,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         result.added.push_back(lines.substr(start, end - start));
         added += result.added.back() + (shape.crlf ? "\r\n" : "\n");
     }
-    std::ifstream in(listPath, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) {
-        result.added.clear();
-        result.refusal = "read error";
-        return result;
-    }
+    std::string text = shape.text;
     if (!shape.endsWithNewline) text += shape.crlf ? "\r\n" : "\n";
     result.writeError = WriteWholeFile(listPath, text + added);
     if (result.writeError != 0) result.added.clear();

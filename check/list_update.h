@@ -23,6 +23,7 @@ struct ListShape {
     bool endsWithNewline = true;   // its last line is ended (an empty list is)
     std::vector<std::string> names;  // every name it lists, as written
     std::string reason;  // when row is empty: why the list cannot tell
+    std::string text;    // the list's bytes, as read: the new lines follow them
 };
 
 // Reads the list's lines. The algorithm is the one -c takes its lines for:

@@ -1,5 +1,6 @@
 #include "list_run.h"
 
+#include "folder_walk.h"
 #include "hash_pool.h"
 
 namespace quorlin::ui {
@@ -33,8 +34,7 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst) {
     m_thread = std::thread([this, listPath] {
         check::ListSettings settings;
         settings.jobs = check::AvailableCores();
-        const std::size_t slash = listPath.rfind('/');
-        settings.folder = slash == std::string::npos ? "." : slash == 0 ? "/" : listPath.substr(0, slash);
+        settings.folder = check::FolderOf(listPath);
         check::HashPool pool(settings.jobs, false, nullptr, this);
         check::ListChecker checker(settings, pool, nullptr, this);
         {
