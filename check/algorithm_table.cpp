@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "digest_text.h"
-#include "hash_adapters.h"
+#include "chosen_implementations.h"
 
 namespace quorlin::check {
 namespace {
@@ -94,10 +94,9 @@ std::size_t SfvRow() {
 
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
     if (row >= kRowCount) {
-        const auto bytes = static_cast<unsigned>(LengthOf(row));
-        return IsBlake2b(row) ? MakeBlake2b(bytes) : MakeBlake3(bytes);
+        return CreateChosenLength(FamilyOf(row), static_cast<unsigned>(LengthOf(row)));
     }
-    return kAlgorithms[row].create();
+    return CreateChosen(row);
 }
 
 std::string ShownHex(std::size_t row, std::string hex) {

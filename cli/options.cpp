@@ -10,6 +10,7 @@
 #include "algorithm_names.h"
 #include "algorithm_table.h"
 #include "hash_pool.h"
+#include "chosen_implementations.h"
 #include "quorlin_version.h"
 
 namespace quorlin::cli {
@@ -297,7 +298,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case kProgressOption: progress = 1; break;
             case kNoProgress: progress = 0; break;
             case kHelp: return {std::nullopt, WriteOut(HelpText())};
-            case kVersion: return {std::nullopt, WriteOut(std::string(kProgram) + " (Quorlin) " QUORLIN_VERSION "\n")};
+            // Then the library each algorithm runs on here, for reports.
+            case kVersion:
+                return {std::nullopt,
+                        WriteOut(std::string(kProgram) + " (Quorlin) " QUORLIN_VERSION "\n" + ImplementationReport())};
             default:  // getopt has said what it refused
                 std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
                 return {std::nullopt, 1};

@@ -17,7 +17,6 @@ namespace {
 // no secure memory is needed.
 struct GcryptApi {
     GcryptApi() : library(QUORLIN_SONAME_GCRYPT) {
-        decltype(&gcry_check_version) checkVersion;
         decltype(&gcry_control) control;
         QUORLIN_BIND(library, checkVersion, gcry_check_version);
         QUORLIN_BIND(library, control, gcry_control);
@@ -33,6 +32,7 @@ struct GcryptApi {
         control(GCRYCTL_INITIALIZATION_FINISHED, 0);
     }
     SharedLibrary library;
+    decltype(&gcry_check_version) checkVersion;
     decltype(&gcry_md_open) open;
     decltype(&gcry_md_close) close;
     decltype(&gcry_md_write) write;
@@ -82,5 +82,7 @@ private:
 }  // namespace
 
 HashPtr MakeGcryptHash(int algorithm) { return std::make_unique<GcryptHash>(algorithm); }
+
+std::string GcryptVersion() { return Gcrypt().checkVersion(nullptr); }
 
 }  // namespace quorlin

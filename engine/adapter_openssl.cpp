@@ -1,4 +1,5 @@
 #include <openssl/evp.h>
+#include <openssl/crypto.h>
 #include <openssl/provider.h>
 
 #include <cryptopp/cryptlib.h>
@@ -29,6 +30,7 @@ struct OpenSslApi {
         QUORLIN_BIND(library, init, EVP_DigestInit_ex2);
         QUORLIN_BIND(library, update, EVP_DigestUpdate);
         QUORLIN_BIND(library, final, EVP_DigestFinal_ex);
+        QUORLIN_BIND(library, version, OpenSSL_version);
     }
     SharedLibrary library;
     decltype(&EVP_MD_fetch) fetch;
@@ -42,6 +44,7 @@ struct OpenSslApi {
     decltype(&EVP_DigestInit_ex2) init;
     decltype(&EVP_DigestUpdate) update;
     decltype(&EVP_DigestFinal_ex) final;
+    decltype(&OpenSSL_version) version;
 };
 
 const OpenSslApi& OpenSsl() {
@@ -112,5 +115,7 @@ private:
 }  // namespace
 
 HashPtr MakeOpenSslHash(const char* name) { return std::make_unique<OpenSslHash>(name); }
+
+std::string OpenSslVersion() { return OpenSsl().version(OPENSSL_VERSION); }
 
 }  // namespace quorlin

@@ -22,6 +22,7 @@
 
 #include <string_view>
 
+#include "chosen_implementations.h"
 #include "hash_adapters.h"
 
 namespace quorlin {
@@ -42,6 +43,7 @@ constexpr const char* kZlib = "zlib";
 constexpr const char* kIsal = "ISA-L";
 constexpr const char* kXxhash = "libxxhash";
 constexpr const char* kBlake3 = "BLAKE3";   // the BLAKE3 team's C implementation
+constexpr const char* kLibb2 = "libb2";      // the BLAKE2 authors' library
 constexpr const char* kHand = "Quorlin";  // a few lines that no library has
 
 // Every implementation at hand, grouped by algorithm in catalogue order.
@@ -113,12 +115,28 @@ constexpr Implementation kImplementations[] = {
     {"SHA3-512", kOpenSsl, +[] { return MakeOpenSslHash("SHA3-512"); }},
     {"SHA3-512", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SHA3_512); }},
     {"SHA3-512", kNettle, +[] { return MakeNettleHash("sha3_512"); }},
-    {"BLAKE2b", kCpp, &CryptoPlusPlus<C::BLAKE2b>},
-    {"BLAKE2b", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2B-512"); }},
-    {"BLAKE2b", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2B_512); }},
+    // BLAKE2b's digest length is a parameter of the hash (b2sum -l): OpenSSL 3.0
+    // makes only the 64-byte one, libgcrypt four lengths, the others any.
+    // Until weighed, a length OpenSSL cannot make goes to the next in this
+    // order, the order of their speed where it was measured.
+    {"BLAKE2b", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2B-512"); },
+     +[](unsigned bytes) { return bytes == 64 ? MakeOpenSslHash("BLAKE2B-512") : HashPtr(); }},
+    {"BLAKE2b", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2B_512); },
+     +[](unsigned bytes) {
+         switch (bytes) {
+         case 20: return MakeGcryptHash(GCRY_MD_BLAKE2B_160);
+         case 32: return MakeGcryptHash(GCRY_MD_BLAKE2B_256);
+         case 48: return MakeGcryptHash(GCRY_MD_BLAKE2B_384);
+         case 64: return MakeGcryptHash(GCRY_MD_BLAKE2B_512);
+         default: return HashPtr();
+         }
+     }},
+    {"BLAKE2b", kLibb2, +[] { return MakeLibb2Blake2b(64); }, &MakeLibb2Blake2b},
+    {"BLAKE2b", kCpp, &CryptoPlusPlus<C::BLAKE2b>, &MakeBlake2b},
     {"BLAKE2s", kCpp, &CryptoPlusPlus<C::BLAKE2s>},
     {"BLAKE2s", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2S-256"); }},
     {"BLAKE2s", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2S_256); }},
+    {"BLAKE2s", kLibb2, &MakeLibb2Blake2s},
     {"SM3", kCpp, &CryptoPlusPlus<C::SM3>},
     {"SM3", kOpenSsl, +[] { return MakeOpenSslHash("SM3"); }},
     {"SM3", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_SM3); }},
@@ -131,7 +149,7 @@ constexpr Implementation kImplementations[] = {
     {"XXH64", kXxhash, &MakeXxh64},
     {"XXH3", kXxhash, &MakeXxh3},
     {"XXH128", kXxhash, &MakeXxh128},
-    {"BLAKE3", kBlake3, +[] { return MakeBlake3(32); }},
+    {"BLAKE3", kBlake3, +[] { return MakeBlake3(32); }, &MakeBlake3},
 };
 
 constexpr HashFactory Pick(std::string_view caption, std::string_view library) {
@@ -145,10 +163,12 @@ using S = Strength;
 using P = Peer;
 using LF = LineForm;
 
-// The library of each row is the fastest measured by bench/implementations_bench
-// on 1 KiB updates (the README has the table); where two were within about 2%,
-// the row kept the Crypto++ class it had. Costs come from the same bench (128
-// MiB for the window's rows, 64 MiB for the rest).
+// The library of each row is the one used until the candidates are weighed on
+// the machine that runs them (chosen_implementations.h): the fastest measured
+// by bench/implementations_bench on the machines tried (docs/benchmarks.md);
+// where two were within about 2%, the row kept the Crypto++ class it had.
+// Costs come from the same bench (128 MiB for the window's rows, 64 MiB for
+// the rest).
 constexpr std::array<AlgorithmRow, kRowCount> kRows{{
     // The window's sixteen, in processing order.
     {.caption = "MD5", .digestBytes = 16, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("MD5", kOpenSsl),
@@ -212,8 +232,9 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
      .resultFieldName = "EditPANAMA", .cliName = "panama", .otherSpellings = {"panamale"}, .tag = "PANAMA",
      .costPerMiB = 671},
     // quorsum's further rows, tagged as rhash, b2sum, cksum and xxhsum tag
-    // them. libgcrypt was the fastest for each digest (by 6 to 65%), ISA-L
-    // for CRC32C (twice Crypto++), libxxhash the only xxHash.
+    // them. libgcrypt was the fastest for SHA-3 and SM3, OpenSSL for BLAKE2
+    // (twice libgcrypt on AMD EPYC), ISA-L for CRC32C (six times Crypto++),
+    // libxxhash the only xxHash.
     {.caption = "SHA3-224", .digestBytes = 28, .displayRule = DR::Plain, .library = kGcrypt,
      .create = Pick("SHA3-224", kGcrypt), .strength = S::Sound, .cliName = "sha3-224", .tag = "SHA3-224",
      .peer = P::Rhash, .costPerMiB = 1756},
@@ -226,11 +247,11 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
     {.caption = "SHA3-512", .digestBytes = 64, .displayRule = DR::Plain, .library = kGcrypt,
      .create = Pick("SHA3-512", kGcrypt), .strength = S::Sound, .cliName = "sha3-512", .tag = "SHA3-512",
      .peer = P::Rhash, .costPerMiB = 3461},
-    {.caption = "BLAKE2b", .digestBytes = 64, .displayRule = DR::Plain, .library = kGcrypt,
-     .create = Pick("BLAKE2b", kGcrypt), .strength = S::Sound, .cliName = "blake2b", .otherSpellings = {"b2", "blake2b512"},
+    {.caption = "BLAKE2b", .digestBytes = 64, .displayRule = DR::Plain, .library = kOpenSsl,
+     .create = Pick("BLAKE2b", kOpenSsl), .strength = S::Sound, .cliName = "blake2b", .otherSpellings = {"b2", "blake2b512"},
      .tag = "BLAKE2b", .peer = P::Coreutils, .anyLength = true, .costPerMiB = 1091},
-    {.caption = "BLAKE2s", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt,
-     .create = Pick("BLAKE2s", kGcrypt), .strength = S::Sound, .cliName = "blake2s", .otherSpellings = {"blake2s256"},
+    {.caption = "BLAKE2s", .digestBytes = 32, .displayRule = DR::Plain, .library = kOpenSsl,
+     .create = Pick("BLAKE2s", kOpenSsl), .strength = S::Sound, .cliName = "blake2s", .otherSpellings = {"blake2s256"},
      .tag = "BLAKE2s", .peer = P::Rhash, .costPerMiB = 1579},
     {.caption = "SM3", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt, .create = Pick("SM3", kGcrypt),
      .strength = S::Sound, .cliName = "sm3", .tag = "SM3", .costPerMiB = 2427},
@@ -302,7 +323,7 @@ HashPtr MakeBlake2b(unsigned bytes) { return std::make_unique<C::BLAKE2b>(false,
 
 HashObjects MakeHashObjects() {
     HashObjects objects;
-    for (std::size_t i = 0; i < kAlgorithmCount; ++i) objects[i] = kCatalogue[i].create();
+    for (std::size_t i = 0; i < kAlgorithmCount; ++i) objects[i] = CreateChosen(i);
     return objects;
 }
 

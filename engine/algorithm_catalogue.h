@@ -55,6 +55,9 @@ enum class LineForm {
 };
 
 using HashFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)();
+// The same algorithm with a digest of `bytes`, or nullptr for a length the
+// library cannot make (the rows of any length: BLAKE2b, BLAKE3).
+using LengthFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)(unsigned bytes);
 
 struct AlgorithmRow {
     const char* caption;      // the window's check box caption; quorsum's messages
@@ -90,13 +93,16 @@ extern const std::array<AlgorithmRow, kRowCount> kAlgorithms;
 // The window's rows, in processing order: row i has position i + 1.
 extern const std::span<const AlgorithmRow, kAlgorithmCount> kCatalogue;
 
-// One library's implementation of one algorithm. Every implementation the
-// benchmark weighs is listed here; each row uses the fastest, and the tests
-// hold every one to the same known answers and to one another.
+// One library's implementation of one algorithm. Every implementation is
+// listed here; the program weighs those of an algorithm on the machine it
+// runs on and uses the fastest (chosen_implementations.h), each row's
+// `library` until then; the tests hold every one to the same known answers
+// and to one another.
 struct Implementation {
     const char* caption;  // the algorithm, by its row's caption
     const char* library;
     HashFactory create;
+    LengthFactory createLength = nullptr;  // rows of any length only
 };
 std::span<const Implementation> Implementations();
 

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 
 #include <cryptopp/cryptlib.h>
 
 #include "algorithm_catalogue.h"
+#include "chosen_implementations.h"
 #include "digest_text.h"
 #include "progress_plan.h"
 
@@ -44,7 +46,7 @@ struct CloseOnExit {
 };
 
 // False when the file could not be hashed; the user has been told why.
-bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input) {
+bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input, std::uint64_t& bytes) {
     const std::string name = window.InputFileName();
     if (name.empty()) {
         ShowMessage(window, "Please enter filename!");
@@ -73,6 +75,7 @@ bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input) 
     auto lastBreath = std::chrono::steady_clock::now();
     while (const std::size_t k = input.Read(block.data(), block.size())) {
         FeedTicked(window, hashes, block.data(), k);
+        bytes += k;
         if (++sinceStep == plan.blocksPerStep) {
             window.StepProgress();
             sinceStep = 0;
@@ -96,12 +99,14 @@ bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input) 
     return true;
 }
 
-void Publish(CalculationWindow& window, HashObjects& hashes) {
+// Returns the rows it published, as it read them from the window.
+auto Publish(CalculationWindow& window, HashObjects& hashes) {
     const auto checked = window.CheckedRows();
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
         if (!checked[row]) continue;
         window.SetResultText(row, RowText(row, *hashes[row]));
     }
+    return checked;
 }
 
 }  // namespace
@@ -109,8 +114,15 @@ void Publish(CalculationWindow& window, HashObjects& hashes) {
 void RunCalculation(CalculationWindow& window, FileInput& input) {
     HashObjects hashes = MakeHashObjects();
     if (window.IsTextSourceChecked()) HashText(window, hashes);
-    if (window.IsFileSourceChecked() && !HashFile(window, hashes, input)) return;
-    Publish(window, hashes);
+    std::uint64_t bytes = 0;
+    if (window.IsFileSourceChecked() && !HashFile(window, hashes, input, bytes)) return;
+    const auto checked = Publish(window, hashes);
+    // A file large enough has the candidates of its published algorithms
+    // weighed, once per machine, fed as the run feeds them.
+    std::array<std::uint64_t, kRowCount> bytesByRow{};
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row)
+        if (checked[row]) bytesByRow[row] = bytes;
+    WeighAfterRun(bytesByRow, kBlockSize);
 }
 
 void RunCalculation(CalculationWindow& window) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace CryptoPP {
 class HashTransformation;
@@ -20,9 +21,11 @@ using HashPtr = std::unique_ptr<CryptoPP::HashTransformation>;
 // a library context of their own, so the program's default context is left
 // as it is.
 HashPtr MakeOpenSslHash(const char* name);
+std::string OpenSslVersion();  // "OpenSSL 3.0.11 19 Sep 2023"
 
 // libgcrypt; `algorithm` is a GCRY_MD_* number.
 HashPtr MakeGcryptHash(int algorithm);
+std::string GcryptVersion();  // "1.10.1"
 
 // nettle; `name` is the nettle_hash's name ("sha256").
 HashPtr MakeNettleHash(const char* name);
@@ -50,6 +53,11 @@ HashPtr MakeSysvSum();
 // BLAKE2b with a digest of `bytes` (1 to 64), as b2sum -l makes it: the
 // length is a parameter of the hash, not a cut of the 64-byte digest.
 HashPtr MakeBlake2b(unsigned bytes);
+
+// libb2, the BLAKE2 authors' library: BLAKE2b of `bytes` (1 to 64) as
+// MakeBlake2b makes it, and BLAKE2s-256.
+HashPtr MakeLibb2Blake2b(unsigned bytes);
+HashPtr MakeLibb2Blake2s();
 
 // BLAKE3 with a digest of `bytes`, as b3sum --length makes it: the first
 // bytes of its extendable output (32 is BLAKE3's own digest).

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quorlin {
 
@@ -27,6 +28,14 @@ private:
     std::string m_soname;
     void* m_handle;
 };
+
+// Every library opened so far, by soname with the file it was loaded from:
+// what the choice of implementations was measured on, and what --version names.
+struct LoadedLibrary {
+    std::string soname;
+    std::string path;
+};
+std::vector<LoadedLibrary> LoadedLibraries();
 
 // Binds `pointer`, declared as decltype(&function), to the library's symbol
 // of the function's own name: the compiler checks every call's signature

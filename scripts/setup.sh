@@ -9,7 +9,7 @@ set -euo pipefail
 build=(
   build-essential cmake ninja-build pkg-config
   libcrypto++-dev          # the hash interface, and the algorithms no faster library has
-  libssl-dev libgcrypt20-dev nettle-dev libisal-dev zlib1g-dev  # the implementations the rows choose among
+  libssl-dev libgcrypt20-dev nettle-dev libisal-dev zlib1g-dev libb2-dev  # the implementations weighed on each machine
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
   librust-blake3-dev       # quorsum's BLAKE3: the BLAKE3 team's C code, built from the sources it ships
   help2man                 # quorsum: its man page, made from --help

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "chosen_implementations.h"
 #include "pool_state.h"
 #include "progress_sink.h"
 
@@ -202,6 +203,9 @@ void HashPool::Drain() {
     if (m_state->progress) m_state->progress->AllExpected();
     m_state->Drain();
     if (m_state->progress) m_state->progress->Clear();
+    // Every result is out and no worker hashes: a run large enough has the
+    // candidates of its algorithms weighed now, once per machine.
+    if (!m_state->cancelled) WeighAfterRun(m_state->bytesByRow, m_state->limits.pieceBytes);
 }
 
 unsigned AvailableCores() {

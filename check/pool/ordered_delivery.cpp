@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "algorithm_table.h"
 #include "pool_state.h"
 #include "progress_sink.h"
 
@@ -88,6 +89,8 @@ void HashPool::State::Deliver(Item& item) {
     result.error = item.error;
     result.bytes = item.bytesRead;
     if (result.ok) result.digests = item.digests.empty() ? item.hashes->Finish(uppercase) : std::move(item.digests);
+    if (result.ok)
+        for (std::size_t row : item.rows) bytesByRow[FamilyOf(row)] += item.bytesRead;
     item.hashes.reset();
     item.deliver(item.name, result);
 }

@@ -5,6 +5,7 @@
 // small_files.cpp (small files read whole). One mutex guards all of it.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -105,6 +106,10 @@ struct HashPool::State {
     bool readerStarted = false;
     std::vector<std::thread> workers;  // touched by the calling thread only
     SmallScratch callerScratch;  // small files hashed by the calling thread
+    // Bytes hashed by each catalogue row (a length's by its family's),
+    // counted as results are delivered: what the run tells the choice of
+    // implementations at its end.
+    std::array<std::uint64_t, kRowCount> bytesByRow{};
 
     // --- the calling thread: handing in and delivering in order (ordered_delivery.cpp) ---
 

@@ -5,6 +5,7 @@
 // held to its own one-piece digest (and to the published vectors elsewhere).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include <cryptopp/cryptlib.h>
 
 #include "algorithm_catalogue.h"
+#include "chosen_implementations.h"
 #include "digest_text.h"
+#include "independent_tools.h"
+#include "temp_dir.h"
 
 namespace quorlin::testing {
 namespace {
@@ -85,6 +89,40 @@ TEST(Implementations, FinalRestarts) {
         hash->Update(data.data(), data.size());
         const std::string again = Hex(*hash);
         EXPECT_EQ(again, WholeWith(impl, data.data(), data.size())) << impl.caption << " by " << impl.library;
+    }
+}
+
+// Every length of the rows of any length, from every library that makes it
+// and from the choice the programs use, against b2sum -l and b3sum --length
+// run on the same bytes.
+TEST(Implementations, EveryLengthIsThePeerToolsDigest) {
+    TempDir dir;
+    const std::vector<unsigned char> data = RandomBytes(3000);
+    const std::string path = (dir.path() / "data").string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                static_cast<std::streamsize>(data.size()));
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        if (!kAlgorithms[row].anyLength) continue;
+        const std::string caption = kAlgorithms[row].caption;
+        for (unsigned bytes = 1; bytes <= 64; ++bytes) {
+            const std::string tool = caption == "BLAKE2b" ? "b2sum -l " + std::to_string(8 * bytes)
+                                                          : "b3sum --no-names --length " + std::to_string(bytes);
+            const std::string out = CommandOutput(tool + " '" + path + "'");
+            const std::string expected = Upper(out.substr(0, out.find_first_of(" \n")));
+            int makers = 0;
+            for (const Implementation& impl : Implementations()) {
+                if (caption != impl.caption || impl.createLength == nullptr) continue;
+                auto hash = impl.createLength(bytes);
+                if (!hash) continue;
+                ++makers;
+                hash->Update(data.data(), data.size());
+                EXPECT_EQ(Hex(*hash), expected) << caption << "-" << 8 * bytes << " by " << impl.library;
+            }
+            EXPECT_GT(makers, 0) << "no library makes " << caption << "-" << 8 * bytes;
+            auto chosen = CreateChosenLength(row, bytes);
+            chosen->Update(data.data(), data.size());
+            EXPECT_EQ(Hex(*chosen), expected) << caption << "-" << 8 * bytes << " as the programs make it";
+        }
     }
 }
 

@@ -1,0 +1,91 @@
+#include <blake2.h>
+
+#include <cryptopp/cryptlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "hash_adapters.h"
+#include "shared_library.h"
+
+namespace quorlin {
+namespace {
+
+// libb2, the BLAKE2 authors' own library, opened on first use.
+struct Libb2Api {
+    Libb2Api() : library(QUORLIN_SONAME_LIBB2) {
+        QUORLIN_BIND(library, initB, blake2b_init);
+        QUORLIN_BIND(library, updateB, blake2b_update);
+        QUORLIN_BIND(library, finalB, blake2b_final);
+        QUORLIN_BIND(library, initS, blake2s_init);
+        QUORLIN_BIND(library, updateS, blake2s_update);
+        QUORLIN_BIND(library, finalS, blake2s_final);
+    }
+    SharedLibrary library;
+    decltype(&blake2b_init) initB;
+    decltype(&blake2b_update) updateB;
+    decltype(&blake2b_final) finalB;
+    decltype(&blake2s_init) initS;
+    decltype(&blake2s_update) updateS;
+    decltype(&blake2s_final) finalS;
+};
+
+const Libb2Api& Libb2() {
+    static const Libb2Api api;
+    return api;
+}
+
+// The digest length is a parameter of BLAKE2 (b2sum -l), set when the state
+// starts.
+struct Blake2bCalls {
+    using State = blake2b_state;
+    static constexpr unsigned kLongest = BLAKE2B_OUTBYTES;
+    static constexpr const char* kName = "BLAKE2b (libb2)";
+    static int Init(State* s, size_t n) { return Libb2().initB(s, n); }
+    static int Update(State* s, const uint8_t* p, size_t n) { return Libb2().updateB(s, p, n); }
+    static int Final(State* s, uint8_t* out, size_t n) { return Libb2().finalB(s, out, n); }
+};
+struct Blake2sCalls {
+    using State = blake2s_state;
+    static constexpr unsigned kLongest = BLAKE2S_OUTBYTES;
+    static constexpr const char* kName = "BLAKE2s (libb2)";
+    static int Init(State* s, size_t n) { return Libb2().initS(s, n); }
+    static int Update(State* s, const uint8_t* p, size_t n) { return Libb2().updateS(s, p, n); }
+    static int Final(State* s, uint8_t* out, size_t n) { return Libb2().finalS(s, out, n); }
+};
+
+template <class Calls>
+class Libb2Hash final : public CryptoPP::HashTransformation {
+public:
+    explicit Libb2Hash(unsigned bytes) : m_bytes(bytes) {
+        if (bytes == 0 || bytes > Calls::kLongest) throw std::invalid_argument("no BLAKE2 digest of that length");
+        Restart();
+    }
+    std::string AlgorithmName() const override { return Calls::kName; }
+    unsigned int DigestSize() const override { return m_bytes; }
+    void Update(const CryptoPP::byte* input, size_t length) override {
+        if (Calls::Update(&m_state, input, length) != 0) throw std::runtime_error("libb2 could not hash");
+    }
+    void TruncatedFinal(CryptoPP::byte* digest, size_t size) override {
+        ThrowIfInvalidTruncatedSize(size);
+        CryptoPP::byte whole[Calls::kLongest];
+        if (Calls::Final(&m_state, whole, m_bytes) != 0) throw std::runtime_error("libb2 could not finish");
+        std::copy(whole, whole + size, digest);
+        Restart();
+    }
+    void Restart() override {
+        if (Calls::Init(&m_state, m_bytes) != 0) throw std::runtime_error("libb2 could not start");
+    }
+
+private:
+    typename Calls::State m_state;
+    unsigned m_bytes;
+};
+
+}  // namespace
+
+HashPtr MakeLibb2Blake2b(unsigned bytes) { return std::make_unique<Libb2Hash<Blake2bCalls>>(bytes); }
+HashPtr MakeLibb2Blake2s() { return std::make_unique<Libb2Hash<Blake2sCalls>>(BLAKE2S_OUTBYTES); }
+
+}  // namespace quorlin

@@ -1,0 +1,420 @@
+#include "chosen_implementations.h"
+
+#include <blake3.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cryptopp/cryptlib.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
+#include "hash_adapters.h"
+#include "implementation_choice.h"
+#include "quorlin_version.h"
+#include "shared_library.h"
+
+namespace quorlin {
+namespace {
+
+constexpr unsigned kLongest = 64;  // the longest digest of a row of any length
+
+std::vector<const Implementation*> CandidatesOf(const char* caption) {
+    std::vector<const Implementation*> found;
+    for (const Implementation& impl : Implementations())
+        if (std::strcmp(impl.caption, caption) == 0) found.push_back(&impl);
+    return found;
+}
+
+const Implementation* ByLibrary(const std::vector<const Implementation*>& candidates, const std::string& library) {
+    for (const Implementation* impl : candidates)
+        if (library == impl->library) return impl;
+    return nullptr;
+}
+
+// ---- the processor -------------------------------------------------------
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The first processor's lines of /proc/cpuinfo that name it, where cpuid
+// cannot be asked.
+std::string CpuinfoField(const char* field) {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line) && !line.empty()) {
+        const auto colon = line.find(':');
+        if (colon != std::string::npos && OneLine(line.substr(0, colon)) == field) return OneLine(line.substr(colon + 1));
+    }
+    return {};
+}
+
+// ---- the files the code came from -----------------------------------------
+
+std::optional<FileStamp> StampNow(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileStamp{path, static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+std::string ProgramPath() {
+    std::array<char, 4096> path;
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return n > 0 ? std::string(path.data(), static_cast<std::size_t>(n)) : std::string();
+}
+
+// The program (whose own code and any library linked into it are measured
+// too), every hash library opened, and Crypto++ when it is a shared library.
+std::vector<FileStamp> StampsNow() {
+    std::vector<std::string> paths{ProgramPath()};
+    for (const LoadedLibrary& library : LoadedLibraries()) paths.push_back(library.path);
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            const char* name = info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "libcrypto++") || std::strstr(name, "libcryptopp")))
+                static_cast<std::vector<std::string>*>(data)->push_back(name);
+            return 0;
+        },
+        &paths);
+    std::vector<FileStamp> stamps;
+    for (const std::string& path : paths)
+        if (!path.empty() && path[0] == '/')
+            if (auto stamp = StampNow(path)) stamps.push_back(std::move(*stamp));
+    return stamps;
+}
+
+// ---- the cache file ---------------------------------------------------------
+
+std::optional<ChoiceCache> ReadCache(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    std::array<char, 8192> buffer;
+    ssize_t n;
+    while ((n = read(fd, buffer.data(), buffer.size())) > 0 && text.size() < (1u << 20))
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+    close(fd);
+    return ParseChoiceCache(text);
+}
+
+// Written whole to a temporary file beside it and renamed over it, so a
+// reader never sees half a cache; a cache that cannot be written is only
+// not kept.
+void WriteCache(const std::string& path, const ChoiceCache& cache) {
+    const std::string text = FormatChoiceCache(cache);
+    if (path.empty() || text.empty()) return;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string parent = folder.substr(0, folder.rfind('/'));
+    mkdir(parent.c_str(), 0700);  // ~/.cache may not be there yet
+    mkdir(folder.c_str(), 0700);
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return;
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
+}
+
+// ---- the choices of this process -------------------------------------------
+
+struct ChoiceState {
+    std::mutex mutex;
+    ChoiceCache cache;  // what holds for this machine; empty until weighed
+    std::array<std::atomic<const Implementation*>, kRowCount> chosen{};
+    std::array<std::atomic<ChoiceReason>, kRowCount> reasons{};
+    // Rows of any length, by digest length: memoised on first use.
+    std::array<std::array<std::atomic<const Implementation*>, kLongest + 1>, kRowCount> byLength{};
+
+    ChoiceState() {
+        const std::string processor = ProcessorIdentity();
+        if (auto read = ReadCache(ChoiceCachePath()); read && CacheIsFresh(*read, processor, &StampNow))
+            cache = std::move(*read);
+        cache.processor = processor;
+        Recompute();
+    }
+
+    std::vector<Weighing> WeighingsOf(const AlgorithmRow& row) const {
+        const auto found = cache.weighings.find(row.caption);
+        return found == cache.weighings.end() ? std::vector<Weighing>{} : found->second;
+    }
+
+    std::vector<std::string> Ranking(const AlgorithmRow& row) const {
+        std::vector<std::string> table;
+        for (const Implementation* impl : CandidatesOf(row.caption)) table.emplace_back(impl->library);
+        return RankLibraries(WeighingsOf(row), row.library, table);
+    }
+
+    // Called with the mutex held, or before any other thread can see this.
+    void Recompute() {
+        for (std::size_t r = 0; r < kRowCount; ++r) {
+            const AlgorithmRow& row = kAlgorithms[r];
+            const auto candidates = CandidatesOf(row.caption);
+            const auto weighings = WeighingsOf(row);
+            const Implementation* impl = ByLibrary(candidates, weighings.empty() ? row.library : ChooseLibrary(weighings, row.library));
+            if (impl == nullptr) impl = ByLibrary(candidates, row.library);
+            chosen[r].store(impl);
+            reasons[r].store(candidates.size() < 2 ? ChoiceReason::OnlyOne
+                             : weighings.empty()   ? ChoiceReason::Default
+                                                   : ChoiceReason::Weighed);
+            for (auto& length : byLength[r]) length.store(nullptr);
+        }
+    }
+};
+
+ChoiceState& State() {
+    static ChoiceState state;
+    return state;
+}
+
+std::vector<Weighing> Weigh(const char* caption, std::size_t pieceBytes) {
+    // The same bytes for every candidate; their values do not matter to a
+    // hash's speed, only that no page of them is shared zero.
+    static const std::vector<unsigned char> data = [] {
+        std::vector<unsigned char> bytes(kWeighingPiece);
+        std::uint64_t x = 0x9E3779B97F4A7C15u;
+        for (auto& b : bytes) {
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            b = static_cast<unsigned char>(x);
+        }
+        return bytes;
+    }();
+    const std::size_t piece = std::clamp<std::size_t>(pieceBytes, 1, data.size());
+    const auto candidates = CandidatesOf(caption);
+    std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes(candidates.size());
+    std::vector<Weighing> weighings;
+    std::array<CryptoPP::byte, 128> digest;
+    const auto hashAll = [&](CryptoPP::HashTransformation& hash) {
+        for (std::size_t at = 0; at < data.size(); at += piece)
+            hash.Update(data.data() + at, std::min(piece, data.size() - at));
+        hash.Final(digest.data());
+    };
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        weighings.push_back({candidates[i]->library, std::nullopt});
+        try {
+            hashes[i] = candidates[i]->create();
+            if (hashes[i]->DigestSize() > digest.size()) throw std::logic_error("digest too long");
+            hashAll(*hashes[i]);  // loads the library, warms its code and tables
+        } catch (const std::exception&) {
+            hashes[i].reset();
+        }
+    }
+    // Turn by turn, so a slow spell of the machine does not fall on one alone.
+    std::vector<double> best(candidates.size(), 1e30);
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (!hashes[i]) continue;
+            const auto start = std::chrono::steady_clock::now();
+            hashAll(*hashes[i]);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best[i] = std::min(best[i], took.count());
+        }
+    const double mib = static_cast<double>(data.size()) / (1 << 20);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (hashes[i]) weighings[i].secondsPerMiB = std::max(best[i], 1e-9) / mib;
+    return weighings;
+}
+
+std::string SonameOf(const char* library) {
+    for (const LoadedLibrary& loaded : LoadedLibraries()) {
+        const std::string file = loaded.soname;
+        if ((std::strcmp(library, "nettle") == 0 && file.find("libnettle") == 0) ||
+            (std::strcmp(library, "zlib") == 0 && file.find("libz.") == 0) ||
+            (std::strcmp(library, "ISA-L") == 0 && file.find("libisal") == 0) ||
+            (std::strcmp(library, "libxxhash") == 0 && file.find("libxxhash") == 0) ||
+            (std::strcmp(library, "libb2") == 0 && file.find("libb2") == 0)) {
+            // The file the soname leads to names the library's full version.
+            std::array<char, 4096> resolved;
+            if (realpath(loaded.path.c_str(), resolved.data()) != nullptr) {
+                const std::string path = resolved.data();
+                return path.substr(path.rfind('/') + 1);
+            }
+            return file;
+        }
+    }
+    return {};
+}
+
+// The version of the library an implementation comes from, loading it.
+std::string VersionOf(const Implementation& impl) {
+    try {
+        // Some adapters open their library at the first byte, not before.
+        const auto hash = impl.create();
+        std::array<CryptoPP::byte, 128> digest;
+        hash->Update(digest.data(), 1);
+        if (hash->DigestSize() <= digest.size()) hash->Final(digest.data());
+    } catch (const std::exception& e) {
+        return std::string("cannot be used: ") + e.what();
+    }
+    const std::string library = impl.library;
+    if (library == "OpenSSL") return OpenSslVersion();
+    if (library == "libgcrypt") return "libgcrypt " + GcryptVersion();
+    if (library == "Crypto++") {
+        const int v = CryptoPP::LibraryVersion();
+        return "Crypto++ " + std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + "." + std::to_string(v % 10);
+    }
+    if (library == "BLAKE3") return std::string("BLAKE3 ") + blake3_version();
+    if (library == "Quorlin") return "Quorlin " QUORLIN_VERSION;
+    const std::string file = SonameOf(impl.library);
+    return file.empty() ? library : library + " (" + file + ")";
+}
+
+}  // namespace
+
+RowChoice ChosenFor(std::size_t row) {
+    ChoiceState& state = State();
+    return {state.chosen.at(row).load(), state.reasons.at(row).load()};
+}
+
+std::unique_ptr<CryptoPP::HashTransformation> CreateChosen(std::size_t row) {
+    const Implementation* impl = State().chosen.at(row).load();
+    return impl != nullptr ? impl->create() : kAlgorithms.at(row).create();
+}
+
+std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row, unsigned bytes) {
+    if (bytes == 0 || bytes > kLongest) throw std::invalid_argument("no digest of that length");
+    ChoiceState& state = State();
+    if (const Implementation* known = state.byLength.at(row)[bytes].load()) return known->createLength(bytes);
+    const std::lock_guard lock(state.mutex);
+    const AlgorithmRow& algorithm = kAlgorithms.at(row);
+    const auto candidates = CandidatesOf(algorithm.caption);
+    std::string failure = "no implementation makes that length";
+    for (const std::string& library : state.Ranking(algorithm)) {
+        const Implementation* impl = ByLibrary(candidates, library);
+        if (impl == nullptr || impl->createLength == nullptr) continue;
+        try {
+            if (auto hash = impl->createLength(bytes)) {
+                state.byLength[row][bytes].store(impl);
+                return hash;
+            }
+        } catch (const std::exception& e) {
+            failure = e.what();  // its library cannot be loaded: the next one
+        }
+    }
+    throw std::runtime_error(failure);
+}
+
+void WeighAfterRun(std::span<const std::uint64_t, kRowCount> bytesByRow, std::size_t pieceBytes) {
+    ChoiceState& state = State();
+    const std::lock_guard lock(state.mutex);
+    bool weighed = false;
+    for (std::size_t r = 0; r < kRowCount; ++r) {
+        const AlgorithmRow& row = kAlgorithms[r];
+        if (state.cache.weighings.count(row.caption) != 0) continue;
+        if (!WeighingRepays(CandidatesOf(row.caption).size(), bytesByRow[r])) continue;
+        state.cache.weighings[row.caption] = Weigh(row.caption, pieceBytes);
+        weighed = true;
+    }
+    if (!weighed) return;
+    // The files of what was weighed now, with those the kept weighings
+    // were made on (found unchanged when the cache was read).
+    for (FileStamp& stamp : StampsNow()) {
+        auto same = std::find_if(state.cache.files.begin(), state.cache.files.end(),
+                                 [&](const FileStamp& f) { return f.path == stamp.path; });
+        if (same == state.cache.files.end()) state.cache.files.push_back(std::move(stamp));
+        else *same = std::move(stamp);
+    }
+    WriteCache(ChoiceCachePath(), state.cache);
+    state.Recompute();
+}
+
+std::string ChoiceCachePath() {
+    std::string folder;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') folder = xdg;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') folder = std::string(home) + "/.cache";
+    else return {};
+    std::string program = ProgramPath();
+    program = program.substr(program.rfind('/') + 1);
+    if (program.empty()) program = "quorlin";
+    return folder + "/quorlin/implementations-" + program;
+}
+
+namespace {
+
+// The brand string the processor gives through cpuid; "" where there is none.
+std::string CpuidBrand() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__get_cpuid_max(0x80000000, nullptr) >= 0x80000004) {
+        std::array<unsigned int, 12> brand{};
+        for (unsigned int leaf = 0; leaf < 3; ++leaf)
+            __get_cpuid(0x80000002 + leaf, &brand[4 * leaf], &brand[4 * leaf + 1], &brand[4 * leaf + 2],
+                        &brand[4 * leaf + 3]);
+        char text[49] = {};
+        std::memcpy(text, brand.data(), 48);
+        return OneLine(text);
+    }
+#endif
+    return {};
+}
+
+}  // namespace
+
+// The name lscpu shows, from /proc/cpuinfo: only for people, since reading
+// that file can take milliseconds (the kernel samples each processor's clock).
+std::string ProcessorName() {
+    for (const char* field : {"model name", "Processor", "cpu model", "cpu"})
+        if (std::string name = CpuinfoField(field); !name.empty()) return name;
+    if (std::string brand = CpuidBrand(); !brand.empty()) return brand;
+    return "unknown processor";
+}
+
+std::string ProcessorIdentity() {
+    std::ostringstream id;
+#if defined(__x86_64__) || defined(__i386__)
+    // Family, model and stepping, the instruction sets the processor has and
+    // those the system has enabled (a hypervisor may hide AVX-512).
+    unsigned int a = 0, b = 0, c = 0, d = 0;
+    id << CpuidBrand() << std::hex;
+    if (__get_cpuid(1, &a, &b, &c, &d)) id << " id " << a << " " << c << " " << d;
+    if (__get_cpuid_max(0, nullptr) >= 7 && __get_cpuid_count(7, 0, &a, &b, &c, &d)) id << " " << b << " " << c << " " << d;
+    if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0) {
+        unsigned int low, high;
+        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+        id << " xcr0 " << low;
+    }
+#else
+    id << ProcessorName() << " " << CpuinfoField("Features") << CpuinfoField("flags");
+#endif
+    return OneLine(id.str());
+}
+
+std::string ImplementationReport() {
+    std::ostringstream out;
+    out << "Implementations on this processor (" << ProcessorName() << "):\n";
+    std::size_t width = 0;
+    for (const AlgorithmRow& row : kAlgorithms) width = std::max(width, std::strlen(row.caption));
+    for (std::size_t r = 0; r < kRowCount; ++r) {
+        const RowChoice choice = ChosenFor(r);
+        const char* caption = kAlgorithms[r].caption;
+        out << "  " << caption << std::string(width + 2 - std::strlen(caption), ' ') << VersionOf(*choice.implementation);
+        if (choice.reason == ChoiceReason::Weighed) out << ", the fastest here";
+        else if (choice.reason == ChoiceReason::Default) out << ", not yet weighed here";
+        out << '\n';
+    }
+    const std::string cache = ChoiceCachePath();
+    if (!cache.empty()) out << "Weighings are kept in " << cache << '\n';
+    return out.str();
+}
+
+}  // namespace quorlin

@@ -1,0 +1,144 @@
+// quorsum weighs the implementations of an algorithm after a run large
+// enough to repay it, keeps the result in the user's cache folder and uses
+// it from then on; --version says which library each algorithm runs on.
+// Whatever is chosen, kept, stale or broken, the digests are b2sum's.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+struct Fixture {
+    TempDir dir;
+    std::string root = dir.path().string();
+    std::string home = root + "/home";
+    std::string big = root + "/big";      // enough BLAKE2b to repay weighing its candidates
+    std::string small = root + "/small";  // never enough
+    std::string program = QuorsumUnderTest().substr(QuorsumUnderTest().rfind('/') + 1);
+    std::string cache = home + "/.cache/quorlin/implementations-" + program;
+
+    Fixture() {
+        EXPECT_EQ(Shell("mkdir '" + home + "' && truncate -s 120M '" + big + "' && printf 'a changed byte' | dd of='" +
+                        big + "' bs=1 seek=99999999 conv=notrunc 2>/dev/null && echo hello > '" + small + "'")
+                      .status,
+                  0);
+    }
+    // quorsum with this HOME and no XDG_CACHE_HOME, as a user starts it.
+    std::string Run(const std::string& arguments) const {
+        return Shell("env -u XDG_CACHE_HOME HOME='" + home + "' " + WatchedQuorsum(60) + " " + arguments).out;
+    }
+    std::string VersionLine(const char* caption) const {
+        std::istringstream lines(Run("--version"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(std::string("  ") + caption + " ", 0) == 0) return line;
+        return "no line for " + std::string(caption);
+    }
+};
+
+std::string Digest(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+std::string B2sum(const std::string& path, int bits = 512) {
+    return Digest(Shell("b2sum -l " + std::to_string(bits) + " '" + path + "'").out);
+}
+
+TEST(QuorsumImplementations, ALargeRunWeighsOnceAndKeepsTheResult) {
+    Fixture f;
+    EXPECT_NE(f.VersionLine("BLAKE2b").find("not yet weighed here"), std::string::npos) << f.VersionLine("BLAKE2b");
+
+    EXPECT_EQ(Digest(f.Run("-a blake2b '" + f.small + "'")), B2sum(f.small));
+    EXPECT_FALSE(Exists(f.cache)) << "a small run weighed";
+
+    EXPECT_EQ(Digest(f.Run("-a blake2b '" + f.big + "'")), B2sum(f.big));
+    ASSERT_TRUE(Exists(f.cache)) << "a large run did not keep its weighing";
+    const std::string kept = ReadFile(f.cache);
+    EXPECT_NE(kept.find("\nweighing\tBLAKE2b\t"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("\nweighing\tBLAKE2s\t"), std::string::npos) << "an algorithm the run did not use was weighed";
+    struct stat folder;
+    ASSERT_EQ(stat((f.home + "/.cache/quorlin").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+    EXPECT_NE(f.VersionLine("BLAKE2b").find("the fastest here"), std::string::npos) << f.VersionLine("BLAKE2b");
+    EXPECT_NE(f.VersionLine("BLAKE2s").find("not yet weighed here"), std::string::npos);
+    // Weighed once: the next large run leaves the cache as it is.
+    f.Run("-a blake2b '" + f.big + "'");
+    EXPECT_EQ(ReadFile(f.cache), kept);
+
+    // XDG_CACHE_HOME, when set, is the cache folder.
+    const std::string xdg = f.root + "/xdg";
+    Shell("XDG_CACHE_HOME='" + xdg + "' HOME='" + f.home + "' " + QuorsumUnderTest() + " -a sha256 '" + f.big + "'");
+    EXPECT_TRUE(Exists(xdg + "/quorlin/implementations-" + f.program));
+}
+
+TEST(QuorsumImplementations, AKeptChoiceIsUsedAndAStaleOrBrokenOneIsNot) {
+    Fixture f;
+    f.Run("-a blake2b '" + f.big + "'");
+    ASSERT_TRUE(Exists(f.cache));
+    const std::string kept = ReadFile(f.cache);
+    const std::regex weighing("weighing\tBLAKE2b\t[^\n]*");
+    const auto fastest = [&](const std::string& line) { return std::regex_replace(kept, weighing, line); };
+    struct Case {
+        const char* what;
+        std::string cache;
+        const char* versionSays;  // in the BLAKE2b line
+    } cases[] = {
+        {"libb2 kept as the fastest",
+         fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibgcrypt=0.5\tlibb2=0.001\tCrypto++=0.5"), "libb2"},
+        {"Crypto++ kept as the fastest",
+         fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibgcrypt=0.5\tlibb2=0.5\tCrypto++=0.001"), "Crypto++"},
+        {"libgcrypt kept as the fastest, OpenSSL failed",
+         fastest("weighing\tBLAKE2b\tOpenSSL=failed\tlibgcrypt=0.001\tlibb2=0.5\tCrypto++=0.5"), "libgcrypt"},
+        {"another processor", std::regex_replace(kept, std::regex("processor\t[^\n]*"), "processor\tanother one"),
+         "not yet weighed here"},
+        {"a library replaced since",
+         std::regex_replace(kept, std::regex("(file\t[0-9]+\t[0-9]+\t)[0-9]+(\t[^\n]*libcrypto)"), "${1}42$2"),
+         "not yet weighed here"},
+        {"a cache that is not one", "weighing\tBLAKE2b\tCrypto++=0.001\n", "not yet weighed here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.cache, kept);
+        std::ofstream(f.cache, std::ios::binary | std::ios::trunc) << c.cache;
+        EXPECT_NE(f.VersionLine("BLAKE2b").find(c.versionSays), std::string::npos) << f.VersionLine("BLAKE2b");
+        // Every length, whichever library makes it, is b2sum's: 8 and 64 bits
+        // are lengths OpenSSL and libgcrypt cannot make.
+        for (int bits : {512, 384, 256, 160, 64, 8})
+            EXPECT_EQ(Digest(f.Run("-a blake2b -l " + std::to_string(bits) + " '" + f.small + "'")), B2sum(f.small, bits))
+                << bits << " bits";
+        EXPECT_EQ(Digest(f.Run("-a blake2b '" + f.big + "'")), B2sum(f.big));
+    }
+}
+
+TEST(QuorsumImplementations, ACacheThatCannotBeWrittenIsOnlyNotKept) {
+    Fixture f;
+    // HOME is a file: nothing can be made under it, not even by root.
+    const std::string file = f.root + "/not-a-folder";
+    ASSERT_EQ(Shell("touch '" + file + "'").status, 0);
+    const ShellResult run =
+        Shell("env -u XDG_CACHE_HOME HOME='" + file + "' " + WatchedQuorsum(60) + " -a blake2b '" + f.big + "' 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, B2sum(f.big) + "  " + f.big + "\n");
+}
+
+}  // namespace
+}  // namespace quorlin::testing
