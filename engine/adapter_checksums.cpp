@@ -4,6 +4,10 @@
 
 #include <cryptopp/cryptlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -196,10 +200,29 @@ struct BsdSum {
     static std::uint32_t Finish(std::uint64_t s, std::uint64_t) { return static_cast<std::uint32_t>(s); }
 };
 
-// sum -s (System V): the bytes summed, folded twice to 16 bits.
+// sum -s (System V): the bytes summed, folded twice to 16 bits. Sixteen
+// bytes at a time with SSE2's sum of absolute differences from zero (every
+// x86-64 processor has it), four sums side by side so that no addition
+// waits for the one before; 64-bit lanes cannot overflow on any real input.
 struct SysvSum {
     static constexpr const char* kName = "SysV sum";
     static std::uint64_t Add(std::uint64_t s, const CryptoPP::byte* p, size_t n) {
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        __m128i sums[4] = {zero, zero, zero, zero};
+        const auto load = [&](size_t at) {
+            return _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), zero);
+        };
+        size_t i = 0;
+        for (; i + 64 <= n; i += 64)
+            for (int k = 0; k < 4; ++k) sums[k] = _mm_add_epi64(sums[k], load(i + 16 * static_cast<size_t>(k)));
+        for (; i + 16 <= n; i += 16) sums[0] = _mm_add_epi64(sums[0], load(i));
+        const __m128i total = _mm_add_epi64(_mm_add_epi64(sums[0], sums[1]), _mm_add_epi64(sums[2], sums[3]));
+        s += static_cast<std::uint64_t>(_mm_cvtsi128_si64(total)) +
+             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
+        p += i;
+        n -= i;
+#endif
         for (size_t i = 0; i < n; ++i) s += p[i];
         return s;
     }
