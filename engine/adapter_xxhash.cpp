@@ -30,10 +30,15 @@ struct XxhashApi {
         QUORLIN_BIND(library, new3, XXH3_createState);
         QUORLIN_BIND(library, free3, XXH3_freeState);
         QUORLIN_BIND(library, reset3, XXH3_64bits_reset);
-        QUORLIN_BIND(library, update3, XXH3_64bits_update);
+        // XXH3's updates that pick SSE2, AVX2 or AVX-512 at run time, where
+        // the library has them (xxHash 0.8 built with its x86 dispatcher, as
+        // Debian builds it): the plain ones use only what every x86-64 has.
+        update3 = library.Find<decltype(&XXH3_64bits_update)>("XXH3_64bits_update_dispatch");
+        if (update3 == nullptr) QUORLIN_BIND(library, update3, XXH3_64bits_update);
         QUORLIN_BIND(library, digest3, XXH3_64bits_digest);
         QUORLIN_BIND(library, reset128, XXH3_128bits_reset);
-        QUORLIN_BIND(library, update128, XXH3_128bits_update);
+        update128 = library.Find<decltype(&XXH3_128bits_update)>("XXH3_128bits_update_dispatch");
+        if (update128 == nullptr) QUORLIN_BIND(library, update128, XXH3_128bits_update);
         QUORLIN_BIND(library, digest128, XXH3_128bits_digest);
         QUORLIN_BIND(library, canonical128, XXH128_canonicalFromHash);
     }

@@ -35,6 +35,8 @@ std::vector<LoadedLibrary> LoadedLibraries() {
     return Registry();
 }
 
+void* SharedLibrary::AddressIfAny(const char* name) const { return dlsym(m_handle, name); }
+
 void* SharedLibrary::Address(const char* name) const {
     void* address = dlsym(m_handle, name);
     if (address == nullptr) throw std::runtime_error(m_soname + " has no " + name);

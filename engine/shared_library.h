@@ -23,8 +23,15 @@ public:
         return reinterpret_cast<T>(Address(name));
     }
 
+    // The same, or nullptr when the library lacks it.
+    template <class T>
+    T Find(const char* name) const {
+        return reinterpret_cast<T>(AddressIfAny(name));
+    }
+
 private:
     void* Address(const char* name) const;
+    void* AddressIfAny(const char* name) const;
     std::string m_soname;
     void* m_handle;
 };
