@@ -56,11 +56,12 @@ inline double TimeLoop(const std::string& file, std::vector<std::unique_ptr<Cryp
     return Seconds(start);
 }
 
-// The selected rows' hash objects, as the catalogue makes them.
+// The selected rows' hash objects, from the libraries the window uses on this
+// machine.
 inline double TimePlainLoop(const std::string& file, const Selection& rows) {
     const auto start = Clock::now();
     std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes;
-    for (std::size_t r : rows) hashes.push_back(kCatalogue[r].create());
+    for (std::size_t r : rows) hashes.push_back(CreateChosen(r));
     return TimeLoop(file, std::move(hashes), start);
 }
 

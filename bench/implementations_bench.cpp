@@ -1,6 +1,7 @@
 // Weighs every implementation of every algorithm (Crypto++, OpenSSL, libgcrypt,
-// nettle, zlib, ISA-L) on the same bytes in memory, fed in 1 KiB updates as the
-// calculation run feeds them, and shows which one the catalogue uses.
+// nettle, zlib, ISA-L, libb2) on the same bytes in memory, fed in 1 KiB updates
+// as the calculation run feeds them, and shows the row's default and the one
+// the programs choose on this processor from these measurements.
 //
 //   implementations_bench [--size-mib N] [--reps N]
 //
@@ -18,6 +19,8 @@
 #include <cryptopp/cryptlib.h>
 
 #include "bench_support.h"
+#include "chosen_implementations.h"
+#include "implementation_choice.h"
 
 namespace {
 
@@ -50,8 +53,9 @@ int main(int argc, char** argv) {
     }
     const std::vector<unsigned char> md2Data(data.begin(), data.begin() + data.size() / 16);
 
-    std::printf("%zu MiB in memory (MD2: %zu MiB), 1 KiB updates, best of %d\n\n", sizeMiB, sizeMiB / 16, reps);
-    std::printf("| algorithm | library | MB/s | / fastest | used |\n|---|---|---:|---:|:---:|\n");
+    std::printf("%s: %zu MiB in memory (MD2: %zu MiB), 1 KiB updates, best of %d\n\n", ProcessorName().c_str(),
+                sizeMiB, sizeMiB / 16, reps);
+    std::printf("| algorithm | library | MB/s | / fastest | default | chosen here |\n|---|---|---:|---:|:---:|:---:|\n");
     double worstChosen = 1;
     // The candidates of one algorithm take turns, repetition by repetition,
     // so a slow spell of the machine does not fall on one of them alone.
@@ -66,13 +70,19 @@ int main(int argc, char** argv) {
         for (int i = 0; i < reps; ++i)
             for (auto& [impl, seconds] : best) seconds = std::min(seconds, Seconds(*impl, bytes));
         double fastest = 0;
-        for (const auto& [impl, seconds] : best) fastest = std::max(fastest, bytes.size() / seconds / 1e6);
+        std::vector<Weighing> weighings;
+        for (const auto& [impl, seconds] : best) {
+            fastest = std::max(fastest, bytes.size() / seconds / 1e6);
+            weighings.push_back({impl->library, seconds / (bytes.size() / 1048576.0)});
+        }
+        const std::string chosen = ChooseLibrary(weighings, library);
         for (const auto& [impl, seconds] : best) {
             const double speed = bytes.size() / seconds / 1e6;
-            const bool used = std::string(impl->library) == library;
-            if (used) worstChosen = std::min(worstChosen, speed / fastest);
-            std::printf("| %s | %s | %.0f | %.3f | %s |\n", caption, impl->library, speed, speed / fastest,
-                        used ? "yes" : "");
+            const bool isDefault = std::string(impl->library) == library;
+            const bool isChosen = impl->library == chosen;
+            if (isChosen) worstChosen = std::min(worstChosen, speed / fastest);
+            std::printf("| %s | %s | %.0f | %.3f | %s | %s |\n", caption, impl->library, speed, speed / fastest,
+                        isDefault ? "yes" : "", isChosen ? "yes" : "");
         }
         std::fflush(stdout);
     }

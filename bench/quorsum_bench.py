@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""quorsum against rhash and coreutils, side by side in one run.
+"""quorsum against its peer tools (coreutils, rhash, b2sum, b3sum, xxhsum,
+cksum, sum), side by side in one run.
 
 Makes random files of the given sizes and a folder of 4 KiB files, reads them
 once so they are cached (and written back, so no write-back runs during the
@@ -20,19 +21,26 @@ import time
 ELEVEN = ["md5", "md4", "crc32", "sha1", "sha224", "sha256", "sha384", "sha512",
           "tiger", "ripemd160", "whirlpool"]
 FOUR = ["md5", "crc32", "sha1", "sha256"]
-# quorsum's further algorithms and the peer tools that print them.
+# quorsum's further algorithms and the peer tools that print them; the key is
+# what follows quorsum's -a.
 NEW_ALGORITHMS = {
+    "sha3-224": {"rhash": ["rhash", "--sha3-224"]},
     "sha3-256": {"rhash": ["rhash", "--sha3-256"]},
+    "sha3-384": {"rhash": ["rhash", "--sha3-384"]},
     "sha3-512": {"rhash": ["rhash", "--sha3-512"]},
     "blake2b": {"b2sum": ["b2sum"], "rhash": ["rhash", "--blake2b"]},
+    "blake2b -l 256": {"b2sum": ["b2sum", "-l", "256"]},
     "blake2s": {"rhash": ["rhash", "--blake2s"]},
     "sm3": {"cksum": ["cksum", "-a", "sm3"]},
     "crc32c": {"rhash": ["rhash", "--crc32c"]},
+    "xxh32": {"xxhsum": ["xxhsum", "-H0"]},
     "xxh64": {"xxhsum": ["xxhsum", "-H1"]},
     "xxh3": {"xxhsum": ["xxhsum", "-H3"]},
     "xxh128": {"xxhsum": ["xxhsum", "-H2"]},
+    "blake3": {"b3sum": ["b3sum"]},
     "crc": {"cksum": ["cksum"]},
     "bsd": {"sum": ["sum", "-r"]},
+    "sysv": {"sum": ["sum", "-s"]},
 }
 COREUTILS = {"md5": "md5sum", "sha1": "sha1sum", "sha224": "sha224sum", "sha256": "sha256sum",
              "sha384": "sha384sum", "sha512": "sha512sum"}
@@ -47,6 +55,14 @@ def run(command):
     if status != 0:
         raise SystemExit(f"failed ({status}): {' '.join(command)}")
     return seconds, usage.ru_maxrss
+
+
+def processor_name():
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    return "unknown processor"
 
 
 def make_file(path, mib):
@@ -94,14 +110,14 @@ def main():
                 tools = {"quorsum": q + ["-a", a, path], "rhash": ["rhash", f"--{a}", path]}
                 if a in COREUTILS:
                     tools["coreutils"] = [COREUTILS[a], path]
-                cases.append((a, size, tools, [t for t in tools if t != "quorsum"], 1.05, args.reps))
+                cases.append((a, size, tools, [t for t in tools if t != "quorsum"], 1.0, args.reps))
             # quorsum's further algorithms, each beside the peer tools that have it.
             for a, peers in NEW_ALGORITHMS.items():
-                tools = {"quorsum": q + ["-a", a, path]}
+                tools = {"quorsum": q + ["-a"] + a.split() + [path]}
                 for peer, command in peers.items():
                     if shutil.which(command[0]):
                         tools[peer] = command + [path]
-                cases.append((a, size, tools, [t for t in tools if t != "quorsum"], 1.05, args.reps))
+                cases.append((a, size, tools, [t for t in tools if t != "quorsum"], 1.0, args.reps))
             # A published list, checked: quorsum -c SHA256SUMS beside sha256sum -c.
             listing = os.path.join(work, f"SHA256SUMS-{mib}")
             with open(listing, "wb") as out:
@@ -142,7 +158,7 @@ def main():
                         peak = max(peak, rss)
 
         print(f"Best wall time of {args.reps} runs ({args.md2_reps} for the MD2 cases), "
-              f"files cached, {os.cpu_count()} processors.\n")
+              f"files cached, {os.cpu_count()} processors: {processor_name()}.\n")
         print("| case | input | quorsum (s) | reference (s) | ratio | target | met |")
         print("|---|---|---:|---:|---:|---:|---|")
         missed = 0
@@ -158,6 +174,10 @@ def main():
         print(f"\nPeak resident memory of any quorsum run: {peak / 1024:.1f} MiB (target < 64 MiB: "
               f"{'met' if peak < 64 * 1024 else 'NOT met'}).")
         print(f"Targets missed: {missed}.")
+        # The library each algorithm ran on, as quorsum says (weighed by the
+        # untimed runs above where they repaid it).
+        report = subprocess.run(q + ["--version"], stdout=subprocess.PIPE, text=True, check=True).stdout
+        print("\n" + "\n".join("    " + line for line in report.splitlines()[1:]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -268,7 +268,7 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
      .lineForm = LF::BsdSum, .costPerMiB = 1591},
     {.caption = "SysV sum", .digestBytes = 12, .displayRule = DR::Plain, .library = kHand,
      .create = Pick("SysV sum", kHand), .strength = S::Checksum, .cliName = "sysv", .otherSpellings = {"sums"},
-     .peer = P::Coreutils, .lineForm = LF::SysvSum, .costPerMiB = 463},
+     .peer = P::Coreutils, .lineForm = LF::SysvSum, .costPerMiB = 60},
     {.caption = "XXH32", .digestBytes = 4, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH32", kXxhash),
      .strength = S::Checksum, .cliName = "xxh32", .otherSpellings = {"xxhash32"}, .tag = "XXH32", .peer = P::Xxhsum,
      .costPerMiB = 221},
