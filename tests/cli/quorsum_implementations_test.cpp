@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "implementation_choice.h"
 #include "shell.h"
 #include "temp_dir.h"
 
@@ -101,6 +102,7 @@ TEST(QuorsumImplementations, AKeptChoiceIsUsedAndAStaleOrBrokenOneIsNot) {
         const char* what;
         std::string cache;
         const char* versionSays;  // in the BLAKE2b line
+        bool whole = true;        // still a cache, only one that no longer holds
     } cases[] = {
         {"libb2 kept as the fastest",
          fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibgcrypt=0.5\tlibb2=0.001\tCrypto++=0.5"), "libb2"},
@@ -111,13 +113,15 @@ TEST(QuorsumImplementations, AKeptChoiceIsUsedAndAStaleOrBrokenOneIsNot) {
         {"another processor", std::regex_replace(kept, std::regex("processor\t[^\n]*"), "processor\tanother one"),
          "not yet weighed here"},
         {"a library replaced since",
-         std::regex_replace(kept, std::regex("(file\t[0-9]+\t[0-9]+\t)[0-9]+(\t[^\n]*libcrypto)"), "${1}42$2"),
+         std::regex_replace(kept, std::regex("(file\t[0-9]+\t[0-9]+\t)[0-9]+(\t[^\n]*libcrypto)"), "$0142$2"),
          "not yet weighed here"},
-        {"a cache that is not one", "weighing\tBLAKE2b\tCrypto++=0.001\n", "not yet weighed here"},
+        {"a cache that is not one", "weighing\tBLAKE2b\tCrypto++=0.001\n", "not yet weighed here", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(c.cache, kept);
+        // A stale cache must be refused for being stale, not for being unreadable.
+        ASSERT_EQ(ParseChoiceCache(c.cache).has_value(), c.whole);
         std::ofstream(f.cache, std::ios::binary | std::ios::trunc) << c.cache;
         EXPECT_NE(f.VersionLine("BLAKE2b").find(c.versionSays), std::string::npos) << f.VersionLine("BLAKE2b");
         // Every length, whichever library makes it, is b2sum's: 8 and 64 bits
