@@ -2,6 +2,7 @@
 
 #include <blake3.h>
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
@@ -139,20 +140,22 @@ void WriteCache(const std::string& path, const ChoiceCache& cache) {
 
 // ---- the choices of this process -------------------------------------------
 
+// Each row's choice is worked out when a run first needs it: a run with one
+// algorithm pays for one row.
 struct ChoiceState {
     std::mutex mutex;
     ChoiceCache cache;  // what holds for this machine; empty until weighed
+    // nullptr until worked out; each is worked out under the mutex.
     std::array<std::atomic<const Implementation*>, kRowCount> chosen{};
-    std::array<std::atomic<ChoiceReason>, kRowCount> reasons{};
-    // Rows of any length, by digest length: memoised on first use.
+    std::array<ChoiceReason, kRowCount> reasons{};
+    // Rows of any length, by digest length.
     std::array<std::array<std::atomic<const Implementation*>, kLongest + 1>, kRowCount> byLength{};
 
     ChoiceState() {
-        const std::string processor = ProcessorIdentity();
-        if (auto read = ReadCache(ChoiceCachePath()); read && CacheIsFresh(*read, processor, &StampNow))
+        // The processor is only asked when there is a cache to hold it to;
+        // a weighing asks it when it writes one.
+        if (auto read = ReadCache(ChoiceCachePath()); read && CacheIsFresh(*read, ProcessorIdentity(), &StampNow))
             cache = std::move(*read);
-        cache.processor = processor;
-        Recompute();
     }
 
     std::vector<Weighing> WeighingsOf(const AlgorithmRow& row) const {
@@ -166,19 +169,29 @@ struct ChoiceState {
         return RankLibraries(WeighingsOf(row), row.library, table);
     }
 
-    // Called with the mutex held, or before any other thread can see this.
-    void Recompute() {
+    const Implementation* Chosen(std::size_t r) {
+        if (const Implementation* known = chosen.at(r).load(std::memory_order_acquire)) return known;
+        const std::lock_guard lock(mutex);
+        if (const Implementation* known = chosen[r].load(std::memory_order_relaxed)) return known;
+        const AlgorithmRow& row = kAlgorithms[r];
+        const auto candidates = CandidatesOf(row.caption);
+        const auto weighings = WeighingsOf(row);
+        const Implementation* impl =
+            ByLibrary(candidates, weighings.empty() ? row.library : ChooseLibrary(weighings, row.library));
+        if (impl == nullptr) impl = ByLibrary(candidates, row.library);
+        reasons[r] = candidates.size() < 2 ? ChoiceReason::OnlyOne
+                     : weighings.empty()   ? ChoiceReason::Default
+                                           : ChoiceReason::Weighed;
+        chosen[r].store(impl, std::memory_order_release);
+        return impl;
+    }
+
+    // After a weighing, with the mutex held: every row is worked out again.
+    void Forget() {
         for (std::size_t r = 0; r < kRowCount; ++r) {
-            const AlgorithmRow& row = kAlgorithms[r];
-            const auto candidates = CandidatesOf(row.caption);
-            const auto weighings = WeighingsOf(row);
-            const Implementation* impl = ByLibrary(candidates, weighings.empty() ? row.library : ChooseLibrary(weighings, row.library));
-            if (impl == nullptr) impl = ByLibrary(candidates, row.library);
-            chosen[r].store(impl);
-            reasons[r].store(candidates.size() < 2 ? ChoiceReason::OnlyOne
-                             : weighings.empty()   ? ChoiceReason::Default
-                                                   : ChoiceReason::Weighed);
-            for (auto& length : byLength[r]) length.store(nullptr);
+            chosen[r].store(nullptr);
+            if (kAlgorithms[r].anyLength)
+                for (auto& length : byLength[r]) length.store(nullptr);
         }
     }
 };
@@ -284,11 +297,13 @@ std::string VersionOf(const Implementation& impl) {
 
 RowChoice ChosenFor(std::size_t row) {
     ChoiceState& state = State();
-    return {state.chosen.at(row).load(), state.reasons.at(row).load()};
+    const Implementation* impl = state.Chosen(row);
+    const std::lock_guard lock(state.mutex);
+    return {impl, state.reasons[row]};
 }
 
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosen(std::size_t row) {
-    const Implementation* impl = State().chosen.at(row).load();
+    const Implementation* impl = State().Chosen(row);
     return impl != nullptr ? impl->create() : kAlgorithms.at(row).create();
 }
 
@@ -320,6 +335,8 @@ void WeighAfterRun(std::span<const std::uint64_t, kRowCount> bytesByRow, std::si
     const std::lock_guard lock(state.mutex);
     bool weighed = false;
     for (std::size_t r = 0; r < kRowCount; ++r) {
+        // Most runs end here, having hashed too little to weigh anything.
+        if (!WeighingRepays(2, bytesByRow[r])) continue;
         const AlgorithmRow& row = kAlgorithms[r];
         if (state.cache.weighings.count(row.caption) != 0) continue;
         if (!WeighingRepays(CandidatesOf(row.caption).size(), bytesByRow[r])) continue;
@@ -327,6 +344,7 @@ void WeighAfterRun(std::span<const std::uint64_t, kRowCount> bytesByRow, std::si
         weighed = true;
     }
     if (!weighed) return;
+    state.cache.processor = ProcessorIdentity();
     // The files of what was weighed now, with those the kept weighings
     // were made on (found unchanged when the cache was read).
     for (FileStamp& stamp : StampsNow()) {
@@ -336,7 +354,7 @@ void WeighAfterRun(std::span<const std::uint64_t, kRowCount> bytesByRow, std::si
         else *same = std::move(stamp);
     }
     WriteCache(ChoiceCachePath(), state.cache);
-    state.Recompute();
+    state.Forget();
 }
 
 std::string ChoiceCachePath() {
@@ -344,9 +362,9 @@ std::string ChoiceCachePath() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') folder = xdg;
     else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') folder = std::string(home) + "/.cache";
     else return {};
-    std::string program = ProgramPath();
-    program = program.substr(program.rfind('/') + 1);
-    if (program.empty()) program = "quorlin";
+    // The name the program was started by, as glibc keeps it: no system call.
+    std::string program = program_invocation_short_name != nullptr ? program_invocation_short_name : "";
+    if (program.empty() || program.find('/') != std::string::npos) program = "quorlin";
     return folder + "/quorlin/implementations-" + program;
 }
 
@@ -380,23 +398,25 @@ std::string ProcessorName() {
 }
 
 std::string ProcessorIdentity() {
-    std::ostringstream id;
 #if defined(__x86_64__) || defined(__i386__)
-    // Family, model and stepping, the instruction sets the processor has and
-    // those the system has enabled (a hypervisor may hide AVX-512).
-    unsigned int a = 0, b = 0, c = 0, d = 0;
-    id << CpuidBrand() << std::hex;
-    if (__get_cpuid(1, &a, &b, &c, &d)) id << " id " << a << " " << c << " " << d;
-    if (__get_cpuid_max(0, nullptr) >= 7 && __get_cpuid_count(7, 0, &a, &b, &c, &d)) id << " " << b << " " << c << " " << d;
-    if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0) {
-        unsigned int low, high;
-        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-        id << " xcr0 " << low;
-    }
+    // The maker, family, model and stepping, the instruction sets the
+    // processor has and those the system has enabled (a hypervisor may hide
+    // AVX-512). Three cpuid leaves: in a virtual machine each one traps to
+    // the hypervisor, and this runs at every start.
+    unsigned int max = 0, vendor[3] = {}, a1 = 0, b1 = 0, c1 = 0, d1 = 0, b7 = 0, c7 = 0, d7 = 0, a = 0;
+    __get_cpuid(0, &max, &vendor[0], &vendor[2], &vendor[1]);
+    __get_cpuid(1, &a1, &b1, &c1, &d1);
+    if (max >= 7) __cpuid_count(7, 0, a, b7, c7, d7);
+    unsigned int xcr0 = 0, high = 0;
+    if ((c1 & bit_OSXSAVE) != 0) __asm__("xgetbv" : "=a"(xcr0), "=d"(high) : "c"(0));
+    char name[13] = {};
+    std::memcpy(name, vendor, 12);
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %x %x %x %x %x %x xcr0 %x", name, a1, c1, d1, b7, c7, d7, xcr0);
+    return OneLine(text);
 #else
-    id << ProcessorName() << " " << CpuinfoField("Features") << CpuinfoField("flags");
+    return OneLine(ProcessorName() + " " + CpuinfoField("Features") + CpuinfoField("flags"));
 #endif
-    return OneLine(id.str());
 }
 
 std::string ImplementationReport() {

@@ -104,12 +104,21 @@ std::string FormatChoiceCache(const ChoiceCache& cache) {
 }
 
 std::optional<ChoiceCache> ParseChoiceCache(const std::string& text) {
-    std::istringstream in(text);
+    // Read at every start of the programs: split by hand, no stream.
+    std::size_t at = 0;
+    const auto nextLine = [&](std::string& line) {
+        if (at >= text.size()) return false;
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        line.assign(text, at, end - at);
+        at = end + 1;
+        return true;
+    };
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
+    if (!nextLine(line) || line != kHeader) return std::nullopt;
     ChoiceCache cache;
     bool processor = false;
-    while (std::getline(in, line)) {
+    while (nextLine(line)) {
         const std::vector<std::string> f = Fields(line);
         if (f[0] == "processor" && f.size() == 2) {
             cache.processor = f[1];
