@@ -148,8 +148,15 @@ struct ChoiceState {
     // nullptr until worked out; each is worked out under the mutex.
     std::array<std::atomic<const Implementation*>, kRowCount> chosen{};
     std::array<ChoiceReason, kRowCount> reasons{};
-    // Rows of any length, by digest length.
-    std::array<std::array<std::atomic<const Implementation*>, kLongest + 1>, kRowCount> byLength{};
+    // The rows of any length, by digest length.
+    std::array<std::array<std::atomic<const Implementation*>, kLongest + 1>, kAnyLengthRows> byLength{};
+
+    static std::size_t LengthFamily(std::size_t row) {
+        std::size_t family = 0;
+        for (std::size_t r = 0; r < row; ++r) family += kAlgorithms[r].anyLength;
+        if (!kAlgorithms.at(row).anyLength) throw std::invalid_argument("not a row of any length");
+        return family;
+    }
 
     ChoiceState() {
         // The processor is only asked when there is a cache to hold it to;
@@ -190,9 +197,9 @@ struct ChoiceState {
     void Forget() {
         for (std::size_t r = 0; r < kRowCount; ++r) {
             chosen[r].store(nullptr);
-            if (kAlgorithms[r].anyLength)
-                for (auto& length : byLength[r]) length.store(nullptr);
         }
+        for (auto& family : byLength)
+            for (auto& length : family) length.store(nullptr);
     }
 };
 
@@ -310,7 +317,8 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateChosen(std::size_t row) {
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row, unsigned bytes) {
     if (bytes == 0 || bytes > kLongest) throw std::invalid_argument("no digest of that length");
     ChoiceState& state = State();
-    if (const Implementation* known = state.byLength.at(row)[bytes].load()) return known->createLength(bytes);
+    auto& byLength = state.byLength[ChoiceState::LengthFamily(row)];
+    if (const Implementation* known = byLength[bytes].load()) return known->createLength(bytes);
     const std::lock_guard lock(state.mutex);
     const AlgorithmRow& algorithm = kAlgorithms.at(row);
     const auto candidates = CandidatesOf(algorithm.caption);
@@ -320,7 +328,7 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row
         if (impl == nullptr || impl->createLength == nullptr) continue;
         try {
             if (auto hash = impl->createLength(bytes)) {
-                state.byLength[row][bytes].store(impl);
+                byLength[bytes].store(impl);
                 return hash;
             }
         } catch (const std::exception& e) {

@@ -39,7 +39,9 @@ struct HashPool::State {
 
     // What a thread that hashes small files keeps from one to the next.
     struct SmallScratch {
-        std::vector<unsigned char> buffer;
+        // Not zeroed: read() fills what is hashed, and a small file touches
+        // only the pages it needs.
+        std::unique_ptr<unsigned char[]> buffer;
         std::unique_ptr<MultiHash> spare;
     };
 

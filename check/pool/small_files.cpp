@@ -18,8 +18,8 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
         item.error = ECANCELED;
         return;
     }
-    std::vector<unsigned char>& buffer = scratch.buffer;
-    if (buffer.empty()) buffer.resize(kSmallBuffer);
+    if (!scratch.buffer) scratch.buffer.reset(new unsigned char[kSmallBuffer]);
+    unsigned char* const buffer = scratch.buffer.get();
     // A listed name may be anything: a FIFO must go to the reader unopened,
     // since even a probe would take the data of a writer already waiting.
     if (item.lookFirst) {
@@ -63,12 +63,12 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
         const bool sized = S_ISREG(info.st_mode) && info.st_size > 0 &&
                            item.bytesRead < static_cast<std::uint64_t>(info.st_size);
         const std::size_t want =
-            sized ? std::min<std::uint64_t>(buffer.size(), static_cast<std::uint64_t>(info.st_size) - item.bytesRead)
-                  : buffer.size();
+            sized ? std::min<std::uint64_t>(kSmallBuffer, static_cast<std::uint64_t>(info.st_size) - item.bytesRead)
+                  : kSmallBuffer;
         std::size_t got = 0;
-        item.error = ReadFull(fd, buffer.data(), want, got);  // a folder gives EISDIR here
+        item.error = ReadFull(fd, buffer, want, got);  // a folder gives EISDIR here
         if (item.error != 0) break;
-        item.hashes->Update(buffer.data(), got);
+        item.hashes->Update(buffer, got);
         item.bytesRead += got;
         if (got < want) break;  // the end
         if (sized && item.bytesRead == static_cast<std::uint64_t>(info.st_size)) break;
