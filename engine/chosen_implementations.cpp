@@ -165,9 +165,16 @@ struct ChoiceState {
             cache = std::move(*read);
     }
 
+    // The kept weighings of the row's own candidates: a library the table
+    // no longer has for it is not chosen, whatever the cache says.
     std::vector<Weighing> WeighingsOf(const AlgorithmRow& row) const {
+        std::vector<Weighing> weighings;
         const auto found = cache.weighings.find(row.caption);
-        return found == cache.weighings.end() ? std::vector<Weighing>{} : found->second;
+        if (found == cache.weighings.end()) return weighings;
+        const auto candidates = CandidatesOf(row.caption);
+        for (const Weighing& w : found->second)
+            if (ByLibrary(candidates, w.library) != nullptr) weighings.push_back(w);
+        return weighings;
     }
 
     std::vector<std::string> Ranking(const AlgorithmRow& row) const {

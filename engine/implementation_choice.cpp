@@ -29,21 +29,20 @@ std::string ChooseLibrary(std::span<const Weighing> weighings, const std::string
 std::vector<std::string> RankLibraries(std::span<const Weighing> weighings, const std::string& preferred,
                                        std::span<const std::string> tableOrder) {
     std::vector<std::string> ranked;
-    if (weighings.empty()) {
-        ranked.push_back(preferred);
-        for (const std::string& library : tableOrder)
-            if (library != preferred) ranked.push_back(library);
-        return ranked;
-    }
+    const auto add = [&](const std::string& library) {
+        if (std::find(ranked.begin(), ranked.end(), library) == ranked.end()) ranked.push_back(library);
+    };
     std::vector<const Weighing*> worked;
     for (const Weighing& w : weighings)
         if (Worked(w)) worked.push_back(&w);
-    if (worked.empty()) return {preferred};
     std::stable_sort(worked.begin(), worked.end(),
                      [](const Weighing* a, const Weighing* b) { return *a->secondsPerMiB < *b->secondsPerMiB; });
-    ranked.push_back(ChooseLibrary(weighings, preferred));
-    for (const Weighing* w : worked)
-        if (w->library != ranked.front()) ranked.push_back(w->library);
+    add(ChooseLibrary(weighings, preferred));
+    for (const Weighing* w : worked) add(w->library);
+    // Then the rest in the table's order: one that was not weighed, or failed
+    // to load then, may be the only one that makes a length.
+    add(preferred);
+    for (const std::string& library : tableOrder) add(library);
     return ranked;
 }
 

@@ -34,9 +34,10 @@ inline constexpr double kReplaceMargin = 0.03;
 // within kReplaceMargin of it. When none worked, `preferred`.
 std::string ChooseLibrary(std::span<const Weighing> weighings, const std::string& preferred);
 
-// Every library that worked, best first: ChooseLibrary's, then the others
-// from the fastest. Unweighed (`weighings` empty), `preferred` and then
-// `tableOrder`. A length one library cannot make is taken from the next.
+// The order in which libraries are asked for a length (a library may not
+// make every one): ChooseLibrary's, the others that worked from the fastest,
+// then `preferred` and the rest of `tableOrder` (those not weighed, or that
+// failed to load when they were). Unweighed: `preferred`, then `tableOrder`.
 std::vector<std::string> RankLibraries(std::span<const Weighing> weighings, const std::string& preferred,
                                        std::span<const std::string> tableOrder);
 

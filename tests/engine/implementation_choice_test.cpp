@@ -38,17 +38,24 @@ TEST(ImplementationChoice, FastestThatWorkedUnlessTheDefaultIsAsFast) {
 TEST(ImplementationChoice, RankingGivesTheNextForALengthTheFirstCannotMake) {
     const std::vector<std::string> table{"Crypto++", "OpenSSL", "libgcrypt", "libb2"};
     using Ranking = std::vector<std::string>;
-    // Weighed: the chosen one, then the others from the fastest; failures left out.
+    // Weighed: the chosen one, then the others from the fastest; one that
+    // failed comes last, in case it loads now.
     EXPECT_EQ(RankLibraries(std::vector<Weighing>{{"Crypto++", 3.0}, {"OpenSSL", 1.0}, {"libgcrypt", 2.0}, {"libb2", kFailed}},
                             "libgcrypt", table),
-              (Ranking{"OpenSSL", "libgcrypt", "Crypto++"}));
-    // The default kept within the margin comes first, the faster one next.
+              (Ranking{"OpenSSL", "libgcrypt", "Crypto++", "libb2"}));
+    // The default kept within the margin comes first, the faster one next,
+    // then those not weighed in the table's order.
     EXPECT_EQ(RankLibraries(std::vector<Weighing>{{"OpenSSL", 1.0}, {"libgcrypt", 1.01}}, "libgcrypt", table),
-              (Ranking{"libgcrypt", "OpenSSL"}));
+              (Ranking{"libgcrypt", "OpenSSL", "Crypto++", "libb2"}));
+    // Only a library that cannot make every length was weighed: the others
+    // are still asked.
+    EXPECT_EQ(RankLibraries(std::vector<Weighing>{{"OpenSSL", 0.5}}, "OpenSSL", table),
+              (Ranking{"OpenSSL", "Crypto++", "libgcrypt", "libb2"}));
     // Unweighed: the default, then the table's order.
     EXPECT_EQ(RankLibraries({}, "OpenSSL", table), (Ranking{"OpenSSL", "Crypto++", "libgcrypt", "libb2"}));
-    // Nothing worked: the default alone, which says why when it is used.
-    EXPECT_EQ(RankLibraries(std::vector<Weighing>{{"OpenSSL", kFailed}}, "OpenSSL", table), (Ranking{"OpenSSL"}));
+    // Nothing worked: the default, then the table's order.
+    EXPECT_EQ(RankLibraries(std::vector<Weighing>{{"OpenSSL", kFailed}}, "OpenSSL", table),
+              (Ranking{"OpenSSL", "Crypto++", "libgcrypt", "libb2"}));
 }
 
 TEST(ImplementationChoice, OnlyRunsThatRepayTheWeighingWeigh) {
