@@ -110,8 +110,15 @@ std::vector<FileStamp> StampsNow() {
 
 std::optional<ChoiceCache> ReadCache(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, and a regular file only: a FIFO or a device put in
+    // its place must not hold up every run.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return std::nullopt;
+    }
     std::string text;
     std::array<char, 8192> buffer;
     ssize_t n;

@@ -137,6 +137,17 @@ TEST(QuorsumImplementations, AKeptChoiceIsUsedAndAStaleOrBrokenOneIsNot) {
     }
 }
 
+TEST(QuorsumImplementations, ACacheThatIsNoFileHoldsNothingUp) {
+    Fixture f;
+    ASSERT_EQ(Shell("mkdir -p '" + f.home + "/.cache/quorlin' && mkfifo '" + f.cache + "'").status, 0);
+    // A FIFO nobody writes to: opened blocking, the run would wait for ever
+    // (the watchdog ends it with status 124).
+    const ShellResult run =
+        Shell("env -u XDG_CACHE_HOME HOME='" + f.home + "' " + WatchedQuorsum(20) + " -a blake2b '" + f.small + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Digest(run.out), B2sum(f.small));
+}
+
 TEST(QuorsumImplementations, ACacheThatCannotBeWrittenIsOnlyNotKept) {
     Fixture f;
     // HOME is a file: nothing can be made under it, not even by root.
