@@ -222,7 +222,8 @@ ChoiceState& State() {
     return state;
 }
 
-std::vector<Weighing> Weigh(const char* caption, std::size_t pieceBytes) {
+std::vector<Weighing> Weigh(const AlgorithmRow& row, std::size_t pieceBytes) {
+    const char* caption = row.caption;
     // The same bytes for every candidate; their values do not matter to a
     // hash's speed, only that no page of them is shared zero.
     static const std::vector<unsigned char> data = [] {
@@ -234,14 +235,19 @@ std::vector<Weighing> Weigh(const char* caption, std::size_t pieceBytes) {
         }
         return bytes;
     }();
-    const std::size_t piece = std::clamp<std::size_t>(pieceBytes, 1, data.size());
+    // The slow algorithms (MD2 hashes 10 MB/s, WHIRLPOOL 250) are weighed on
+    // fewer bytes, so that weighing any one takes a few milliseconds: SHA-256
+    // gets the whole 256 KiB, MD2 16 KiB.
+    const double share = 700.0 / std::max(row.costPerMiB, 1.0);
+    const std::size_t bytes = std::clamp<std::size_t>(static_cast<std::size_t>(share * kWeighingPiece) & ~std::size_t{1023},
+                                                      16 << 10, kWeighingPiece);
+    const std::size_t piece = std::clamp<std::size_t>(pieceBytes, 1, bytes);
     const auto candidates = CandidatesOf(caption);
     std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes(candidates.size());
     std::vector<Weighing> weighings;
     std::array<CryptoPP::byte, 128> digest;
     const auto hashAll = [&](CryptoPP::HashTransformation& hash) {
-        for (std::size_t at = 0; at < data.size(); at += piece)
-            hash.Update(data.data() + at, std::min(piece, data.size() - at));
+        for (std::size_t at = 0; at < bytes; at += piece) hash.Update(data.data() + at, std::min(piece, bytes - at));
         hash.Final(digest.data());
     };
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -264,7 +270,7 @@ std::vector<Weighing> Weigh(const char* caption, std::size_t pieceBytes) {
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             best[i] = std::min(best[i], took.count());
         }
-    const double mib = static_cast<double>(data.size()) / (1 << 20);
+    const double mib = static_cast<double>(bytes) / (1 << 20);
     for (std::size_t i = 0; i < candidates.size(); ++i)
         if (hashes[i]) weighings[i].secondsPerMiB = std::max(best[i], 1e-9) / mib;
     return weighings;
@@ -362,7 +368,7 @@ void WeighAfterRun(std::span<const std::uint64_t, kRowCount> bytesByRow, std::si
         const AlgorithmRow& row = kAlgorithms[r];
         if (state.cache.weighings.count(row.caption) != 0) continue;
         if (!WeighingRepays(CandidatesOf(row.caption).size(), bytesByRow[r])) continue;
-        state.cache.weighings[row.caption] = Weigh(row.caption, pieceBytes);
+        state.cache.weighings[row.caption] = Weigh(row, pieceBytes);
         weighed = true;
     }
     if (!weighed) return;
