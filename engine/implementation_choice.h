@@ -74,8 +74,8 @@ bool CacheIsFresh(const ChoiceCache& cache, const std::string& processor, StampO
 // Whether weighing an algorithm's `candidates` after a run that hashed
 // `bytes` with it repays itself: the weighing hashes at most kWeighingBytes
 // per candidate (slow algorithms less), at most a twentieth of what the run
-// hashed. Runs smaller than
-// that, and algorithms with one implementation, never weigh.
+// hashed. Runs smaller than that, and algorithms with one implementation,
+// never weigh.
 inline constexpr std::size_t kWeighingPiece = 256 << 10;  // hashed once to warm up, then three times timed
 inline constexpr std::uint64_t kWeighingBytes = 4 * kWeighingPiece;
 bool WeighingRepays(std::size_t candidates, std::uint64_t bytes);
