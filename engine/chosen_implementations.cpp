@@ -20,6 +20,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -174,20 +175,21 @@ struct ChoiceState {
 
     // The kept weighings of the row's own candidates: a library the table
     // no longer has for it is not chosen, whatever the cache says.
-    std::vector<Weighing> WeighingsOf(const AlgorithmRow& row) const {
+    std::vector<Weighing> WeighingsOf(const AlgorithmRow& row,
+                                      const std::vector<const Implementation*>& candidates) const {
         std::vector<Weighing> weighings;
         const auto found = cache.weighings.find(row.caption);
         if (found == cache.weighings.end()) return weighings;
-        const auto candidates = CandidatesOf(row.caption);
         for (const Weighing& w : found->second)
             if (ByLibrary(candidates, w.library) != nullptr) weighings.push_back(w);
         return weighings;
     }
 
     std::vector<std::string> Ranking(const AlgorithmRow& row) const {
+        const auto candidates = CandidatesOf(row.caption);
         std::vector<std::string> table;
-        for (const Implementation* impl : CandidatesOf(row.caption)) table.emplace_back(impl->library);
-        return RankLibraries(WeighingsOf(row), row.library, table);
+        for (const Implementation* impl : candidates) table.emplace_back(impl->library);
+        return RankLibraries(WeighingsOf(row, candidates), row.library, table);
     }
 
     const Implementation* Chosen(std::size_t r) {
@@ -196,7 +198,7 @@ struct ChoiceState {
         if (const Implementation* known = chosen[r].load(std::memory_order_relaxed)) return known;
         const AlgorithmRow& row = kAlgorithms[r];
         const auto candidates = CandidatesOf(row.caption);
-        const auto weighings = WeighingsOf(row);
+        const auto weighings = WeighingsOf(row, candidates);
         const Implementation* impl =
             ByLibrary(candidates, weighings.empty() ? row.library : ChooseLibrary(weighings, row.library));
         if (impl == nullptr) impl = ByLibrary(candidates, row.library);
@@ -276,22 +278,24 @@ std::vector<Weighing> Weigh(const AlgorithmRow& row, std::size_t pieceBytes) {
     return weighings;
 }
 
+// The libraries named by the file they are loaded from, by the start of its
+// soname.
+constexpr std::pair<const char*, const char*> kSonamePrefixes[] = {
+    {"nettle", "libnettle"}, {"zlib", "libz."}, {"ISA-L", "libisal"}, {"libxxhash", "libxxhash"}, {"libb2", "libb2"},
+};
+
 std::string SonameOf(const char* library) {
+    const char* prefix = nullptr;
+    for (const auto& [name, start] : kSonamePrefixes)
+        if (std::strcmp(library, name) == 0) prefix = start;
+    if (prefix == nullptr) return {};
     for (const LoadedLibrary& loaded : LoadedLibraries()) {
-        const std::string file = loaded.soname;
-        if ((std::strcmp(library, "nettle") == 0 && file.find("libnettle") == 0) ||
-            (std::strcmp(library, "zlib") == 0 && file.find("libz.") == 0) ||
-            (std::strcmp(library, "ISA-L") == 0 && file.find("libisal") == 0) ||
-            (std::strcmp(library, "libxxhash") == 0 && file.find("libxxhash") == 0) ||
-            (std::strcmp(library, "libb2") == 0 && file.find("libb2") == 0)) {
-            // The file the soname leads to names the library's full version.
-            std::array<char, 4096> resolved;
-            if (realpath(loaded.path.c_str(), resolved.data()) != nullptr) {
-                const std::string path = resolved.data();
-                return path.substr(path.rfind('/') + 1);
-            }
-            return file;
-        }
+        if (loaded.soname.rfind(prefix, 0) != 0) continue;
+        // The file the soname leads to names the library's full version.
+        std::array<char, 4096> resolved;
+        if (realpath(loaded.path.c_str(), resolved.data()) == nullptr) return loaded.soname;
+        const std::string path = resolved.data();
+        return path.substr(path.rfind('/') + 1);
     }
     return {};
 }
