@@ -44,6 +44,7 @@ constexpr const char* kIsal = "ISA-L";
 constexpr const char* kXxhash = "libxxhash";
 constexpr const char* kBlake3 = "BLAKE3";   // the BLAKE3 team's C implementation
 constexpr const char* kLibb2 = "libb2";      // the BLAKE2 authors' library
+constexpr const char* kLibb2Portable = "libb2 portable";  // its plain C build
 constexpr const char* kHand = "Quorlin";  // a few lines that no library has
 
 // Every implementation at hand, grouped by algorithm in catalogue order.
@@ -121,6 +122,7 @@ constexpr Implementation kImplementations[] = {
     // order, the order of their speed where it was measured.
     {"BLAKE2b", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2B-512"); },
      +[](unsigned bytes) { return bytes == 64 ? MakeOpenSslHash("BLAKE2B-512") : HashPtr(); }},
+    {"BLAKE2b", kLibb2Portable, +[] { return MakeLibb2PortableBlake2b(64); }, &MakeLibb2PortableBlake2b},
     {"BLAKE2b", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2B_512); },
      +[](unsigned bytes) {
          switch (bytes) {
@@ -136,6 +138,7 @@ constexpr Implementation kImplementations[] = {
     {"BLAKE2s", kCpp, &CryptoPlusPlus<C::BLAKE2s>},
     {"BLAKE2s", kOpenSsl, +[] { return MakeOpenSslHash("BLAKE2S-256"); }},
     {"BLAKE2s", kGcrypt, +[] { return MakeGcryptHash(GCRY_MD_BLAKE2S_256); }},
+    {"BLAKE2s", kLibb2Portable, &MakeLibb2PortableBlake2s},
     {"BLAKE2s", kLibb2, &MakeLibb2Blake2s},
     {"SM3", kCpp, &CryptoPlusPlus<C::SM3>},
     {"SM3", kOpenSsl, +[] { return MakeOpenSslHash("SM3"); }},

@@ -58,6 +58,10 @@ HashPtr MakeBlake2b(unsigned bytes);
 // MakeBlake2b makes it, and BLAKE2s-256.
 HashPtr MakeLibb2Blake2b(unsigned bytes);
 HashPtr MakeLibb2Blake2s();
+// The same from libb2's portable C build, which Debian's libb2 exports beside
+// its SIMD ones; they throw where this libb2 has none.
+HashPtr MakeLibb2PortableBlake2b(unsigned bytes);
+HashPtr MakeLibb2PortableBlake2s();
 
 // BLAKE3 with a digest of `bytes`, as b3sum --length makes it: the first
 // bytes of its extendable output (32 is BLAKE3's own digest).

@@ -105,7 +105,9 @@ TEST(QuorsumImplementations, AKeptChoiceIsUsedAndAStaleOrBrokenOneIsNot) {
         bool whole = true;        // still a cache, only one that no longer holds
     } cases[] = {
         {"libb2 kept as the fastest",
-         fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibgcrypt=0.5\tlibb2=0.001\tCrypto++=0.5"), "libb2"},
+         fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibgcrypt=0.5\tlibb2=0.001\tCrypto++=0.5"), "libb2 ("},
+        {"libb2's portable build kept as the fastest",
+         fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibb2 portable=0.001\tlibb2=0.5\tCrypto++=0.5"), "libb2 portable ("},
         {"Crypto++ kept as the fastest",
          fastest("weighing\tBLAKE2b\tOpenSSL=0.5\tlibgcrypt=0.5\tlibb2=0.5\tCrypto++=0.001"), "Crypto++"},
         {"libgcrypt kept as the fastest, OpenSSL failed",
