@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "algorithm_table.h"
 #include "chosen_implementations.h"
 #include "pool_state.h"
 #include "progress_sink.h"
@@ -64,6 +65,15 @@ void HashPool::State::WorkLoop() {
             FinishStep(step);
             continue;
         }
+        if (!wholeWaiting.empty()) {
+            Item* item = wholeWaiting.front();
+            wholeWaiting.pop_front();
+            lock.unlock();
+            HashFast(*item, scratch);
+            lock.lock();
+            FastHashed(*item);
+            continue;
+        }
         if (!smallWaiting.empty()) {
             // Several at a time when many wait, so that the lock is not
             // taken twice for every small file.
@@ -86,8 +96,16 @@ void HashPool::State::WorkLoop() {
 
 void HashPool::State::SmallHashed(Item& item) {
     if (item.handOn) {
-        // Larger than it looked, or a stream: the reader goes on with it.
+        // Larger than it looked, or a stream: the reader goes on with it,
+        // or, for a regular file of fast rows, a worker on its own.
+        item.handOn = false;
         if (progress) progress->Done(item.bytesRead, 0);
+        if (item.fastRows && item.fd >= 0) {
+            item.kind = Kind::Whole;
+            wholeWaiting.push_back(&item);  // the calling thread adds a worker if it found it
+            work.notify_one();
+            return;
+        }
         item.kind = Kind::Streamed;
         StartReader();
         toRead.push_back(&item);
@@ -153,7 +171,10 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     item->name = std::move(name);
     item->rows = std::move(rows);
     item->deliver = std::move(deliver);
-    bool small = false, sizeKnown = false;
+    double cost = 0;
+    for (std::size_t row : item->rows) cost += RowOf(row).costPerMiB;
+    item->fastRows = cost <= m_state->limits.oneThreadCost;
+    bool small = false, sizeKnown = false, whole = false;
     if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
         item->lookFirst = known == Known::Listed;
         small = true;  // most are; the worker hands on one that is not
@@ -175,10 +196,11 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
         } else if (S_ISREG(info.st_mode)) {
             item->expected = static_cast<std::uint64_t>(info.st_size);
             small = item->expected <= m_state->limits.smallFile;
+            whole = !small && item->fastRows;
             sizeKnown = true;
         }
     }
-    item->kind = small ? State::Kind::Small : State::Kind::Streamed;
+    item->kind = small ? State::Kind::Small : whole ? State::Kind::Whole : State::Kind::Streamed;
     if (m_state->progress) m_state->progress->Expect(item->expected, sizeKnown);
     m_state->Add(std::move(item));
 }

@@ -5,7 +5,8 @@
 // files and streams, one input after another; worker threads take steps "row
 // r over the next piece of input i", the most costly remaining row first, so
 // the slowest algorithm is never left waiting while fast ones run. Small
-// files are taken whole by a worker each, side by side. Results are delivered
+// files, and large ones whose algorithms hash faster than a file is read,
+// are taken whole by a worker each, side by side. Results are delivered
 // on the calling thread, never on a worker.
 #pragma once
 
@@ -29,6 +30,15 @@ struct PoolLimits {
     // Files are taken whole by one worker up to this size; a file found to be
     // larger goes on to the reader, with what was hashed so far.
     std::uint64_t smallFile = std::uint64_t{1} << 20;
+    // A larger regular file whose rows cost at most this together
+    // (microseconds per MiB: XXH3, XXH128, CRC32, cksum's CRC, the System V
+    // sum) is read and hashed by one worker, in pieces that stay in its
+    // cache: hashing it costs less than reading it, so handing pieces from a
+    // reader thread to a worker costs more than it saves. Measured on a
+    // cached 256 MiB file: XXH3 24 ms on one thread against 34 through the
+    // ring (medians of 80 runs); XXH64 and Adler-32, a little slower,
+    // already lose on one thread.
+    double oneThreadCost = 70;
 };
 
 class HashPool {

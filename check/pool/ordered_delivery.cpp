@@ -23,6 +23,11 @@ void HashPool::State::Add(std::unique_ptr<Item> item) {
         // costs more than hashing a small file. The calling thread wakes
         // them all before it waits.
         if (smallWaiting.size() % kWakeBatch == 0) work.notify_one();
+    } else if (raw->kind == Kind::Whole) {
+        // Never the calling thread: it shows the progress while it waits.
+        wholeWaiting.push_back(raw);
+        AddWorkers(workers.size() + 1);
+        work.notify_one();
     } else if (raw->kind == Kind::Streamed) {
         AddWorkers(jobs);  // every row of a streamed input may run on a worker of its own
         StartReader();
@@ -45,6 +50,7 @@ void HashPool::State::HashWaitingHere(std::unique_lock<std::mutex>& lock) {
         lock.lock();
         SmallHashed(*item);
         if (item->kind == Kind::Streamed) AddWorkers(jobs);
+        if (item->kind == Kind::Whole) AddWorkers(workers.size() + 1);  // found large here: a worker goes on
     }
 }
 

@@ -2,11 +2,13 @@
 // ordered_delivery.cpp (the calling thread hands inputs in and gets results
 // back in order), input_reader.cpp (one thread fills the ring from large files
 // and streams), hash_pool.cpp (the workers: steps chosen by step_choice.h),
-// small_files.cpp (small files read whole). One mutex guards all of it.
+// small_files.cpp (small files read whole), fast_files.cpp (large files of
+// fast algorithms, read whole by one worker). One mutex guards all of it.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -35,17 +37,32 @@ struct HashPool::State {
         std::size_t pending = 0;  // rows that have still to hash it
     };
 
-    enum class Kind { Action, Small, Streamed };
+    // Small: read whole by whichever thread takes it; Whole: a large file of
+    // fast rows, read whole by a worker; Streamed: read by the reader.
+    enum class Kind { Action, Small, Whole, Streamed };
+
+    // A buffer read() fills, on a cache line's boundary: the kernel copies
+    // into one that is not a third slower (XXH3 of a cached file, read in
+    // 256 KiB pieces: 26 ms against 19 for 256 MiB). Not zeroed: read()
+    // fills what is hashed, and a small file touches only the pages it needs.
+    struct FreeBuffer {
+        void operator()(unsigned char* p) const { std::free(p); }
+    };
+    using ReadBuffer = std::unique_ptr<unsigned char[], FreeBuffer>;
+    static ReadBuffer MakeReadBuffer(std::size_t bytes);
 
     // What a thread that hashes small files keeps from one to the next.
     struct SmallScratch {
-        // Not zeroed: read() fills what is hashed, and a small file touches
-        // only the pages it needs.
-        std::unique_ptr<unsigned char[]> buffer;
+        ReadBuffer buffer;       // kSmallBuffer
+        ReadBuffer wholeBuffer;  // kWholePiece, for Whole files
         std::unique_ptr<MultiHash> spare;
     };
 
     static constexpr std::size_t kSmallBuffer = 128 * 1024;  // a small file is read in pieces of this size
+    // A Whole file's piece: read() copies it into the worker's own cache,
+    // where its rows then find it (XXH3 of a cached 256 MiB file in a plain
+    // loop: 18 ms in 256 KiB pieces, 20 in 128 KiB, 21 in 1 MiB).
+    static constexpr std::size_t kWholePiece = 256 * 1024;
     static constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
 
     struct Item {
@@ -58,6 +75,7 @@ struct HashPool::State {
         int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
         bool handOn = false;         // a worker found it is no small file: the reader takes it
         bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
+        bool fastRows = false;       // its rows cost at most limits.oneThreadCost: Whole when large
 
         std::unique_ptr<MultiHash> hashes;
         std::vector<std::string> digests;  // finished by the worker that hashed a small file
@@ -99,6 +117,7 @@ struct HashPool::State {
     std::deque<std::unique_ptr<Item>> window;  // handed in, not yet delivered
     std::deque<Item*> toRead;                  // streamed inputs the reader has not started
     std::deque<Item*> smallWaiting;            // small files no worker has taken
+    std::deque<Item*> wholeWaiting;            // Whole files no worker has taken
     std::list<Item*> streaming;                // streamed inputs being hashed
     std::vector<std::unique_ptr<Piece>> freePieces;
     std::size_t piecesMade = 0;
@@ -169,6 +188,11 @@ struct HashPool::State {
     // anything but a regular file or a folder goes to the reader, which
     // opens it again as a stream.
     void HashWhole(Item& item, SmallScratch& scratch);
+    // A Whole file, opened here or handed on open by HashWhole, read to its
+    // end and hashed by this worker alone (fast_files.cpp).
+    void HashFast(Item& item, SmallScratch& scratch);
+    // With the lock held, after HashFast.
+    void FastHashed(Item& item);
 };
 
 }  // namespace quorlin::check

@@ -7,18 +7,27 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 
 #include "input_reader.h"
 #include "pool_state.h"
 
 namespace quorlin::check {
 
+HashPool::State::ReadBuffer HashPool::State::MakeReadBuffer(std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    void* memory = std::aligned_alloc(kCacheLine, (bytes + kCacheLine - 1) / kCacheLine * kCacheLine);
+    if (memory == nullptr) throw std::bad_alloc();
+    return ReadBuffer(static_cast<unsigned char*>(memory));
+}
+
 void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     if (cancelled) {
         item.error = ECANCELED;
         return;
     }
-    if (!scratch.buffer) scratch.buffer.reset(new unsigned char[kSmallBuffer]);
+    if (!scratch.buffer) scratch.buffer = MakeReadBuffer(kSmallBuffer);
     unsigned char* const buffer = scratch.buffer.get();
     // A listed name may be anything: a FIFO must go to the reader unopened,
     // since even a probe would take the data of a writer already waiting.

@@ -200,7 +200,7 @@ TEST(QuorsumAlgorithms, RhashListsReadBack) {
         EXPECT_EQ(ok.status, 0) << writer << ":\n" << ok.out;
         EXPECT_NE(ok.out.find("a b: OK\n"), std::string::npos) << writer << ":\n" << ok.out;
         EXPECT_EQ(ok.out.find("FAILED"), std::string::npos) << writer << ":\n" << ok.out;
-        in("echo changed > c");
+        in("printf d | dd of=c bs=1 seek=1500000 conv=notrunc status=none");
         const Result failed = in(kQuorsum + " -c list");
         EXPECT_EQ(failed.status, 1) << writer;
         EXPECT_NE(failed.out.find("c: FAILED\n"), std::string::npos) << writer << ":\n" << failed.out;
@@ -247,11 +247,14 @@ TEST(QuorsumAlgorithms, SfvWrittenAsRhashWritesIt) {
 // xxhsum 0.8.1 beside quorsum: the same lines for each variant (XXH3 only as
 // a BSD line, as xxhsum writes it), each reads the other's lists (named for
 // their algorithm: 32 digits under a neutral name are MD5's, which XXH128
-// may not stand in for), and a changed file fails in both.
+// may not stand in for), and a changed file fails in both. "c" is larger
+// than a small file: XXH3 and XXH128 read it on one thread, the others
+// through the ring; its change is one byte in the middle.
 TEST(QuorsumAlgorithms, BesideXxhsum) {
     TempDir dir;
     dir.Write("a b", "first");
-    dir.Write("c", std::string(100000, 'c'));
+    const std::size_t kLarge = 3 * (std::size_t{1} << 20) + 1;
+    dir.Write("c", std::string(kLarge, 'c'));
     const std::string root = dir.path().string();
     const auto in = [&root](const std::string& command) { return Shell("cd '" + root + "' && " + command + " 2>/dev/null"); };
     const std::pair<const char*, const char*> variants[] = {{"0", "xxh32"}, {"1", "xxh64"}, {"2", "xxh128"}, {"3", "xxh3"}};
@@ -276,11 +279,11 @@ TEST(QuorsumAlgorithms, BesideXxhsum) {
         in(quorsum + " 'back\\slash' > ours");
         EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
         EXPECT_EQ(in(quorsum + " -c ours").out, "back\\slash: OK\n") << algorithm;
-        in("echo changed > c");
+        in("printf d | dd of=c bs=1 seek=1500000 conv=notrunc status=none");
         EXPECT_EQ(in(kQuorsum + " -c --status " + theirs).status, 1) << algorithm;
         EXPECT_EQ(in("xxhsum -c --status " + theirs).status, 1) << algorithm;
         EXPECT_EQ(in(kQuorsum + " -c --status le").status, 1) << algorithm;
-        in("head -c 100000 /dev/zero | tr '\\0' c > c");
+        in("head -c " + std::to_string(kLarge) + " /dev/zero | tr '\\0' c > c");
     }
 }
 

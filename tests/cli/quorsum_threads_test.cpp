@@ -1,7 +1,8 @@
 // quorsum on one thread and on many gives the same lines, in the same order,
-// as coreutils and zlib do: files around the 1 MiB piece size and the
-// small-file limit, a stream, a large walk with a large file inside it, check
-// lists, and a read error part-way among many files. Run again on a
+// as coreutils, zlib and xxhsum do: files around the 1 MiB piece size and the
+// small-file limit, large files of a fast algorithm, a stream, a large walk
+// with a large file inside it, check lists, and a read error part-way among
+// many files. Run again on a
 // ThreadSanitizer build of quorsum (QUORSUM_UNDER_TEST).
 #include <gtest/gtest.h>
 
@@ -75,6 +76,33 @@ TEST(QuorsumThreads, FilesAroundThePieceSizeGiveTheSameLinesOnAnyNumberOfThreads
         const ShellResult run = Shell(WatchedQuorsum() + " -j " + jobs + " " + kRows + Joined(files));
         EXPECT_EQ(run.status, 0) << "-j " << jobs;
         EXPECT_EQ(run.out, expected) << "-j " << jobs;
+    }
+}
+
+// Large files of an algorithm faster than reading (XXH3), which one worker
+// each reads and hashes whole: xxhsum's lines, in order, on any number of
+// threads, named, and checked from xxhsum's list with one file changed.
+TEST(QuorsumThreads, LargeFilesOfAFastAlgorithmGiveXxhsumsLines) {
+    TempDir dir;
+    std::vector<std::string> files;
+    for (std::size_t size : {std::size_t{10}, kMiB + 1, 3 * kMiB, 20 * kMiB + 7, std::size_t{0}})
+        files.push_back(dir.Write("size" + std::to_string(size), RandomBytes(size, size + 1)));
+    const std::string expected = CommandOutput("xxhsum -H3" + Joined(files) + " 2>/dev/null");
+    const std::string list = dir.Write("XXH3SUMS", expected);
+    CommandOutput("printf x | dd of=" + Quoted(files[3]) + " bs=1 seek=12345678 conv=notrunc status=none");
+    std::string verdicts;
+    for (const auto& f : files) verdicts += f + (f == files[3] ? ": FAILED\n" : ": OK\n");
+    for (const char* jobs : kJobs) {
+        const ShellResult check = Shell(WatchedQuorsum() + " -j " + jobs + " -c " + Quoted(list) + " 2>/dev/null");
+        EXPECT_EQ(check.status, 1) << "-j " << jobs;
+        EXPECT_EQ(check.out, verdicts) << "-j " << jobs;
+    }
+    const std::string changed = CommandOutput("xxhsum -H3" + Joined(files) + " 2>/dev/null");
+    ASSERT_NE(changed, expected);
+    for (const char* jobs : kJobs) {
+        const ShellResult run = Shell(WatchedQuorsum() + " -j " + jobs + " -a xxh3" + Joined(files));
+        EXPECT_EQ(run.status, 0) << "-j " << jobs;
+        EXPECT_EQ(run.out, changed) << "-j " << jobs;
     }
 }
 

@@ -1,0 +1,77 @@
+// Large regular files whose algorithms hash faster than the file is read
+// (xxHash, the CRCs): one worker reads and hashes each, as cksum and xxhsum
+// do, in pieces small enough to stay in its cache between read() and the
+// hash. Several such files are read side by side, one per worker.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "input_reader.h"
+#include "pool_state.h"
+#include "progress_sink.h"
+
+namespace quorlin::check {
+
+void HashPool::State::HashFast(Item& item, SmallScratch& scratch) {
+    if (cancelled) {
+        if (item.fd >= 0) close(item.fd);
+        item.fd = -1;
+        item.error = ECANCELED;
+        return;
+    }
+    int fd = item.fd;
+    item.fd = -1;
+    if (fd < 0) {
+        // Looked at as a regular file when handed in; opened without waiting
+        // all the same, in case the name has become a FIFO since.
+        fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            item.error = errno;
+            return;
+        }
+        struct stat info {};
+        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            close(fd);
+            item.handOn = true;  // FastHashed gives it to the reader
+            return;
+        }
+    }
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (!item.hashes) item.hashes = std::make_unique<MultiHash>(item.rows);
+    if (!scratch.wholeBuffer) scratch.wholeBuffer = MakeReadBuffer(kWholePiece);
+    unsigned char* const buffer = scratch.wholeBuffer.get();
+    // To the end, as the reader reads a large file: a file that grows while
+    // it is read is hashed as far as it has grown.
+    for (;;) {
+        if (cancelled) {
+            item.error = ECANCELED;
+            break;
+        }
+        std::size_t got = 0;
+        item.error = ReadFull(fd, buffer, kWholePiece, got);
+        if (item.error != 0) break;
+        item.hashes->Update(buffer, got);
+        item.bytesRead += got;
+        if (progress) progress->Done(got, 0);
+        if (got < kWholePiece) break;
+    }
+    close(fd);
+    if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
+}
+
+void HashPool::State::FastHashed(Item& item) {
+    if (item.handOn) {
+        item.handOn = false;
+        item.kind = Kind::Streamed;
+        StartReader();
+        toRead.push_back(&item);
+        readable.notify_all();
+        return;
+    }
+    if (progress) progress->Done(0, 1);
+    MarkComplete(item);
+}
+
+}  // namespace quorlin::check

@@ -1,0 +1,162 @@
+// The pool's results and progress for large files of fast algorithms, which
+// one worker reads and hashes whole, and for the same files through the
+// reader's ring: every digest is xxhsum's or cksum's, every byte is counted
+// once, and a Cancel stops a file read that way.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "algorithm_names.h"
+#include "hash_pool.h"
+#include "independent_tools.h"
+#include "progress_sink.h"
+
+namespace quorlin::check {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CommandOutput;
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+struct Counted : ProgressSink {
+    explicit Counted(bool shown = true) : shown(shown) {}
+    const bool shown;
+    std::atomic<std::uint64_t> bytes{0}, files{0};
+    void Expect(std::uint64_t, bool) override {}
+    void AllExpected() override {}
+    void Done(std::uint64_t b, std::uint64_t f) override {
+        bytes += b;
+        files += f;
+    }
+    void Tick() override {}
+    void Clear() override {}
+    bool Shown() const override { return shown; }
+};
+
+class HashPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/hash_pool_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Write(const std::string& name, std::size_t size, unsigned seed) {
+        std::mt19937 random(seed);
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        const std::string path = m_dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::string m_dir;
+};
+
+// The digest `command` prints for `path`: the first word of its line, or
+// what follows " = " in a BSD line (xxhsum writes XXH3 only so). "zlib" is
+// zlib's CRC-32 of the file.
+std::string PeerDigest(const std::string& command, const std::string& path) {
+    if (command == "zlib") {
+        std::string crc = testing::ZlibCrc32OfFile(path);
+        for (char& c : crc) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return crc;
+    }
+    const std::string out = CommandOutput(command + " '" + path + "' 2>/dev/null");
+    const std::size_t tagged = out.rfind(" = ");
+    if (tagged != std::string::npos) return out.substr(tagged + 3, out.find('\n', tagged) - tagged - 3);
+    return out.substr(0, out.find_first_of(" \n"));
+}
+
+TEST_F(HashPoolTest, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachByteOnce) {
+    // Sizes around the small-file limit and the one-thread path's 256 KiB
+    // pieces, side by side with a small file and an empty one.
+    std::vector<std::string> files;
+    std::uint64_t total = 0;
+    for (std::size_t size : {std::size_t{0}, std::size_t{1000}, kMiB + 1, 3 * kMiB, 3 * kMiB + 256 * 1024 + 1,
+                             20 * kMiB + 7}) {
+        files.push_back(Write("size" + std::to_string(size), size, static_cast<unsigned>(size)));
+        total += size;
+    }
+    struct Case {
+        std::vector<const char*> rows;   // as quorsum's -a names them
+        std::vector<const char*> peers;  // the tool that prints each row's digest first on its line
+    } cases[] = {
+        {{"xxh3"}, {"xxhsum -H3"}},
+        {{"xxh128"}, {"xxhsum -H2"}},
+        {{"crc32"}, {"zlib"}},
+        // With a slow row the ring reads them: the same digests.
+        {{"xxh3", "sha256"}, {"xxhsum -H3", "sha256sum"}},
+    };
+    // Named on the command line (looked at when handed in), found by a
+    // folder walk (a worker finds it large) and named by a list (looked at by
+    // the worker, when no progress needs its size first).
+    const std::pair<HashPool::Known, const char*> ways[] = {
+        {HashPool::Known::Nothing, "named"}, {HashPool::Known::RegularFile, "walked"}, {HashPool::Known::Listed, "listed"}};
+    for (const Case& c : cases) {
+        std::vector<std::size_t> rows;
+        for (const char* name : c.rows) rows.push_back(RowByName(name).value());
+        std::vector<std::vector<std::string>> expected;  // per file, per row
+        for (const std::string& file : files) {
+            expected.emplace_back();
+            for (const char* peer : c.peers) expected.back().push_back(PeerDigest(peer, file));
+        }
+        for (const auto& [known, way] : ways) {
+            for (unsigned jobs : {1u, 2u, 8u}) {
+                SCOPED_TRACE(std::string(c.rows.front()) + " and " + std::to_string(c.rows.size() - 1) + " more, " +
+                             way + ", " + std::to_string(jobs) + " jobs");
+                Counted counted(known != HashPool::Known::Listed);
+                HashPool pool(jobs, false, nullptr, &counted);
+                std::vector<HashResult> results(files.size());
+                for (std::size_t i = 0; i < files.size(); ++i) {
+                    const auto keep = [&results, i](const std::string&, const HashResult& r) { results[i] = r; };
+                    pool.Submit(files[i], rows, keep, known);
+                }
+                pool.Drain();
+                EXPECT_EQ(counted.bytes, total);
+                EXPECT_EQ(counted.files, files.size());
+                for (std::size_t i = 0; i < files.size(); ++i) {
+                    ASSERT_TRUE(results[i].ok) << files[i];
+                    EXPECT_EQ(results[i].bytes, fs::file_size(files[i])) << files[i];
+                    EXPECT_EQ(results[i].digests, expected[i]) << files[i];
+                }
+            }
+        }
+    }
+}
+
+// A terabyte (sparse) hashed with XXH3 by one worker: Cancel from another
+// thread ends it with ECANCELED. Without the worker seeing the Cancel, the
+// test would run for many minutes and its timeout would fail it.
+TEST_F(HashPoolTest, CancelStopsALargeFileReadByOneWorker) {
+    const std::string huge = Write("huge", 0, 0);
+    ASSERT_EQ(truncate(huge.c_str(), off_t{1} << 40), 0);
+    Counted counted;
+    HashPool pool(2, false, nullptr, &counted);
+    HashResult result;
+    result.ok = true;
+    pool.Submit(huge, {*RowByName("xxh3")}, [&](const std::string&, const HashResult& r) { result = r; });
+    std::thread cancel([&] {
+        while (counted.bytes < (std::uint64_t{64} << 20)) std::this_thread::yield();
+        pool.Cancel();
+    });
+    pool.Drain();
+    cancel.join();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, ECANCELED);
+}
+
+}  // namespace
+}  // namespace quorlin::check
