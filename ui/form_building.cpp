@@ -140,6 +140,8 @@ void TForm1::BuildControls() {
         box->setFont(font());
         m_resultFields[index] = field;
         m_checkBoxes[index] = box;
+        m_checkedRows[index] = box->isChecked();
+        connect(box, &QAbstractButton::toggled, this, [this, index](bool on) { m_checkedRows[index] = on; });
     }
     for (std::size_t i = 0; i < kAlgorithmCount; ++i)
         if (m_resultFields[i] == nullptr) throw std::logic_error(std::string("no window row for ") + kCatalogue[i].caption);

@@ -147,11 +147,7 @@ std::string TForm1::InputFileName() {
     return QFile::encodeName(text).toStdString();
 }
 
-std::bitset<kAlgorithmCount> TForm1::CheckedRows() {
-    std::bitset<kAlgorithmCount> rows;
-    for (std::size_t i = 0; i < kAlgorithmCount; ++i) rows[i] = m_checkBoxes[i]->isChecked();
-    return rows;
-}
+std::bitset<kAlgorithmCount> TForm1::CheckedRows() { return m_checkedRows; }
 
 void TForm1::SetResultText(std::size_t row, const std::string& text) {
     // Like a native edit control, a new text starts with the caret at its

@@ -124,6 +124,12 @@ private:
 
     std::array<TEdit*, kAlgorithmCount> m_resultFields{};
     std::array<TCheckBox*, kAlgorithmCount> m_checkBoxes{};
+    // The boxes' states, kept by their toggled signals: a run reads the
+    // selection before every 1024-byte block, and asking sixteen widgets
+    // each time cost about 10 ms of a 256 MiB run. A box changes only while
+    // events are handled, and its signal comes at once, so this is always
+    // what the boxes show.
+    std::bitset<kAlgorithmCount> m_checkedRows;
     std::unique_ptr<ToolkitProgressBar> m_progress;
     bool m_placed = false;
     QByteArray m_fileNameBytes;  // the dropped or given name, exactly

@@ -63,6 +63,29 @@ TEST_F(WindowCalculation, PointerIsBusyWhileTheRunHoldsInput) {
     EXPECT_FALSE(Field("EditMD2")->text().isEmpty());
 }
 
+// The run reads the boxes before every block: one unticked while the run
+// breathes is not published, the others are.
+TEST_F(WindowCalculation, ABoxUntickedDuringTheRunIsNotPublished) {
+    TempDir dir;
+    const std::string file = dir.Write("slow.bin", std::string(16 << 20, 'q'));  // MD2: a run of many breaths
+    form->DropFile(QString::fromStdString(file));
+    for (const char* box : {"CheckBoxMD2", "CheckBoxMD5"}) Click(Control(box));
+    bool unticked = false;
+    QTimer untick;
+    untick.setInterval(5);
+    QObject::connect(&untick, &QTimer::timeout, [&] {
+        if (unticked) return;
+        Control<QCheckBox>("CheckBoxMD5")->setChecked(false);
+        unticked = true;
+    });
+    untick.start();
+    form->Button1->click();
+    untick.stop();
+    ASSERT_TRUE(unticked) << "the run let the toolkit breathe";
+    EXPECT_TRUE(Field("EditMD5")->text().isEmpty());
+    EXPECT_EQ(Field("EditMD2")->text().size(), 32);
+}
+
 TEST_F(WindowCalculation, FileModeMessagesOpenAtTheComputedPlace) {
     Click(Control("RadioButtonFile"));
     ASSERT_TRUE(Control<QRadioButton>("RadioButtonFile")->isChecked());
