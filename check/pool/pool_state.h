@@ -8,9 +8,9 @@
 
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <list>
