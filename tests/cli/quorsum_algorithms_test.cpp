@@ -310,17 +310,29 @@ TEST(QuorsumAlgorithms, FifoGivenByNameIsReadAsAStream) {
 }
 
 // A file whose reading fails part-way is reported and gets no digest; the
-// files around it are hashed as usual and the status is 1.
+// files around it are hashed as usual and the status is 1. Once for a small
+// file, once for a large one of XXH3, which one worker reads whole.
 TEST(QuorsumAlgorithms, ReadErrorPartWayPrintsNoDigest) {
-    TempDir dir;
-    const std::string before = dir.Write("before", "1");
-    const std::string failing = dir.Write("fails-part-way", std::string(300000, 'x'));
-    const std::string after = dir.Write("after", "2");
-    const Result run = Shell("LD_PRELOAD='" FAILING_READ_LIBRARY "' " + kQuorsum + " -a md5 '" + before + "' '" + failing +
-                             "' '" + after + "' 2>&1");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, CoreutilsLine("md5sum", before) + "quorsum: " + failing + ": Input/output error\n" +
-                           CoreutilsLine("md5sum", after));
+    struct Case {
+        const char* algorithm;
+        const char* peer;  // prints the line quorsum prints
+        std::size_t size;
+        const char* failAfter;
+    } cases[] = {{"md5", "md5sum", 300000, "100000"}, {"xxh3", "xxhsum -H3", 3 << 20, "2000000"}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string before = dir.Write("before", "1");
+        const std::string failing = dir.Write("fails-part-way", std::string(c.size, 'x'));
+        const std::string after = dir.Write("after", "2");
+        const Result run = Shell(std::string("FAIL_READ_AFTER=") + c.failAfter + " LD_PRELOAD='" FAILING_READ_LIBRARY "' " +
+                                 kQuorsum + " -a " + c.algorithm + " '" + before + "' '" + failing + "' '" + after +
+                                 "' 2>&1");
+        EXPECT_EQ(run.status, 1) << c.algorithm;
+        const auto peer = [&](const std::string& file) {
+            return Shell(std::string(c.peer) + " '" + file + "' 2>/dev/null").out;
+        };
+        EXPECT_EQ(run.out, peer(before) + "quorsum: " + failing + ": Input/output error\n" + peer(after)) << c.algorithm;
+    }
 }
 
 }  // namespace
