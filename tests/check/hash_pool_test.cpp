@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "hash_pool.h"
 #include "independent_tools.h"
 #include "progress_sink.h"
+#include "temp_dir.h"
 
 namespace quorlin::check {
 namespace {
@@ -44,26 +44,13 @@ struct Counted : ProgressSink {
     bool Shown() const override { return shown; }
 };
 
-class HashPoolTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/hash_pool_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Write(const std::string& name, std::size_t size, unsigned seed) {
-        std::mt19937 random(seed);
-        std::string bytes(size, '\0');
-        for (char& c : bytes) c = static_cast<char>(random());
-        const std::string path = m_dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::string m_dir;
-};
+// `size` random bytes in `dir`, by the name "size<size>".
+std::string RandomFile(const testing::TempDir& dir, std::size_t size) {
+    std::mt19937 random(static_cast<unsigned>(size));
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return dir.Write("size" + std::to_string(size), bytes);
+}
 
 // The digest `command` prints for `path`: the first word of its line, or
 // what follows " = " in a BSD line (xxhsum writes XXH3 only so). "zlib" is
@@ -80,14 +67,15 @@ std::string PeerDigest(const std::string& command, const std::string& path) {
     return out.substr(0, out.find_first_of(" \n"));
 }
 
-TEST_F(HashPoolTest, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachByteOnce) {
+TEST(HashPool, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachByteOnce) {
+    const testing::TempDir dir;
     // Sizes around the small-file limit and the one-thread path's 256 KiB
     // pieces, side by side with a small file and an empty one.
     std::vector<std::string> files;
     std::uint64_t total = 0;
     for (std::size_t size : {std::size_t{0}, std::size_t{1000}, kMiB + 1, 3 * kMiB, 3 * kMiB + 256 * 1024 + 1,
                              20 * kMiB + 7}) {
-        files.push_back(Write("size" + std::to_string(size), size, static_cast<unsigned>(size)));
+        files.push_back(RandomFile(dir, size));
         total += size;
     }
     struct Case {
@@ -140,8 +128,9 @@ TEST_F(HashPoolTest, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachBy
 // A terabyte (sparse) hashed with XXH3 by one worker: Cancel from another
 // thread ends it with ECANCELED. Without the worker seeing the Cancel, the
 // test would run for many minutes and its timeout would fail it.
-TEST_F(HashPoolTest, CancelStopsALargeFileReadByOneWorker) {
-    const std::string huge = Write("huge", 0, 0);
+TEST(HashPool, CancelStopsALargeFileReadByOneWorker) {
+    const testing::TempDir dir;
+    const std::string huge = dir.Write("huge", "");
     ASSERT_EQ(truncate(huge.c_str(), off_t{1} << 40), 0);
     Counted counted;
     HashPool pool(2, false, nullptr, &counted);
