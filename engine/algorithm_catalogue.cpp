@@ -237,7 +237,10 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
     // quorsum's further rows, tagged as rhash, b2sum, cksum and xxhsum tag
     // them. libgcrypt was the fastest for SHA-3 and SM3, OpenSSL for BLAKE2
     // (twice libgcrypt on AMD EPYC), ISA-L for CRC32C (six times Crypto++),
-    // libxxhash the only xxHash.
+    // libxxhash the only xxHash. The costs of the checksums and xxHash were
+    // measured again with the libraries and code they now run on (ISA-L's
+    // CRC32C, the SSE2 System V sum, libxxhash's dispatching updates): the
+    // pool reads a file on one thread when its rows cost less than reading.
     {.caption = "SHA3-224", .digestBytes = 28, .displayRule = DR::Plain, .library = kGcrypt,
      .create = Pick("SHA3-224", kGcrypt), .strength = S::Sound, .cliName = "sha3-224", .tag = "SHA3-224",
      .peer = P::Rhash, .costPerMiB = 1756},
@@ -260,30 +263,30 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
      .strength = S::Sound, .cliName = "sm3", .tag = "SM3", .costPerMiB = 2427},
     {.caption = "CRC32C", .digestBytes = 4, .displayRule = DR::ReverseBytePairs, .library = kIsal,
      .create = Pick("CRC32C", kIsal), .strength = S::Checksum, .cliName = "crc32c", .tag = "CRC32C", .peer = P::Rhash,
-     .costPerMiB = 123},
+     .costPerMiB = 39},
     // cksum's and sum's sums: printed in their own formats, alone, never
     // tagged and never checked.
     {.caption = "CRC (cksum)", .digestBytes = 12, .displayRule = DR::Plain, .library = kIsal,
      .create = Pick("CRC (cksum)", kIsal), .strength = S::Checksum, .cliName = "crc", .otherSpellings = {"cksum"},
-     .peer = P::Coreutils, .lineForm = LF::Cksum, .costPerMiB = 59},
+     .peer = P::Coreutils, .lineForm = LF::Cksum, .costPerMiB = 34},
     {.caption = "BSD sum", .digestBytes = 12, .displayRule = DR::Plain, .library = kHand, .create = Pick("BSD sum", kHand),
      .strength = S::Checksum, .cliName = "bsd", .otherSpellings = {"sumr"}, .peer = P::Coreutils,
      .lineForm = LF::BsdSum, .costPerMiB = 1591},
     {.caption = "SysV sum", .digestBytes = 12, .displayRule = DR::Plain, .library = kHand,
      .create = Pick("SysV sum", kHand), .strength = S::Checksum, .cliName = "sysv", .otherSpellings = {"sums"},
-     .peer = P::Coreutils, .lineForm = LF::SysvSum, .costPerMiB = 60},
+     .peer = P::Coreutils, .lineForm = LF::SysvSum, .costPerMiB = 136},
     {.caption = "XXH32", .digestBytes = 4, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH32", kXxhash),
      .strength = S::Checksum, .cliName = "xxh32", .otherSpellings = {"xxhash32"}, .tag = "XXH32", .peer = P::Xxhsum,
-     .costPerMiB = 221},
+     .costPerMiB = 116},
     {.caption = "XXH64", .digestBytes = 8, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH64", kXxhash),
      .strength = S::Checksum, .cliName = "xxh64", .otherSpellings = {"xxhash64"}, .tag = "XXH64", .peer = P::Xxhsum,
-     .usualForLength = true, .costPerMiB = 81},
+     .usualForLength = true, .costPerMiB = 63},
     {.caption = "XXH3", .digestBytes = 8, .displayRule = DR::Plain, .library = kXxhash, .create = Pick("XXH3", kXxhash),
      .strength = S::Checksum, .cliName = "xxh3", .otherSpellings = {"xxh364"}, .tag = "XXH3", .peer = P::Xxhsum,
-     .lineForm = LF::BsdOnly, .costPerMiB = 68},
+     .lineForm = LF::BsdOnly, .costPerMiB = 35},
     {.caption = "XXH128", .digestBytes = 16, .displayRule = DR::Plain, .library = kXxhash,
      .create = Pick("XXH128", kXxhash), .strength = S::Checksum, .cliName = "xxh128", .otherSpellings = {"xxh3128"},
-     .tag = "XXH128", .peer = P::Xxhsum, .costPerMiB = 68},
+     .tag = "XXH128", .peer = P::Xxhsum, .costPerMiB = 35},
     {.caption = "BLAKE3", .digestBytes = 32, .displayRule = DR::Plain, .library = kBlake3, .create = Pick("BLAKE3", kBlake3),
      .strength = S::Sound, .cliName = "blake3", .otherSpellings = {"b3"}, .tag = "BLAKE3", .anyLength = true,
      .costPerMiB = 400},

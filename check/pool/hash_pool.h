@@ -31,14 +31,14 @@ struct PoolLimits {
     // larger goes on to the reader, with what was hashed so far.
     std::uint64_t smallFile = std::uint64_t{1} << 20;
     // A larger regular file whose rows cost at most this together
-    // (microseconds per MiB: XXH3, XXH128, CRC32, cksum's CRC, the System V
-    // sum) is read and hashed by one worker, in pieces that stay in its
-    // cache: hashing it costs less than reading it, so handing pieces from a
-    // reader thread to a worker costs more than it saves. Measured on a
-    // cached 256 MiB file: XXH3 24 ms on one thread against 34 through the
-    // ring (medians of 80 runs); XXH64 and Adler-32, a little slower,
+    // (microseconds per MiB: XXH3, XXH128, CRC32, CRC32C, cksum's CRC, at
+    // 34 to 39 each) is read and hashed by one worker, in pieces that stay
+    // in its cache: hashing it costs less than reading it, so handing pieces
+    // from a reader thread to a worker costs more than it saves. Measured on
+    // a cached 256 MiB file: XXH3 24 ms on one thread against 34 through the
+    // ring (medians of 80 runs); XXH64 (63) and Adler-32 (103), slower,
     // already lose on one thread.
-    double oneThreadCost = 70;
+    double oneThreadCost = 50;
 };
 
 class HashPool {
