@@ -17,7 +17,7 @@ class Auditor : public PooledWalk {
 public:
     Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const std::set<std::string>& listed,
             const std::vector<MissingEntry>& missing, FolderAudit& audit)
-        : PooledWalk(pool, audit.problems), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing), m_audit(audit) {
+        : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing), m_audit(audit) {
         for (const MissingEntry& entry : missing)
             if (std::find(m_rows.begin(), m_rows.end(), entry.row) == m_rows.end()) m_rows.push_back(entry.row);
         m_audit.moved.assign(missing.size(), false);
@@ -36,9 +36,9 @@ public:
             m_pool.Then([this, name] { m_audit.findings.push_back({AuditFinding::Kind::New, name, {}}); });
             return;
         }
-        m_pool.Submit(path, m_rows, [this, name](const std::string& opened, const HashResult& result) {
+        m_pool.Submit(path, m_rows, [this, name](const std::string&, const HashResult& result) {
             if (!result.ok) {
-                m_audit.problems.push_back({opened, result.error, {}});
+                m_audit.problems.push_back({name, result.error, {}});
                 return;
             }
             for (std::size_t i = 0; i < m_missing.size(); ++i) {

@@ -38,6 +38,11 @@ bool SameHex(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string NamesFolder(ListSettings::NamesFrom rule, const std::string& listName) {
+    if (rule == ListSettings::NamesFrom::WorkingFolder || listName == "-") return {};
+    return FolderOf(listName);
+}
+
 bool ListTally::Passed(bool strict) const {
     return openError == 0 && !stopped && !readError && properlyFormatted && ok > 0 && failed == 0 &&
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
@@ -56,6 +61,7 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
         return tally;
     }
     m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
+    m_folder = NamesFolder(m_settings.namesFrom, listName);
     m_byLength.clear();
     char* line = nullptr;
     std::size_t allocated = 0;
@@ -210,7 +216,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     // The file is hashed by the pool; its verdict is told in the order of
     // the list's lines.
     m_pool.Submit(
-        Joined(m_settings.folder, parsed.name), {rows.front()},
+        Joined(m_folder, parsed.name), {rows.front()},
         [this, &tally, &report, attribution, verdict = std::move(verdict)](const std::string& name,
                                                                           const HashResult& result) mutable {
             // A file the cancelled pool did not finish has no verdict.

@@ -29,10 +29,16 @@ struct ListSettings {
     bool ignoreMissing = false;  // a missing file is neither a failure nor a match
     bool strict = false;         // an improperly formatted line fails the list
     unsigned jobs = 1;           // threads for the second look at a file that failed
-    // Relative names are opened from this folder, as coreutils opens them
-    // after a cd there; empty: from the working folder.
-    std::string folder;
+    // Where a listed relative name is looked for: -c opens it from the
+    // working folder, as coreutils does; --audit, --update and the list
+    // window from the list's own folder, which they also walk.
+    enum class NamesFrom { WorkingFolder, ListsFolder };
+    NamesFrom namesFrom = NamesFrom::WorkingFolder;
 };
+
+// The folder a list's relative names are opened from under `rule` ("" for
+// the working folder).
+std::string NamesFolder(ListSettings::NamesFrom rule, const std::string& listName);
 
 enum class LineStatus {
     Ok,
@@ -99,8 +105,8 @@ public:
     // other algorithms its digest may be).
     ListChecker(ListSettings settings, HashPool& pool, std::function<void()> beforeWait, ProgressSink* progress);
 
-    // Checks the list `listName` ("-" is standard input); names are opened as
-    // written, relative to the settings' folder.
+    // Checks the list `listName` ("-" is standard input); relative names are
+    // opened from the folder the settings' rule gives.
     ListTally Check(const std::string& listName, ListReport& report);
 
     // Any thread: ends the check early, the file being read included. The
@@ -124,6 +130,7 @@ private:
     std::function<void()> m_beforeWait;
     ProgressSink* m_progress;
     std::optional<std::size_t> m_listRow;
+    std::string m_folder;  // the current list's names are opened from here
     std::set<std::size_t> m_toldTaken;  // digest lengths told of, once per run
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byLength;  // for the current list
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byTag;

@@ -77,12 +77,19 @@ mode_t ProcessUmask() {
 
 }  // namespace
 
+std::string PooledWalk::ProblemName(const std::string& path) const {
+    if (m_namesFrom.empty() || path == m_namesFrom) return path;
+    const std::string prefix = m_namesFrom.back() == '/' ? m_namesFrom : m_namesFrom + "/";
+    if (m_namesFrom != "." && path.compare(0, prefix.size(), prefix) != 0) return path;
+    return RelativeName(m_namesFrom, path);
+}
+
 void PooledWalk::Unreadable(const std::string& path, int error) {
-    m_pool.Then([this, path, error] { m_problems.push_back({path, error, {}}); });
+    m_pool.Then([this, path = ProblemName(path), error] { m_problems.push_back({path, error, {}}); });
 }
 
 void PooledWalk::Loop(const std::string& folder, const std::string& ancestor) {
-    m_pool.Then([this, folder, ancestor] {
+    m_pool.Then([this, folder = ProblemName(folder), ancestor = ProblemName(ancestor)] {
         m_problems.push_back({folder, 0, "a file system loop: it is " + ancestor + " again"});
     });
 }

@@ -50,16 +50,22 @@ struct MadeList {
 
 // A folder walk whose files go to a pool: what the walk cannot read (a
 // folder, a dangling link, a loop) is kept among the problems, in the order
-// of the walk's results.
+// of the walk's results. With `namesFrom`, problems name what they are
+// about relative to that folder, as the lines of a list kept in it do.
 class PooledWalk : public WalkVisitor {
 public:
-    PooledWalk(HashPool& pool, std::vector<MadeProblem>& problems) : m_pool(pool), m_problems(problems) {}
+    PooledWalk(HashPool& pool, std::vector<MadeProblem>& problems, std::string namesFrom = {})
+        : m_pool(pool), m_problems(problems), m_namesFrom(std::move(namesFrom)) {}
     void Unreadable(const std::string& path, int error) override;
     void Loop(const std::string& folder, const std::string& ancestor) override;
 
 protected:
+    // A walked path as problems name it.
+    std::string ProblemName(const std::string& path) const;
+
     HashPool& m_pool;
     std::vector<MadeProblem>& m_problems;
+    std::string m_namesFrom;
 };
 
 // The lines of a list, as they are written.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,23 @@ std::optional<std::size_t> AlgorithmThatMatches(const std::vector<std::pair<std:
 }
 
 }  // namespace
+
+std::string FolderListRefusal(const std::string& listPath, const std::string& verb) {
+    if (listPath == "-") return "standard input cannot be " + verb;
+    // /dev/stdin, /dev/fd/N, /proc/self/fd/N: even when they lead to a
+    // regular file, their folder is not the one the list was made in.
+    if (char* folder = realpath(FolderOf(listPath).c_str(), nullptr)) {
+        const std::string real = folder;
+        std::free(folder);
+        for (const std::string system : {"/dev", "/proc"})
+            if (real == system || real.compare(0, system.size() + 1, system + "/") == 0)
+                return "a descriptor is not a list kept in a folder";
+    }
+    struct stat there {};
+    if (stat(listPath.c_str(), &there) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    if (!S_ISREG(there.st_mode)) return "not a regular file";
+    return {};
+}
 
 ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen) {
     ListShape shape;
@@ -159,25 +177,16 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     UpdateResult result;
     // A list that is there must be read whole, or it would be rewritten
     // with its lines lost; one that is not there is made.
-    if (listPath == "-") {
-        result.refusal = "standard input cannot be updated";
-        return result;
-    }
+    result.refusal = FolderListRefusal(listPath, "updated");
+    if (!result.refusal.empty()) return result;
     struct stat there {};
     if (stat(listPath.c_str(), &there) == 0) {
-        if (!S_ISREG(there.st_mode)) {
-            result.refusal = "not a regular file";
-            return result;
-        }
         std::FILE* readable = std::fopen(listPath.c_str(), "rb");
         if (readable == nullptr) {
             result.refusal = std::strerror(errno);
             return result;
         }
         std::fclose(readable);
-    } else if (errno != ENOENT) {
-        result.refusal = std::strerror(errno);
-        return result;
     }
     const ListShape shape = ReadListShape(listPath, chosen);
     if (!shape.row) {
@@ -198,7 +207,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     struct NewFiles : PooledWalk {
         NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const struct stat& list,
                  const std::set<std::string>& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
-            : PooledWalk(pool, result.problems), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
+            : PooledWalk(pool, result.problems, folder), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
         void File(const std::string& path) override {
             const std::string name = RelativeName(folder, path);
             if (listed.count(name) != 0) return;
@@ -208,8 +217,8 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
             if (BaseName(path) == listName && stat(path.c_str(), &info) == 0 && info.st_dev == list.st_dev &&
                 info.st_ino == list.st_ino)
                 return;
-            m_pool.Submit(path, {row}, [this, name](const std::string& opened, const HashResult& hashed) {
-                if (!hashed.ok) result.problems.push_back({opened, hashed.error, {}});
+            m_pool.Submit(path, {row}, [this, name](const std::string&, const HashResult& hashed) {
+                if (!hashed.ok) result.problems.push_back({name, hashed.error, {}});
                 else entries.push_back({name, hashed.digests[0]});
             }, HashPool::Known::RegularFile);
         }
@@ -231,7 +240,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     std::vector<MadeEntry> writable;
     for (MadeEntry& entry : entries) {
         if (shape.form == MadeForm::Sfv && entry.name.find('\n') != std::string::npos)
-            result.problems.push_back({Joined(folder, entry.name), 0, "an SFV line cannot hold a name with a newline"});
+            result.problems.push_back({entry.name, 0, "an SFV line cannot hold a name with a newline"});
         else
             writable.push_back(std::move(entry));
     }

@@ -15,6 +15,13 @@ namespace quorlin::check {
 
 class HashPool;
 
+// Why a list kept with its folder (--audit, --update) cannot be used, or
+// "" when it can: the folder walked is the list's, so it must be a file of
+// its own, not standard input, a pipe or a device (/dev/stdin would walk
+// /dev). A list that is not there is not refused here. `verb`: "audited",
+// "updated".
+std::string FolderListRefusal(const std::string& listPath, const std::string& verb);
+
 // What a list's lines say of how new lines must be written.
 struct ListShape {
     std::optional<std::size_t> row;  // the algorithm; none when the list cannot tell

@@ -8,6 +8,10 @@ namespace quorlin::check {
 
 bool NeedsEscape(std::string_view name) { return name.find_first_of("\\\n\r") != std::string_view::npos; }
 
+std::string VerdictName(std::string_view name) {
+    return name.find('\n') != std::string_view::npos ? "\\" + EscapeName(name) : std::string(name);
+}
+
 std::string EscapeName(std::string_view name) {
     std::string out;
     out.reserve(name.size() + 4);

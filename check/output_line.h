@@ -35,4 +35,10 @@ bool NeedsEscape(std::string_view name);
 // The name with \\, \n and \r written as escapes.
 std::string EscapeName(std::string_view name);
 
+// A name as a line that gives a verdict shows it ("NAME: OK", "NAME: NEW",
+// "FROM: MOVED to NAME"): as coreutils 9.1's -c, escaped and marked with a
+// leading backslash only when it holds a newline, so that no name can make
+// a line of its own.
+std::string VerdictName(std::string_view name);
+
 }  // namespace quorlin::check

@@ -20,6 +20,7 @@
 #include "json_lines.h"
 #include "list_audit.h"
 #include "list_check.h"
+#include "list_update.h"
 #include "messages.h"
 #include "multi_hash.h"
 #include "output_line.h"
@@ -165,11 +166,7 @@ public:
 private:
     std::string At(const LineVerdict& v) const { return QuoteName(m_list) + ": " + std::to_string(v.line) + ": "; }
 
-    // coreutils 9.1 marks and escapes a name here only when it holds a
-    // newline, unlike in the lines it prints when hashing.
-    static std::string Shown(const std::string& name) {
-        return name.find('\n') != std::string::npos ? "\\" + EscapeName(name) : name;
-    }
+    static std::string Shown(const std::string& name) { return VerdictName(name); }
 
     // Said once per run for each kind, not per line; a tag quorsum lacks
     // only with -w.
@@ -228,6 +225,14 @@ bool Summarise(const Options& o, const std::string& shownList, const ListTally& 
     return c.Passed(o.strict);
 }
 
+// "FROM: MOVED to NAME", both names escaped when either holds a newline, the
+// line then marked as one with escapes, as -c marks it.
+std::string MovedLine(const std::string& from, const std::string& to) {
+    const bool escape = from.find('\n') != std::string::npos || to.find('\n') != std::string::npos;
+    if (!escape) return from + ": MOVED to " + to + "\n";
+    return "\\" + EscapeName(from) + ": MOVED to " + EscapeName(to) + "\n";
+}
+
 }  // namespace
 
 // --audit's last word on a list, as coreutils' warnings: what differs
@@ -270,11 +275,20 @@ int AuditLists(const Options& o) {
     settings.ignoreMissing = false;  // a missing file may have moved: --ignore-missing is applied below
     settings.strict = o.strict;
     settings.jobs = o.jobs;
+    // The names are looked for where the walk looks: in the list's folder.
+    settings.namesFrom = ListSettings::NamesFrom::ListsFolder;
     ListChecker checker(settings, pool, FlushOutput, &progress);
     ListPrinter printer(o, checker);
     printer.HoldMissing(true);
     bool ok = true;
     for (const std::string& list : o.files) {
+        // A list's folder is what is walked: standard input, a pipe or a
+        // device has none (/dev/stdin would walk /dev).
+        if (const std::string refusal = FolderListRefusal(list, "audited"); !refusal.empty()) {
+            Complain(QuoteName(list) + ": not audited: " + refusal);
+            ok = false;
+            continue;
+        }
         printer.SetList(list);
         const ListTally tally = checker.Check(list, printer);
         const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), pool);
@@ -289,8 +303,7 @@ int AuditLists(const Options& o) {
                 printer.Json(v);
                 continue;
             }
-            if (!o.status) WriteWhole((v.name.find('\n') != std::string::npos ? "\\" + EscapeName(v.name) : v.name) +
-                                      ": FAILED open or read\n");
+            if (!o.status) WriteWhole(VerdictName(v.name) + ": FAILED open or read\n");
         }
         std::uintmax_t moved = 0, added = 0;
         for (const AuditFinding& finding : audit.findings) {
@@ -305,7 +318,7 @@ int AuditLists(const Options& o) {
                 WriteWhole(JsonLine(json));
                 continue;
             }
-            WriteWhole(isMove ? finding.from + ": MOVED to " + finding.name + "\n" : finding.name + ": NEW\n");
+            WriteWhole(isMove ? MovedLine(finding.from, finding.name) : VerdictName(finding.name) + ": NEW\n");
         }
         for (const MadeProblem& problem : audit.problems) {
             if (problem.error != 0) ComplainAbout(problem.path, problem.error);

@@ -34,7 +34,7 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst) {
     m_thread = std::thread([this, listPath] {
         check::ListSettings settings;
         settings.jobs = check::AvailableCores();
-        settings.folder = check::FolderOf(listPath);
+        settings.namesFrom = check::ListSettings::NamesFrom::ListsFolder;
         check::HashPool pool(settings.jobs, false, nullptr, this);
         check::ListChecker checker(settings, pool, nullptr, this);
         {

@@ -153,7 +153,7 @@ TEST_F(ListCheckTest, NamesFromTheListsFolder) {
     CommandOutput("sha256sum intact 'a changed' \"$(printf 'caf\\351')\" > SHA256SUMS");
     fs::current_path("/");
     ListSettings settings;
-    settings.folder = m_dir.string();
+    settings.namesFrom = ListSettings::NamesFrom::ListsFolder;
     HashPool pool(2, false, nullptr, nullptr);
     ListChecker checker(settings, pool, nullptr, nullptr);
     const ListTally tally = checker.Check((m_dir / "SHA256SUMS").string(), m_report);

@@ -40,16 +40,66 @@ TEST(QuorsumAudit, FolderChangesGiveTheirLines) {
     for (const AuditCase& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        const std::string in = "cd '" + dir.path().string() + "' && ";
-        ASSERT_EQ(Shell(in + "echo a > a && echo b > b && echo same > same1 && echo same > same2 && "
-                        "sha256sum a b same1 same2 > SHA256SUMS && " + c.change)
+        const std::string root = dir.path().string();
+        // The list's folder is photos/; its parent holds the files as they
+        // were listed, so names read from the wrong folder pass or fail
+        // where they must not.
+        ASSERT_EQ(Shell("cd '" + root + "' && mkdir photos && cd photos && echo a > a && echo b > b && "
+                        "echo same > same1 && echo same > same2 && sha256sum a b same1 same2 > SHA256SUMS && "
+                        "cp a b same1 same2 .. && " + c.change)
                       .status,
                   0);
-        const ShellResult audit = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>/dev/null");
-        EXPECT_EQ(audit.out, c.out);
-        EXPECT_EQ(audit.status, c.status);
-        EXPECT_EQ(Shell(in + QuorsumUnderTest() + " --audit --status SHA256SUMS").out, "");
-        EXPECT_EQ(Shell(in + QuorsumUnderTest() + " --audit --status SHA256SUMS").status, c.status);
+        // The list named from its folder, from its parent, and by its
+        // absolute path from the root.
+        const std::string vantages[][2] = {{root + "/photos", "SHA256SUMS"},
+                                           {root, "photos/SHA256SUMS"},
+                                           {"/", root + "/photos/SHA256SUMS"}};
+        for (const auto& [from, list] : vantages) {
+            SCOPED_TRACE(from + " " + list);
+            const std::string in = "cd '" + from + "' && ";
+            const ShellResult audit = Shell(in + QuorsumUnderTest() + " --audit '" + list + "' 2>/dev/null");
+            EXPECT_EQ(audit.out, c.out);
+            EXPECT_EQ(audit.status, c.status);
+            const ShellResult quiet = Shell(in + QuorsumUnderTest() + " --audit --status '" + list + "'");
+            EXPECT_EQ(quiet.out, "");
+            EXPECT_EQ(quiet.status, c.status);
+        }
+    }
+}
+
+// Every line that names a file escapes a name that holds a newline, as -c
+// does, so a file's name cannot forge a verdict line; errors name files as
+// the lines do.
+TEST(QuorsumAudit, NamesCannotForgeLines) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && echo b > b && sha256sum a b > SHA256SUMS && echo changed > a && "
+                    "touch \"$(printf 'zz\nreport.pdf: OK\nzz')\" && mv b \"$(printf 'b\nc')\"")
+                  .status,
+              0);
+    const ShellResult audit = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>/dev/null");
+    EXPECT_EQ(audit.out, "a: FAILED\n\\b: MOVED to b\\nc\n\\zz\\nreport.pdf: OK\\nzz: NEW\n");
+    EXPECT_EQ(audit.status, 1);
+    ASSERT_EQ(Shell(in + "echo x > unreadable && chmod 000 unreadable").status, 0);
+    const ShellResult asNobody =
+        Shell(in + "chmod 755 . && setpriv --reuid=nobody --regid=nogroup --clear-groups " + QuorsumUnderTest() +
+              " --audit SHA256SUMS 2>&1 >/dev/null");
+    if (Shell("id -u").out == "0\n")
+        EXPECT_NE(asNobody.out.find("quorsum: unreadable: Permission denied"), std::string::npos) << asNobody.out;
+}
+
+// A list that is no file in a folder of its own is not audited: what would
+// be walked is /dev.
+TEST(QuorsumAudit, DescriptorsAreRefused) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && sha256sum a > SHA256SUMS").status, 0);
+    for (const std::string list : {"/dev/stdin < SHA256SUMS", "<(cat SHA256SUMS)", "- < SHA256SUMS"}) {
+        SCOPED_TRACE(list);
+        const ShellResult audit = Shell(in + "bash -c '" + QuorsumUnderTest() + " --audit " + list + "' 2>&1");
+        EXPECT_EQ(audit.status, 1);
+        EXPECT_NE(audit.out.find("not audited"), std::string::npos) << audit.out;
+        EXPECT_EQ(audit.out.find("NEW"), std::string::npos) << audit.out;
     }
 }
 
