@@ -13,7 +13,9 @@ namespace quorlin::check {
 namespace {
 
 // The algorithm's name in a list's file name, lowercase: "sha256" from
-// "SHA256SUMS", "sha256sums.txt" or "x.iso.sha256"; empty when none.
+// "SHA256SUMS", "sha256sums.txt", "x.iso.sha256" or "sha256.txt"; what is
+// returned is looked up among the rows' names, so any other word names
+// nothing.
 std::string AlgorithmInListName(std::string_view listName) {
     std::string name(listName.substr(listName.rfind('/') == std::string_view::npos ? 0 : listName.rfind('/') + 1));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -24,7 +26,8 @@ std::string AlgorithmInListName(std::string_view listName) {
     for (std::string_view end : {"sums", "sum"})
         if (ends(end)) return name.substr(0, name.size() - end.size());
     if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) return name.substr(dot + 1);
-    return {};
+    // "xxh128.txt", "blake3.txt", "md5": the name is the algorithm's.
+    return name;
 }
 
 // The rows of any length (BLAKE2b as b2sum -l makes it, BLAKE3 as b3sum

@@ -249,6 +249,10 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             }
             // A second look cut short by Cancel is no verdict either.
             if (!match && m_cancelled) return;
+            if (!match && attribution->knownBy == KnownBy::Length) {
+                verdict.compared = rows;
+                verdict.notTried = attribution->weaker;
+            }
             verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
             ++(match ? tally.ok : tally.failed);
             report.Verdict(verdict);

@@ -67,6 +67,12 @@ struct LineVerdict {
     UncheckedWhy why = UncheckedWhy::None;
     std::string tag;  // UnknownTag
     bool ignored = false;  // Missing under ignoreMissing: counts for nothing
+    // Failed, when nothing named the algorithm and the digest's length alone
+    // chose it: every algorithm it was compared under (`compared`), and
+    // those of its length not tried, being weaker (`notTried`). Such a line
+    // may be intact under an algorithm only a name can allow.
+    std::vector<std::size_t> compared;
+    std::vector<std::size_t> notTried;
 };
 
 // What the checker tells as it goes, on the thread that runs Check, in the

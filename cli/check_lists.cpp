@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <chrono>
 #include <utility>
+#include <map>
 #include <set>
 #include <cstdio>
 #include <cstdlib>
@@ -91,10 +92,13 @@ public:
         }
         switch (v.status) {
         case LineStatus::Ok:
+            m_matchedLengths.insert(v.expected.size());
             if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + ": OK\n");
             return;
         case LineStatus::Failed:
-            if (!m_o.status) WriteWhole(Shown(v.name) + ": FAILED\n");
+            if (m_o.status) return;
+            WriteWhole(Shown(v.name) + ": FAILED\n");
+            UnnamedFailure(v);
             return;
         case LineStatus::Missing:
         case LineStatus::Unreadable:
@@ -130,6 +134,37 @@ public:
             text += "; never as " + Alternatives(weaker) + (weaker.size() == 1 ? ", which is" : ", which are") +
                     " weaker";
         Complain(text);
+    }
+
+    // At a list's end, for each digest length whose lines the length alone
+    // attributed and that all failed (none of that length matched, which a
+    // list of the algorithm first taken would not do): what they were
+    // compared as, and how to name a weaker algorithm of that length, which
+    // only a name may allow.
+    void TellUnnamed() {
+        for (const auto& [digits, failed] : m_unnamed) {
+            if (m_matchedLengths.count(digits) != 0) continue;
+            std::vector<std::string> compared;
+            for (std::size_t row : failed.compared) compared.push_back(Caption(row));
+            std::string text = QuoteName(m_list) + ": " + std::to_string(failed.lines) +
+                               (failed.lines == 1 ? " line" : " lines") + " of " + std::to_string(digits) +
+                               " hex digits " + (failed.lines == 1 ? "does" : "do") + " not match as " +
+                               Alternatives(compared);
+            if (!failed.notTried.empty()) {
+                std::vector<std::string> captions, options;
+                for (std::size_t row : failed.notTried) {
+                    captions.push_back(Caption(row));
+                    options.push_back("-a " + std::string(CliName(row)));
+                }
+                text += "; not tried as " + Alternatives(captions) +
+                        (failed.notTried.size() == 1 ? ", which is" : ", which are") + " weaker: if the list holds " +
+                        (failed.notTried.size() == 1 ? "it" : "one of them") + ", name it with " +
+                        Alternatives(options);
+            }
+            Complain(text);
+        }
+        m_unnamed.clear();
+        m_matchedLengths.clear();
     }
 
     // --json's object for a verdict; none for a line that is no checksum
@@ -168,6 +203,16 @@ private:
 
     static std::string Shown(const std::string& name) { return VerdictName(name); }
 
+    // A line that failed under every algorithm its length allowed, nothing
+    // having named one: kept for TellUnnamed.
+    void UnnamedFailure(const LineVerdict& v) {
+        if (v.compared.size() < 2 && v.notTried.empty()) return;
+        Unnamed& failed = m_unnamed[v.expected.size()];
+        ++failed.lines;
+        failed.compared = v.compared;
+        failed.notTried = v.notTried;
+    }
+
     // Said once per run for each kind, not per line; a tag quorsum lacks
     // only with -w.
     void Unchecked(const LineVerdict& v) {
@@ -198,6 +243,12 @@ private:
     std::vector<MissingEntry> m_missing;
     std::vector<LineVerdict> m_missingVerdicts;
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
+    struct Unnamed {
+        std::uintmax_t lines = 0;
+        std::vector<std::size_t> compared, notTried;
+    };
+    std::map<std::size_t, Unnamed> m_unnamed;  // by digest length: lines the length attributed that failed
+    std::set<std::size_t> m_matchedLengths;    // digest lengths of lines that matched
 };
 
 // The messages at a list's end, as coreutils' warnings. True when it passed.
@@ -348,6 +399,7 @@ int CheckLists(const Options& o) {
         const std::string shown = list == "-" ? "standard input" : list;
         printer.SetList(shown);
         ok &= Summarise(o, shown, checker.Check(list, printer));
+        if (!o.status) printer.TellUnnamed();
     }
     return ok ? 0 : 1;
 }

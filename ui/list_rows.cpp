@@ -4,12 +4,14 @@
 #include <QColor>
 #include <QIcon>
 #include <QPalette>
+#include <QStringList>
 #include <QStyle>
 
 #include <cstring>
 #include <fstream>
 #include <map>
 
+#include "algorithm_names.h"
 #include "algorithm_table.h"
 #include "check_line.h"
 #include "line_attribution.h"
@@ -39,6 +41,26 @@ QString Reason(const check::LineVerdict& v) {
     return {};
 }
 
+// "A, B or C" of the rows' captions.
+QString Captions(const std::vector<std::size_t>& rows) {
+    QStringList captions;
+    for (std::size_t row : rows) captions << QString::fromUtf8(check::Caption(row));
+    if (captions.size() < 2) return captions.join(QString());
+    const QString last = captions.takeLast();
+    return ListRowsModel::tr("%1 or %2").arg(captions.join(QStringLiteral(", ")), last);
+}
+
+// A line whose algorithm nothing named, that matched under none its length
+// allows: it may still be intact under a weaker one only a name allows.
+QString UnnamedFailure(const check::LineVerdict& v) {
+    QString text = ListRowsModel::tr("FAILED: does not match as %1").arg(Captions(v.compared));
+    if (!v.notTried.empty())
+        text += ListRowsModel::tr("; not tried as %1, which are weaker: a list named after its algorithm "
+                                  "(such as SUMS.%2) is checked with it")
+                    .arg(Captions(v.notTried), QString::fromUtf8(check::CliName(v.notTried.back()).data(), static_cast<qsizetype>(check::CliName(v.notTried.back()).size())));
+    return text;
+}
+
 }  // namespace
 
 QString StatusText(const ListRow& row) {
@@ -46,7 +68,9 @@ QString StatusText(const ListRow& row) {
     const check::LineVerdict& v = row.verdict;
     switch (v.status) {
     case LineStatus::Ok: return ListRowsModel::tr("OK");
-    case LineStatus::Failed: return ListRowsModel::tr("FAILED: the file has changed");
+    case LineStatus::Failed:
+        if (v.compared.size() < 2 && v.notTried.empty()) return ListRowsModel::tr("FAILED: the file has changed");
+        return UnnamedFailure(v);
     case LineStatus::Missing: return v.ignored ? ListRowsModel::tr("Missing (ignored)") : ListRowsModel::tr("Missing");
     case LineStatus::Unreadable:
         return ListRowsModel::tr("Unreadable: %1")

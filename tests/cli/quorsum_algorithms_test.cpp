@@ -127,6 +127,11 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.out, ok);
 
+    // What a list whose lines all failed under every algorithm their length
+    // allows says of the weaker ones it did not try.
+#define FAILED_UNNAMED_32 "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: 1 line of " \
+    "32 hex digits does not match as MD5, RIPEMD-128, BLAKE2b-128 or BLAKE3-128; not tried as MD2, MD4 or XXH128, " \
+    "which are weaker: if the list holds one of them, name it with -a md2, -a md4 or -a xxh128\n"
     struct Case {
         const char* algorithm;  // writes the list, untagged
         const char* list;       // the list's name
@@ -147,11 +152,14 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"xxh3", "list", "", "data.bin: OK\n", 0},            // 16 digits: XXH64, then XXH3
         {"blake2b", "b2sums.txt", "", "data.bin: OK\n", 0},   // Arch Linux's BLAKE2b list
         // Weaker than the length's usual algorithm: never tried unless named.
-        {"md4", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
-        {"md2", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"md4", "list", "", FAILED_UNNAMED_32, 1},
+        {"md2", "list", "", FAILED_UNNAMED_32, 1},
         {"xxh128", "MD5SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
-        {"xxh128", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
-        {"panama", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
+        {"xxh128", "list", "", FAILED_UNNAMED_32, 1},
+        {"panama", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: "
+                               "1 line of 64 hex digits does not match as SHA-256, SHA3-256, BLAKE2s, SM3, BLAKE3 or "
+                               "BLAKE2b-256; not tried as RIPEMD-256 or Panama (LE), which are weaker: if the list "
+                               "holds one of them, name it with -a ripemd256 or -a panama\n", 1},
         // A list's name is the algorithm: nothing else is tried.
         {"whirlpool", "SHA512SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"sha3-256", "SHA256SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
@@ -165,6 +173,7 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128, "
                               "BLAKE2b-128 or BLAKE3-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
     };
+#undef FAILED_UNNAMED_32
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
         const Result run = in(kQuorsum + " -c " + c.check + " " + c.list);
@@ -173,13 +182,17 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     }
 
     // A digest that matches under no candidate fails once; the shared-length
-    // message of -w is said once for the whole list.
+    // message of -w is said once for the whole list, and what was compared
+    // once at its end.
     in("printf '%064d  data.bin\\n%064d  data.bin\\n' 0 0 > zeros");
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
     EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as SHA3-256, "
                          "BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which are weaker\n"
-                         "data.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed checksums did NOT match\n");
+                         "data.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed checksums did NOT match\n"
+                         "quorsum: zeros: 2 lines of 64 hex digits do not match as SHA-256, SHA3-256, BLAKE2s, SM3, "
+                         "BLAKE3 or BLAKE2b-256; not tried as RIPEMD-256 or Panama (LE), which are weaker: if the "
+                         "list holds one of them, name it with -a ripemd256 or -a panama\n");
 }
 
 // The lists rhash writes read back: its SFV lists (the default output, CRC32)

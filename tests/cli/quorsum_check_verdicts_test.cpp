@@ -55,6 +55,42 @@ TEST(QuorsumCheckVerdicts, LineThatCannotBeCheckedFailsTheRun) {
     }
 }
 
+// xxhsum -H2 writes untagged 32-digit lines. A list named after XXH128 is
+// checked with it; one of another name is tried only as the algorithms of
+// that length at least as strong as MD5, and says what it compared and how
+// to name XXH128, instead of calling an intact file changed.
+TEST(QuorsumCheckVerdicts, ListsNamedForAnAlgorithmAndLinesKnownByLength) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && echo b > b && xxhsum -H2 a b > xxh128.txt && cp xxh128.txt files.xxh128 && "
+                    "cp xxh128.txt XXH128SUMS && cp xxh128.txt checksums.txt")
+                  .status,
+              0);
+    for (const char* list : {"xxh128.txt", "files.xxh128", "XXH128SUMS"}) {
+        SCOPED_TRACE(list);
+        const ShellResult run = Shell(in + QuorsumUnderTest() + " -c " + list + " 2>&1");
+        EXPECT_EQ(run.out, "a: OK\nb: OK\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(Shell(in + "xxhsum -c " + list + " >/dev/null 2>&1").status, 0) << "xxhsum's own verdict";
+    }
+    const ShellResult unnamed = Shell(in + QuorsumUnderTest() + " -c checksums.txt 2>err.txt");
+    EXPECT_EQ(unnamed.out, "a: FAILED\nb: FAILED\n");
+    EXPECT_EQ(unnamed.status, 1);
+    const std::string err = Shell(in + "cat err.txt").out;
+    EXPECT_NE(err.find("checksums.txt: 2 lines of 32 hex digits do not match as MD5, RIPEMD-128, BLAKE2b-128 or "
+                       "BLAKE3-128; not tried as MD2, MD4 or XXH128, which are weaker: if the list holds one of "
+                       "them, name it with -a md2, -a md4 or -a xxh128\n"),
+              std::string::npos)
+        << err;
+    const ShellResult named = Shell(in + QuorsumUnderTest() + " -c -a xxh128 checksums.txt 2>&1");
+    EXPECT_EQ(named.out, "a: OK\nb: OK\n");
+    // A changed file still fails under the list's name.
+    ASSERT_EQ(Shell(in + "echo changed > a").status, 0);
+    const ShellResult changed = Shell(in + QuorsumUnderTest() + " -c xxh128.txt 2>/dev/null");
+    EXPECT_EQ(changed.out, "a: FAILED\nb: OK\n");
+    EXPECT_EQ(changed.status, 1);
+}
+
 // BLAKE3 as b3sum computes and reads it: quorsum's lines are b3sum's byte
 // for byte, each program checks the other's list, and a changed file fails
 // under either. An untagged list of a neutral name is tried as BLAKE3 after

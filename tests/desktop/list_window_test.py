@@ -189,6 +189,26 @@ class ListWindowTest(unittest.TestCase):
                 self.assertEqual(self.window_verdicts(program), expected)
                 self.assertEqual(program.summary(), "2 OK, 1 FAILED, 1 missing")
 
+    def test_a_list_named_for_its_algorithm_and_one_known_by_length(self):
+        """xxhsum -H2 lines: named xxh128.txt they pass; in a list of no telling
+        name they are never called changed, the status says what was compared."""
+        self.downloads("xxhsum -H2", "xxh128.txt")
+        program = self.start("xxh128.txt")
+        # xxhsum -c tells a missing file on a line of its own form.
+        expected = coreutils_verdicts("xxhsum", "xxh128.txt", self.dir)
+        self.assertEqual({name: expected[name] for name in ("intact", "with space", "changed")},
+                         {"intact": "ok", "with space": "ok", "changed": "failed"})
+        self.assertEqual(self.window_verdicts(program),
+                         {"intact": "ok", "with space": "ok", "changed": "failed", "gone": "missing"})
+        program.close()
+        shutil.copy(os.path.join(self.dir, "xxh128.txt"), os.path.join(self.dir, "checksums.txt"))
+        program = self.start("--check", "checksums.txt")
+        wait_for("the check to end", program.finished)
+        statuses = {row[0]: row[2] for row in program.rows()}
+        self.assertNotIn("has changed", statuses["intact"])
+        self.assertIn("does not match as MD5, RIPEMD-128, BLAKE2b-128 or BLAKE3-128", statuses["intact"])
+        self.assertIn("XXH128", statuses["intact"])
+
     def test_filter_and_copy(self):
         self.downloads("sha256sum", "SHA256SUMS")
         program = self.start("SHA256SUMS")
