@@ -94,8 +94,9 @@ void PooledWalk::Loop(const std::string& folder, const std::string& ancestor) {
     });
 }
 
-std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form) {
+std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form, bool binary) {
     LineStyle style;
+    style.binary = binary;
     style.bsd = form == MadeForm::Bsd || RowOf(row).lineForm == LineForm::BsdOnly;
     style.sfv = form == MadeForm::Sfv;
     style.rawBackslash = PeerOf(row) == Peer::Xxhsum;

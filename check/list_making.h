@@ -68,8 +68,9 @@ protected:
     std::string m_namesFrom;
 };
 
-// The lines of a list, as they are written.
-std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form);
+// The lines of a list, as they are written; `binary`: GNU lines mark names
+// with '*', as -b writes them.
+std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form, bool binary = false);
 
 class ListMaker {
 public:

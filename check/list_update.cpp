@@ -70,6 +70,17 @@ std::string FolderListRefusal(const std::string& listPath, const std::string& ve
 
 ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen) {
     ListShape shape;
+    if (chosen.size() > 1) {
+        shape.reason = "-a names several algorithms, and a list is kept in one";
+        return shape;
+    }
+    // A list named after an algorithm (SHA256SUMS, x.md5) is checked as
+    // that algorithm alone: lines of another would fail or be refused.
+    const std::optional<std::size_t> named = RowNamedByList(listPath);
+    if (named && !chosen.empty() && FamilyOf(chosen.front()) != FamilyOf(*named)) {
+        shape.reason = std::string("its name says ") + Caption(*named) + ", and -a chose " + Caption(chosen.front());
+        return shape;
+    }
     std::ifstream in(listPath, std::ios::binary);
     shape.text.assign(std::istreambuf_iterator<char>(in), {});
     if (in.bad()) {
@@ -104,6 +115,7 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
             return shape;
         }
         shape.names.push_back(parsed.name);
+        if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
         if (kind && *kind != parsed.kind) {
             shape.reason = "its lines are of more than one form";
             return shape;
@@ -137,7 +149,6 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
     if (!kind) {
         // Nothing listed yet: what -a, else the list's name, says; SHA-256
         // when neither does.
-        const auto named = RowNamedByList(listPath);
         shape.row = !chosen.empty() ? chosen.front() : named ? *named : *RowByName("sha256");
         const std::string name = listPath.substr(listPath.rfind('/') == std::string::npos ? 0 : listPath.rfind('/') + 1);
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".sfv") == 0 && *shape.row == SfvRow())
@@ -246,7 +257,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     }
     if (writable.empty()) return result;
     result.row = *shape.row;
-    std::string lines = ListText(writable, *shape.row, shape.form);
+    std::string lines = ListText(writable, *shape.row, shape.form, shape.binary);
     std::string added;
     std::size_t start = 0;
     for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {

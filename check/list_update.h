@@ -27,6 +27,7 @@ struct ListShape {
     std::optional<std::size_t> row;  // the algorithm; none when the list cannot tell
     MadeForm form = MadeForm::Gnu;
     bool crlf = false;             // its lines end with CR LF
+    bool binary = false;           // its GNU lines mark names with '*' (-b), as the new ones will
     bool endsWithNewline = true;   // its last line is ended (an empty list is)
     std::vector<std::string> names;  // every name it lists, as written
     std::string reason;  // when row is empty: why the list cannot tell
@@ -37,7 +38,9 @@ struct ListShape {
 // a BSD line's tag, SFV's CRC32, the list's name; for untagged lines of a
 // digest length several algorithms share, the one that matches a listed file
 // that exists (hashed here), the usual one first. `chosen`: the rows -a gave,
-// which must agree with what the list says.
+// which must agree with what the list's lines and its name say (lines -c
+// would then fail or refuse are never written), and name one algorithm: a
+// list is kept in one.
 ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen);
 
 struct UpdateResult {

@@ -133,10 +133,35 @@ TEST(QuorsumUpdate, AlgorithmFromTheListOrFromA) {
               std::string::npos)
         << untold.out;
     EXPECT_EQ(Shell(in + quorsum + " -a blake3 --update gone").status, 0);
-    const ShellResult disagree = Shell(in + quorsum + " -a md5 --update SHA256SUMS 2>&1");
-    EXPECT_EQ(disagree.status, 1);
-    EXPECT_NE(disagree.out.find("no algorithm chosen with -a makes its digests of 64 hex digits"), std::string::npos)
-        << disagree.out;
+    // -a that disagrees with the list's name or lines, or names several
+    // algorithms: refused, the list untouched, never lines -c then fails.
+    ASSERT_EQ(Shell(in + "echo n > n && printf '' > EMPTY.sha256 && sha256sum -b a > binary.sha256 && "
+                    "sha1sum --tag a > tagged").status, 0);
+    const struct {
+        const char* args;
+        const char* says;
+    } refusals[] = {
+        {"-a sha3-256 --update SHA256SUMS", "SHA256SUMS: not updated: its name says SHA-256, and -a chose SHA3-256"},
+        {"-a md5 --update SHA256SUMS", "SHA256SUMS: not updated: its name says SHA-256, and -a chose MD5"},
+        {"-a md5 --update EMPTY.sha256", "EMPTY.sha256: not updated: its name says SHA-256, and -a chose MD5"},
+        {"-a sha256 --update tagged", "tagged: not updated: its lines are SHA1, which -a did not choose"},
+        {"-a sha1,md5 --update n3.txt", "n3.txt: not updated: -a names several algorithms, and a list is kept in one"},
+        {"-a sha1,md5 --update tagged", "tagged: not updated: -a names several algorithms, and a list is kept in one"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.args);
+        const std::string before = Shell(in + "cat SHA256SUMS EMPTY.sha256 tagged; ls").out;
+        const ShellResult refused = Shell(in + quorsum + " " + r.args + " 2>&1");
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.out, "quorsum: " + std::string(r.says) + "\n");
+        EXPECT_EQ(Shell(in + "cat SHA256SUMS EMPTY.sha256 tagged; ls").out, before);
+    }
+    // Agreeing -a is taken; sha256sum -b's '*' is kept on the lines added.
+    EXPECT_EQ(Shell(in + quorsum + " -a sha256 --update SHA256SUMS >/dev/null && sha256sum -c --strict SHA256SUMS "
+                    ">/dev/null").status, 0);
+    ASSERT_EQ(Shell(in + quorsum + " --update binary.sha256 > /dev/null").status, 0);
+    EXPECT_EQ(Shell(in + "grep -c ' \\*n$' binary.sha256").out, "1\n");
+    EXPECT_EQ(Shell(in + "sha256sum -c --strict binary.sha256 > /dev/null").status, 0);
 }
 
 // What is not a list that can be read whole is never rewritten: a folder of
