@@ -11,6 +11,7 @@
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
 #include "algorithm_table.h"
+#include "file_writing.h"
 #include "folder_walk.h"
 #include "hash_pool.h"
 #include "output_line.h"
@@ -63,18 +64,6 @@ private:
 
 // The umask, read without changing it: umask() alone would set it for a
 // moment, for every thread of the program.
-mode_t ProcessUmask() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    unsigned mask = 022;
-    if (status != nullptr) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr)
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
-        std::fclose(status);
-    }
-    return static_cast<mode_t>(mask);
-}
-
 }  // namespace
 
 std::string PooledWalk::ProblemName(const std::string& path) const {
@@ -114,7 +103,7 @@ MadeList ListMaker::Make(const ListRequest& request) {
         made.stopped = true;
         return made;
     }
-    made.writeError = WriteWholeFile(request.target, ListText(made.entries, request.row, request.form));
+    made.writeError = ReplaceFile(request.target, ListText(made.entries, request.row, request.form));
     made.written = made.writeError == 0;
     return made;
 }
@@ -122,33 +111,6 @@ MadeList ListMaker::Make(const ListRequest& request) {
 void ListMaker::Cancel() {
     m_cancelled = true;
     m_pool.Cancel();
-}
-
-int WriteWholeFile(const std::string& path, const std::string& text) {
-    const std::size_t slash = path.rfind('/');
-    std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".quorlin-XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    // The mode of the file replaced, or what a new file gets under the umask.
-    struct stat old {};
-    mode_t mode = 0;
-    if (stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode = 0666 & ~ProcessUmask();
-    }
-    int error = 0;
-    for (std::size_t done = 0; error == 0 && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) error = errno;
-        else if (n > 0) done += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-    if (error == 0 && fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) unlink(temporary.c_str());
-    return error;
 }
 
 }  // namespace quorlin::check

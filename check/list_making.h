@@ -88,9 +88,4 @@ private:
     std::atomic<bool> m_cancelled{false};
 };
 
-// Writes `text` to `path` through a temporary file in its folder, renamed
-// into place: `path` holds either its old contents or all of `text`. Keeps
-// the mode of a file it replaces. Returns 0 or the errno of the failure.
-int WriteWholeFile(const std::string& path, const std::string& text);
-
 }  // namespace quorlin::check

@@ -1,14 +1,14 @@
 #include "list_update.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "algorithm_catalogue.h"
@@ -81,10 +81,22 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
         shape.reason = std::string("its name says ") + Caption(*named) + ", and -a chose " + Caption(chosen.front());
         return shape;
     }
-    std::ifstream in(listPath, std::ios::binary);
-    shape.text.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        shape.reason = "read error";
+    if (const int fd = open(listPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); fd >= 0) {
+        bool whole = IdentityOf(fd, shape.identity);
+        char buffer[1 << 16];
+        for (ssize_t n; whole && (n = read(fd, buffer, sizeof buffer)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) whole = false;
+            else shape.text.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(fd);
+        if (!whole || static_cast<off_t>(shape.text.size()) != shape.identity.size) {
+            shape.reason = "read error";
+            return shape;
+        }
+        shape.exists = true;
+    } else if (errno != ENOENT) {
+        shape.reason = std::strerror(errno);
         return shape;
     }
     const std::string& text = shape.text;
@@ -264,9 +276,11 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         result.added.push_back(lines.substr(start, end - start));
         added += result.added.back() + (shape.crlf ? "\r\n" : "\n");
     }
-    std::string text = shape.text;
-    if (!shape.endsWithNewline) text += shape.crlf ? "\r\n" : "\n";
-    result.writeError = WriteWholeFile(listPath, text + added);
+    // The lines already there are never rewritten: the new ones are added
+    // in place, so the list keeps its inode, owner, links and attributes
+    // (through a link, the file it names is the one added to).
+    if (!shape.endsWithNewline) added.insert(0, shape.crlf ? "\r\n" : "\n");
+    result.writeError = shape.exists ? AppendToFile(listPath, shape.identity, added) : ReplaceFile(listPath, added);
     if (result.writeError != 0) result.added.clear();
     else result.entries = std::move(writable);
     return result;

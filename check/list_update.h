@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_writing.h"
 #include "list_making.h"
 
 namespace quorlin::check {
@@ -32,6 +33,8 @@ struct ListShape {
     std::vector<std::string> names;  // every name it lists, as written
     std::string reason;  // when row is empty: why the list cannot tell
     std::string text;    // the list's bytes, as read: the new lines follow them
+    bool exists = false;        // the list was there and read whole
+    FileIdentity identity;      // what it was when read: it is added to only while it still is
 };
 
 // Reads the list's lines. The algorithm is the one -c takes its lines for:

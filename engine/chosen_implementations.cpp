@@ -1,4 +1,5 @@
 #include "chosen_implementations.h"
+#include "file_writing.h"
 
 #include <blake3.h>
 #include <dlfcn.h>
@@ -139,11 +140,7 @@ void WriteCache(const std::string& path, const ChoiceCache& cache) {
     const std::string parent = folder.substr(0, folder.rfind('/'));
     mkdir(parent.c_str(), 0700);  // ~/.cache may not be there yet
     mkdir(folder.c_str(), 0700);
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return;
-    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
+    ReplaceFile(path, text);
 }
 
 // ---- the choices of this process -------------------------------------------

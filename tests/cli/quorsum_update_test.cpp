@@ -111,6 +111,74 @@ TEST(QuorsumUpdate, AListThatCannotBeWrittenIsUnchanged) {
     EXPECT_EQ(Shell(in + "ls -A | grep -c quorlin-").out, "0\n") << "the temporary file is left behind";
 }
 
+// The list is added to in place: what it is to the file system (a link to
+// the real list, another user's file, one of several hard links, a list
+// its user may write in a folder they may not) stays as it was, and the
+// lines are added to the file that holds them.
+TEST(QuorsumUpdate, TheListStaysTheFileItWas) {
+    const bool root = Shell("id -u").out == "0\n";
+    if (!root) GTEST_SKIP() << "needs root, to make files of another user and run quorsum as that user";
+    struct Case {
+        const char* what;
+        const char* setup;   // in the folder, after a b c and SHA256SUMS (listing a) are made
+        const char* update;  // the command, {q} for quorsum
+        const char* facts;   // a command whose output must not change
+        const char* list;    // the file that must hold the new lines
+    } cases[] = {
+        {"a symbolic link to the real list", "mkdir ../store && mv SHA256SUMS ../store/ && ln -s ../store/SHA256SUMS .",
+         "{q} --update SHA256SUMS", "readlink SHA256SUMS; stat -c '%i %h' ../store/SHA256SUMS", "../store/SHA256SUMS"},
+        {"a hard link", "ln SHA256SUMS ../backup.sums", "{q} --update SHA256SUMS",
+         "stat -c '%i %h %U %a' SHA256SUMS ../backup.sums", "../backup.sums"},
+        {"another user's list, root updating it", "chown nobody:nogroup SHA256SUMS && chmod 600 SHA256SUMS",
+         "{q} --update SHA256SUMS", "stat -c '%i %U %G %a' SHA256SUMS", "SHA256SUMS"},
+        {"a writable list in a read-only folder", "chown -R nobody:nogroup . && chmod 555 .",
+         "setpriv --reuid=nobody --regid=nogroup --clear-groups {q} --update SHA256SUMS",
+         "stat -c '%i %U %a' SHA256SUMS .", "SHA256SUMS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string top = dir.path().string();
+        const std::string in = "cd '" + top + "/photos' && ";
+        ASSERT_EQ(Shell("cd '" + top + "' && chmod 755 . && mkdir photos && cd photos && echo a > a && echo b > b && "
+                        "echo c > c && sha256sum a > SHA256SUMS && " + c.setup)
+                      .status,
+                  0);
+        const std::string facts = Shell(in + c.facts).out;
+        std::string update = c.update;
+        update.replace(update.find("{q}"), 3, QuorsumUnderTest());
+        const ShellResult run = Shell(in + update + " 2>&1");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(Shell(in + c.facts).out, facts);
+        EXPECT_EQ(Shell(in + "cp " + c.list + " /tmp/held-$$ && sha256sum -c --strict /tmp/held-$$ | sort; "
+                        "rm -f /tmp/held-$$").out,
+                  "a: OK\nb: OK\nc: OK\n");
+        EXPECT_EQ(Shell(in + "ls -A .. | grep -c quorlin-").out, "0\n");
+        Shell("chmod -R u+w '" + top + "'");
+    }
+}
+
+// A disk that fills up part-way through the new lines: the list is cut back
+// to what it held, no part of a line left (a tmpfs of a few pages, in a
+// mount namespace of the test's own).
+TEST(QuorsumUpdate, AFullDiskLeavesNoPartOfALine) {
+    TempDir dir;
+    const std::string top = dir.path().string();
+    if (Shell("unshare -m true 2>/dev/null").status != 0) GTEST_SKIP() << "no mount namespace can be made here";
+    // Twenty names of 200 bytes give lines past the list's first page; the
+    // disk is filled first, so the first write is short and the next fails.
+    const ShellResult run = Shell(
+        "unshare -m sh -c 'mount -t tmpfs -o size=256k tmpfs \"" + top + "\" && cd \"" + top + "\" && "
+        "test \"$(stat -f -c %T .)\" = tmpfs && echo a > a && sha256sum a > SHA256SUMS && cp SHA256SUMS before && "
+        "long=$(printf %0200d 0) && for i in $(seq 20); do echo $i > $long$i; done && "
+        "(dd if=/dev/zero of=filler bs=4k count=64 2>/dev/null; true) && " + QuorsumUnderTest() +
+        " --update SHA256SUMS 2>&1 > /dev/null; echo status $?; cmp SHA256SUMS before && echo unchanged; "
+        "ls -A | grep -c quorlin-'");
+    EXPECT_NE(run.out.find("status 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("SHA256SUMS: No space left on device"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("unchanged\n0\n"), std::string::npos) << run.out;
+}
+
 // Lists that cannot tell their algorithm are not touched without -a, and -a
 // must agree with a list that can.
 TEST(QuorsumUpdate, AlgorithmFromTheListOrFromA) {
