@@ -11,6 +11,13 @@ namespace quorlin::check {
 // Shorter BLAKE2b rows share the BLAKE2b row's name; their tag is their
 // caption ("BLAKE2b-256"), as b2sum --tag writes it.
 std::string_view CliName(std::size_t row) { return RowOf(row).cliName; }
+std::string LengthName(std::size_t row) {
+    if (row < kRowCount) return std::string(CliName(row));
+    std::string name(Caption(row));
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return name;
+}
+
 std::string_view BsdTag(std::size_t row) { return row < kRowCount ? kAlgorithms[row].tag : Caption(row); }
 
 Peer PeerOf(std::size_t row) { return RowOf(row).peer; }

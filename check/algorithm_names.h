@@ -16,6 +16,11 @@ namespace quorlin::check {
 // The name -a takes for a catalogue row ("sha256").
 std::string_view CliName(std::size_t row);
 
+// The name programs read for a row: its -a name, with the length for a
+// length of BLAKE2b or BLAKE3 ("blake2b-256", "blake3-128"), as --json
+// writes it.
+std::string LengthName(std::size_t row);
+
 // The BSD tag of a row, as its row says (coreutils', rhash's, b2sum's,
 // xxhsum's, or Quorlin's own where no tool has one).
 std::string_view BsdTag(std::size_t row);

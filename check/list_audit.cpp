@@ -16,10 +16,9 @@ namespace {
 class Auditor : public PooledWalk {
 public:
     Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const std::set<std::string>& listed,
-            const std::vector<MissingEntry>& missing, FolderAudit& audit)
-        : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing), m_audit(audit) {
-        for (const MissingEntry& entry : missing)
-            if (std::find(m_rows.begin(), m_rows.end(), entry.row) == m_rows.end()) m_rows.push_back(entry.row);
+            const std::vector<MissingEntry>& missing, const std::vector<std::size_t>& rows, FolderAudit& audit)
+        : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing),
+          m_audit(audit), m_rows(rows) {
         m_audit.moved.assign(missing.size(), false);
     }
 
@@ -32,8 +31,9 @@ public:
             info.st_ino == m_list.st_ino)
             return;
         if (m_rows.empty()) {
-            // Nothing is missing: whatever it holds, it is new.
-            m_pool.Then([this, name] { m_audit.findings.push_back({AuditFinding::Kind::New, name, {}}); });
+            // No algorithm to say its digest in, and nothing missing it
+            // may be: it is new.
+            m_pool.Then([this, name] { m_audit.findings.push_back({AuditFinding::Kind::New, name, {}, {}, {}}); });
             return;
         }
         m_pool.Submit(path, m_rows, [this, name](const std::string&, const HashResult& result) {
@@ -46,11 +46,13 @@ public:
                 const std::size_t at = std::find(m_rows.begin(), m_rows.end(), m_missing[i].row) - m_rows.begin();
                 if (SameHex(result.digests[at], m_missing[i].digest)) {
                     m_audit.moved[i] = true;
-                    m_audit.findings.push_back({AuditFinding::Kind::Moved, name, m_missing[i].name});
+                    m_audit.findings.push_back(
+                        {AuditFinding::Kind::Moved, name, m_missing[i].name, m_missing[i].row, result.digests[at]});
                     return;
                 }
             }
-            m_audit.findings.push_back({AuditFinding::Kind::New, name, {}});
+            // The list's algorithm is the first of the rows.
+            m_audit.findings.push_back({AuditFinding::Kind::New, name, {}, m_rows.front(), result.digests[0]});
         }, HashPool::Known::RegularFile);
     }
 private:
@@ -59,7 +61,7 @@ private:
     const std::set<std::string>& m_listed;
     const std::vector<MissingEntry>& m_missing;
     FolderAudit& m_audit;
-    std::vector<std::size_t> m_rows;  // the missing entries' algorithms
+    std::vector<std::size_t> m_rows;  // the list's algorithm, then the missing entries' others
 
 public:
     std::string m_listName;
@@ -68,18 +70,21 @@ public:
 }  // namespace
 
 FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>& listed,
-                        const std::vector<MissingEntry>& missing, HashPool& pool) {
+                        const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
+                        HashPool& pool) {
     FolderAudit audit;
     const std::string folder = FolderOf(listPath);
     struct stat list {};
     stat(listPath.c_str(), &list);
     std::vector<std::size_t> rows;
-    for (const MissingEntry& entry : missing) rows.push_back(entry.row);
+    if (listRow) rows.push_back(*listRow);
+    for (const MissingEntry& entry : missing)
+        if (std::find(rows.begin(), rows.end(), entry.row) == rows.end()) rows.push_back(entry.row);
     if (const auto failure = LoadRows(rows)) {
         audit.problems.push_back({listPath, 0, *failure});
         return audit;
     }
-    Auditor auditor(pool, folder, list, listed, missing, audit);
+    Auditor auditor(pool, folder, list, listed, missing, rows, audit);
     auditor.m_listName = BaseName(listPath);
     WalkFolder(folder, false, auditor);
     pool.Drain();

@@ -27,6 +27,8 @@ struct AuditFinding {
     Kind kind = Kind::New;
     std::string name;  // relative to the list's folder
     std::string from;  // Moved: the missing listed name it is
+    std::optional<std::size_t> row;  // the algorithm of `digest`
+    std::string digest;              // the file's digest: the list's algorithm, or the moved entry's
 };
 
 struct FolderAudit {
@@ -37,10 +39,12 @@ struct FolderAudit {
 
 // Walks the folder of `listPath` (subfolders included, the walk of -r) for
 // regular files whose names are not in `listed` (plain names); the list
-// itself is left out. A file is hashed only when some missing entry may be
-// it: then with the missing entries' algorithms, and it is Moved from the
-// first missing entry of its digest not yet claimed.
+// itself is left out. Each is hashed with the list's algorithm (`listRow`,
+// when the list has one) and the missing entries' algorithms, and it is
+// Moved from the first missing entry of its digest not yet claimed, else
+// New with its digest under the list's algorithm.
 FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>& listed,
-                        const std::vector<MissingEntry>& missing, HashPool& pool);
+                        const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
+                        HashPool& pool);
 
 }  // namespace quorlin::check

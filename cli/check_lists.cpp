@@ -62,6 +62,7 @@ public:
     // The list whose lines come next, as messages name it.
     void SetList(std::string shown) {
         m_list = std::move(shown);
+        m_firstRow.reset();
         m_listed.clear();
         m_missing.clear();
     }
@@ -72,8 +73,12 @@ public:
     const std::set<std::string>& Listed() const { return m_listed; }
     const std::vector<MissingEntry>& Missing() const { return m_missing; }
     const std::vector<LineVerdict>& MissingVerdicts() const { return m_missingVerdicts; }
+    // The algorithm of the list's first checksum line: new files are told
+    // in it.
+    std::optional<std::size_t> FirstRow() const { return m_firstRow; }
 
     void Verdict(const LineVerdict& v) override {
+        if (v.row && !m_firstRow && v.status != LineStatus::Misformatted) m_firstRow = v.row;
         if (m_holdMissing) {
             if (v.status != LineStatus::Misformatted) m_listed.insert(PlainName(v.name));
             if (v.status == LineStatus::Missing && v.row) {
@@ -174,7 +179,7 @@ public:
         if (v.status == LineStatus::Ok && m_o.quiet) return;
         JsonResult json;
         json.name = v.name;
-        if (v.row) json.algorithm = CliName(*v.row);
+        if (v.row) json.algorithm = LengthName(*v.row);
         json.expected = v.expected;
         switch (v.status) {
         case LineStatus::Ok: json.status = "ok"; break;
@@ -239,6 +244,7 @@ private:
     std::string m_list;
     std::string m_type;
     bool m_holdMissing = false;
+    std::optional<std::size_t> m_firstRow;
     std::set<std::string> m_listed;
     std::vector<MissingEntry> m_missing;
     std::vector<LineVerdict> m_missingVerdicts;
@@ -289,7 +295,7 @@ std::string MovedLine(const std::string& from, const std::string& to) {
 // --audit's last word on a list, as coreutils' warnings: what differs
 // between the folder and its list. True when they agree.
 bool SummariseAudit(const Options& o, const std::string& shownList, const ListTally& c, std::uintmax_t moved,
-                    std::uintmax_t added, std::uintmax_t missing, bool problems) {
+                    std::uintmax_t added, std::uintmax_t missing, std::uintmax_t problems) {
     if (c.openError != 0) {
         ComplainAbout(shownList, c.openError);
         return false;
@@ -307,13 +313,14 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
         if (moved) parts.push_back(std::to_string(moved) + " moved");
         if (added) parts.push_back(std::to_string(added) + " new");
         if (missing) parts.push_back(std::to_string(missing) + " missing");
+        if (problems) parts.push_back(std::to_string(problems) + " unreadable");
         if (!parts.empty()) {
             std::string text = "WARNING: ";
             for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
             Complain(text);
         }
     }
-    return c.failed == 0 && c.unreadable == 0 && c.unchecked == 0 && !problems && moved == 0 && added == 0 &&
+    return c.failed == 0 && c.unreadable == 0 && c.unchecked == 0 && problems == 0 && moved == 0 && added == 0 &&
            missing == 0 && (!o.strict || c.misformatted == 0) && !c.stopped;
 }
 
@@ -342,7 +349,7 @@ int AuditLists(const Options& o) {
         }
         printer.SetList(list);
         const ListTally tally = checker.Check(list, printer);
-        const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), pool);
+        const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), printer.FirstRow(), pool);
         // What is missing and was not found again, as -c tells it.
         std::uintmax_t missing = 0;
         for (std::size_t i = 0; i < printer.Missing().size(); ++i) {
@@ -366,6 +373,10 @@ int AuditLists(const Options& o) {
                 json.name = finding.name;
                 json.status = isMove ? "moved" : "new";
                 json.from = finding.from;
+                if (finding.row) {
+                    json.algorithm = LengthName(*finding.row);
+                    json.digest = finding.digest;
+                }
                 WriteWhole(JsonLine(json));
                 continue;
             }
@@ -374,8 +385,15 @@ int AuditLists(const Options& o) {
         for (const MadeProblem& problem : audit.problems) {
             if (problem.error != 0) ComplainAbout(problem.path, problem.error);
             else Complain(QuoteName(problem.path) + ": " + problem.reason);
+            if (o.json && !o.status) {
+                JsonResult json;
+                json.name = problem.path;
+                json.status = "unreadable";
+                json.error = problem.error != 0 ? std::strerror(problem.error) : problem.reason;
+                WriteWhole(JsonLine(json));
+            }
         }
-        ok &= SummariseAudit(o, list, tally, moved, added, missing, !audit.problems.empty());
+        ok &= SummariseAudit(o, list, tally, moved, added, missing, audit.problems.size());
     }
     return ok ? 0 : 1;
 }

@@ -58,8 +58,14 @@ public:
             for (std::size_t i = 0; i < m_rows.size(); ++i) {
                 JsonResult json;
                 json.name = name == "-" ? StdinName(m_rows[i]) : name;
-                json.algorithm = CliName(m_rows[i]);
+                json.algorithm = LengthName(m_rows[i]);
                 json.digest = result.digests[i];
+                // cksum's and sum's sums: the number their tools print, not
+                // the bytes they are kept in (the size is its own field).
+                if (IsSumRow(m_rows[i])) {
+                    const std::string line = FormatSumLine(RowOf(m_rows[i]).lineForm, result.digests[i], "");
+                    json.digest = line.substr(0, line.find(' '));
+                }
                 json.size = result.bytes;
                 lines += JsonLine(json);
             }

@@ -44,7 +44,7 @@ int UpdateLists(const Options& o) {
             }
             JsonResult json;
             json.name = result.entries[i].name;
-            json.algorithm = CliName(result.row);
+            json.algorithm = LengthName(result.row);
             json.expected = result.entries[i].digest;
             json.status = "new";
             WriteWhole(JsonLine(json));

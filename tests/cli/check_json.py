@@ -83,10 +83,32 @@ with tempfile.TemporaryDirectory() as root:
     expect("--audit status as text", status, text_status(["--audit", "SHA256SUMS"], audit))
     expect("--audit", [(o["name"], o["status"], o.get("from")) for o in objects],
            [("one", "ok", None), ("deux", "moved", "two"), ("three", "new", None)])
+    # New and moved files carry their digest, as sha256sum computes it.
+    expect("--audit digests", {o["name"]: (o.get("algorithm"), o.get("digest")) for o in objects[1:]},
+           {n: ("sha256", tool("sha256sum " + n, audit).decode().split()[0]) for n in ("deux", "three")})
     objects, status = run(["--json", "--update", "SHA256SUMS"], audit)
     expect("--update", sorted((o["name"], o["status"]) for o in objects), [("deux", "new"), ("three", "new")])
     expect("--update digests", {o["name"]: o["expected"] for o in objects},
            {n: tool("sha256sum " + n, audit).decode().split()[0] for n in ("deux", "three")})
+
+    # A file the walk cannot read gets an object and counts against the run.
+    if os.geteuid() == 0:
+        tool("chmod 755 . && echo 4 > four && chmod 000 four", audit)
+        done = subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", QUORSUM, "--json",
+                               "--audit", "SHA256SUMS"], cwd=audit, capture_output=True)
+        objects = [json.loads(line) for line in done.stdout.decode().splitlines()]
+        expect("--audit unreadable", [(o["name"], o["status"], o.get("error")) for o in objects
+                                      if o["status"] == "unreadable"], [("four", "unreadable", "Permission denied")])
+        expect("--audit unreadable counted", b"1 unreadable" in done.stderr, True)
+        expect("--audit unreadable status", done.returncode, 1)
+
+    # cksum's and sum's sums as their tools print them; a length's name.
+    for algorithm, command in (("crc", "cksum"), ("bsd", "sum -r"), ("sysv", "sum -s")):
+        objects, _ = run(["--json", "-a", algorithm, "a"], root)
+        expect(algorithm + " digest", objects[0]["digest"], tool(command + " a", root).decode().split()[0])
+    objects, _ = run(["--json", "-a", "blake2b", "-l", "256", "a"], root)
+    expect("blake2b -l 256", (objects[0]["algorithm"], objects[0]["digest"]),
+           ("blake2b-256", tool("b2sum -l 256 a", root).decode().split()[0]))
 
 if failures:
     print("\n".join(failures))
