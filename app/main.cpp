@@ -122,8 +122,10 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitNow) return *commandLine.exitNow;
     if (!HaveDisplay()) {
+        // Nothing was shown, let alone checked: a failure, for a script or a
+        // file manager's action that ran it.
         std::fputs("quorlin: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).\n", stderr);
-        return 0;
+        return 1;
     }
     // Wayland lets no program place its window or its message boxes, so the
     // centring and the positioned error box would be lost. Where XWayland

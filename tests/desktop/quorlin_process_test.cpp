@@ -46,6 +46,21 @@ protected:
 
 // What a file manager's "Open With" does: quorlin FILE. The file is chosen
 // as by a drop (its digest, not the memo's, is computed), the field holds
+
+// With no display to open on, quorlin says so and fails, so a script or a
+// file manager's action that ran it does not take a list as checked.
+TEST(QuorlinWithoutADisplay, FailsWithAMessage) {
+    TempDir dir;
+    dir.Write("SHA256SUMS", "");
+    for (const std::string args : {"--check SHA256SUMS", "SHA256SUMS", "", "--make-list ."}) {
+        SCOPED_TRACE(args);
+        const std::string run = Shell("cd '" + dir.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u "
+                                      "QT_QPA_PLATFORM " QUORLIN_EXECUTABLE " " + args + " 2>&1; echo \"status $?\"");
+        EXPECT_NE(run.find("no display"), std::string::npos) << run;
+        EXPECT_NE(run.find("status 1"), std::string::npos) << run;
+    }
+}
+
 // the path, and nothing is calculated before "Calculate".
 TEST_F(RealProgram, FileOnTheCommandLineIsChosenAsADropChoosesIt) {
     TempDir dir;
