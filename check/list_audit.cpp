@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "folder_walk.h"
 #include "hash_pool.h"
@@ -20,6 +21,10 @@ public:
         : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing),
           m_audit(audit), m_rows(rows) {
         m_audit.moved.assign(missing.size(), false);
+        // The missing entries by algorithm and digest, each bucket in the
+        // list's order: a file is matched in constant time, not against
+        // every missing entry.
+        for (std::size_t i = 0; i < missing.size(); ++i) m_byDigest[Key(missing[i].row, missing[i].digest)].entries.push_back(i);
     }
 
     void File(const std::string& path) override {
@@ -41,27 +46,50 @@ public:
                 m_audit.problems.push_back({name, result.error, {}});
                 return;
             }
-            for (std::size_t i = 0; i < m_missing.size(); ++i) {
-                if (m_audit.moved[i]) continue;
-                const std::size_t at = std::find(m_rows.begin(), m_rows.end(), m_missing[i].row) - m_rows.begin();
-                if (SameHex(result.digests[at], m_missing[i].digest)) {
-                    m_audit.moved[i] = true;
-                    m_audit.findings.push_back(
-                        {AuditFinding::Kind::Moved, name, m_missing[i].name, m_missing[i].row, result.digests[at]});
-                    return;
+            // The first missing entry, in the list's order, of this file's
+            // digest under its own algorithm, not yet claimed.
+            Bucket* claimed = nullptr;
+            std::size_t first = m_missing.size(), at = 0;
+            for (std::size_t r = 0; r < m_rows.size(); ++r) {
+                const auto found = m_byDigest.find(Key(m_rows[r], result.digests[r]));
+                if (found == m_byDigest.end()) continue;
+                Bucket& bucket = found->second;
+                if (bucket.next < bucket.entries.size() && bucket.entries[bucket.next] < first) {
+                    first = bucket.entries[bucket.next];
+                    claimed = &bucket;
+                    at = r;
                 }
+            }
+            if (claimed != nullptr) {
+                ++claimed->next;
+                m_audit.moved[first] = true;
+                m_audit.findings.push_back(
+                    {AuditFinding::Kind::Moved, name, m_missing[first].name, m_missing[first].row, result.digests[at]});
+                return;
             }
             // The list's algorithm is the first of the rows.
             m_audit.findings.push_back({AuditFinding::Kind::New, name, {}, m_rows.front(), result.digests[0]});
         }, HashPool::Known::RegularFile);
     }
 private:
+    struct Bucket {
+        std::vector<std::size_t> entries;  // indices into the missing entries, ascending
+        std::size_t next = 0;              // the first not yet claimed
+    };
+    // An algorithm and a digest as one key, its hex digits in lowercase.
+    static std::string Key(std::size_t row, const std::string& digest) {
+        std::string key = std::to_string(row) + ':' + digest;
+        for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return key;
+    }
+
     const std::string& m_folder;
     const struct stat& m_list;
     const std::set<std::string>& m_listed;
     const std::vector<MissingEntry>& m_missing;
     FolderAudit& m_audit;
     std::vector<std::size_t> m_rows;  // the list's algorithm, then the missing entries' others
+    std::unordered_map<std::string, Bucket> m_byDigest;
 
 public:
     std::string m_listName;
