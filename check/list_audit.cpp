@@ -16,7 +16,7 @@ namespace {
 
 class Auditor : public PooledWalk {
 public:
-    Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const std::set<std::string>& listed,
+    Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const NameSet& listed,
             const std::vector<MissingEntry>& missing, const std::vector<std::size_t>& rows, FolderAudit& audit)
         : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing),
           m_audit(audit), m_rows(rows) {
@@ -29,7 +29,7 @@ public:
 
     void File(const std::string& path) override {
         const std::string name = RelativeName(m_folder, path);
-        if (m_listed.count(name) != 0) return;
+        if (m_listed.Contains(name)) return;
         // The list itself: looked at only for a file of its name.
         struct stat info {};
         if (BaseName(path) == m_listName && stat(path.c_str(), &info) == 0 && info.st_dev == m_list.st_dev &&
@@ -85,7 +85,7 @@ private:
 
     const std::string& m_folder;
     const struct stat& m_list;
-    const std::set<std::string>& m_listed;
+    const NameSet& m_listed;
     const std::vector<MissingEntry>& m_missing;
     FolderAudit& m_audit;
     std::vector<std::size_t> m_rows;  // the list's algorithm, then the missing entries' others
@@ -97,7 +97,7 @@ public:
 
 }  // namespace
 
-FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>& listed,
+FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
                         const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
                         HashPool& pool) {
     FolderAudit audit;

@@ -5,11 +5,11 @@
 
 #include <cstddef>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "list_making.h"
+#include "name_set.h"
 
 namespace quorlin::check {
 
@@ -43,7 +43,7 @@ struct FolderAudit {
 // when the list has one) and the missing entries' algorithms, and it is
 // Moved from the first missing entry of its digest not yet claimed, else
 // New with its digest under the list's algorithm.
-FolderAudit AuditFolder(const std::string& listPath, const std::set<std::string>& listed,
+FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
                         const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
                         HashPool& pool);
 

@@ -20,13 +20,13 @@
 #include "input_hashing.h"
 #include "line_attribution.h"
 #include "list_check.h"
+#include "list_lines.h"
 #include "multi_hash.h"
 #include "output_line.h"
 
 namespace quorlin::check {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kLinesTriedForTheAlgorithm = 16;
 
 // Of several algorithms an untagged line may be, the one a listed file that
@@ -81,41 +81,32 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
         shape.reason = std::string("its name says ") + Caption(*named) + ", and -a chose " + Caption(chosen.front());
         return shape;
     }
-    if (const int fd = open(listPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); fd >= 0) {
-        bool whole = IdentityOf(fd, shape.identity);
-        char buffer[1 << 16];
-        for (ssize_t n; whole && (n = read(fd, buffer, sizeof buffer)) != 0;) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) whole = false;
-            else shape.text.append(buffer, static_cast<std::size_t>(n));
-        }
-        close(fd);
-        if (!whole || static_cast<off_t>(shape.text.size()) != shape.identity.size) {
-            shape.reason = "read error";
-            return shape;
-        }
-        shape.exists = true;
-    } else if (errno != ENOENT) {
-        shape.reason = std::strerror(errno);
-        return shape;
-    }
-    const std::string& text = shape.text;
-    shape.endsWithNewline = text.empty() || text.back() == '\n';
-    const std::size_t firstEnd = text.find('\n');
-    shape.crlf = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
-
     std::optional<std::size_t> tagRow;
     std::optional<CheckLine::Kind> kind;
     std::size_t digits = 0;
+    // Untagged lines, for telling which algorithm of their length they are:
+    // the first few are enough (AlgorithmThatMatches tries 16 files).
     std::vector<std::pair<std::string, std::string>> untagged;  // name, digest
+    constexpr std::size_t kUntaggedKept = 1024;
     std::size_t malformed = 0;
-    std::size_t at = 0;
-    for (bool first = true; at < text.size(); first = false) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + at, end - at);
-        at = end + 1;
-        if (first && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
+    const int fd = open(listPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno != ENOENT) {
+        shape.reason = std::strerror(errno);
+        return shape;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0) close(fd);
+        }
+    } closer{fd};
+    ListLines lines(fd);
+    if (fd >= 0 && !IdentityOf(fd, shape.identity)) {
+        shape.reason = std::strerror(errno);
+        return shape;
+    }
+    std::string_view line;
+    while (fd >= 0 && lines.Next(line)) {
         const CheckLine parsed = ParseCheckLine(line);
         if (parsed.kind == CheckLine::Kind::Skip) continue;
         if (parsed.kind == CheckLine::Kind::Malformed) {
@@ -126,7 +117,7 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
             shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
             return shape;
         }
-        shape.names.push_back(parsed.name);
+        shape.names.Add(PlainName(parsed.name));
         if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
         if (kind && *kind != parsed.kind) {
             shape.reason = "its lines are of more than one form";
@@ -145,8 +136,18 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
                 return shape;
             }
             digits = parsed.digest.size();
-            untagged.emplace_back(parsed.name, parsed.digest);
+            if (untagged.size() < kUntaggedKept) untagged.emplace_back(parsed.name, parsed.digest);
         }
+    }
+    if (fd >= 0) {
+        // Read whole, or it is not added to: its end is where lines go.
+        if (lines.Error() != 0 || static_cast<off_t>(lines.BytesRead()) != shape.identity.size) {
+            shape.reason = "read error";
+            return shape;
+        }
+        shape.exists = true;
+        shape.endsWithNewline = lines.EndsWithNewline();
+        shape.crlf = lines.FirstLineEndsWithCrLf();
     }
     const auto agrees = [&](std::size_t row) {
         if (chosen.empty() || std::find(chosen.begin(), chosen.end(), row) != chosen.end()) return true;
@@ -220,8 +221,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         result.refusal = *failure;
         return result;
     }
-    std::set<std::string> listed;
-    for (const std::string& name : shape.names) listed.insert(PlainName(name));
+    const NameSet& listed = shape.names;
     const std::string folder = FolderOf(listPath);
     struct stat list {};
     stat(listPath.c_str(), &list);
@@ -229,11 +229,11 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     // The folder's files the list does not name, hashed in the walk's order.
     struct NewFiles : PooledWalk {
         NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const struct stat& list,
-                 const std::set<std::string>& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
+                 const NameSet& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
             : PooledWalk(pool, result.problems, folder), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
         void File(const std::string& path) override {
             const std::string name = RelativeName(folder, path);
-            if (listed.count(name) != 0) return;
+            if (listed.Contains(name)) return;
             // The list itself: looked at only for a file of its name, not a
             // system call for every file of the folder.
             struct stat info {};
@@ -248,7 +248,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         std::size_t row;
         const std::string& folder;
         const struct stat& list;
-        const std::set<std::string>& listed;
+        const NameSet& listed;
         std::string listName;
         UpdateResult& result;
         std::vector<MadeEntry>& entries;

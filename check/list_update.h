@@ -11,6 +11,7 @@
 
 #include "file_writing.h"
 #include "list_making.h"
+#include "name_set.h"
 
 namespace quorlin::check {
 
@@ -30,9 +31,8 @@ struct ListShape {
     bool crlf = false;             // its lines end with CR LF
     bool binary = false;           // its GNU lines mark names with '*' (-b), as the new ones will
     bool endsWithNewline = true;   // its last line is ended (an empty list is)
-    std::vector<std::string> names;  // every name it lists, as written
+    NameSet names;  // every name it lists, plain (no leading ./)
     std::string reason;  // when row is empty: why the list cannot tell
-    std::string text;    // the list's bytes, as read: the new lines follow them
     bool exists = false;        // the list was there and read whole
     FileIdentity identity;      // what it was when read: it is added to only while it still is
 };

@@ -63,14 +63,14 @@ public:
     void SetList(std::string shown) {
         m_list = std::move(shown);
         m_firstRow.reset();
-        m_listed.clear();
+        m_listed = NameSet();
         m_missing.clear();
     }
 
     // --audit: a missing file is told at the end, unless it turns out to
     // have moved; every listed name is kept.
     void HoldMissing(bool hold) { m_holdMissing = hold; }
-    const std::set<std::string>& Listed() const { return m_listed; }
+    const NameSet& Listed() const { return m_listed; }
     const std::vector<MissingEntry>& Missing() const { return m_missing; }
     const std::vector<LineVerdict>& MissingVerdicts() const { return m_missingVerdicts; }
     // The algorithm of the list's first checksum line: new files are told
@@ -80,7 +80,7 @@ public:
     void Verdict(const LineVerdict& v) override {
         if (v.row && !m_firstRow && v.status != LineStatus::Misformatted) m_firstRow = v.row;
         if (m_holdMissing) {
-            if (v.status != LineStatus::Misformatted) m_listed.insert(PlainName(v.name));
+            if (v.status != LineStatus::Misformatted) m_listed.Add(PlainName(v.name));
             if (v.status == LineStatus::Missing && v.row) {
                 m_missing.push_back({v.name, *v.row, v.expected});
                 m_missingVerdicts.push_back(v);
@@ -245,7 +245,7 @@ private:
     std::string m_type;
     bool m_holdMissing = false;
     std::optional<std::size_t> m_firstRow;
-    std::set<std::string> m_listed;
+    NameSet m_listed;
     std::vector<MissingEntry> m_missing;
     std::vector<LineVerdict> m_missingVerdicts;
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
