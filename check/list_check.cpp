@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -125,24 +126,55 @@ std::shared_ptr<const Attribution> ListChecker::TagAttribution(std::size_t row) 
 // progress. Only a regular file is read again (a stream was read once and
 // is gone).
 std::optional<std::size_t> ListChecker::MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
-                                                       const std::string& expected) {
+                                                       const std::string& expected,
+                                                       std::map<std::size_t, std::string>& digests) {
     struct stat info {};
     if (stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || LoadRows(others)) return std::nullopt;
+    // The cheapest candidate alone first (BLAKE3 among 64-digit digests,
+    // the usual case of an unnamed list that is not SHA-256), then the rest
+    // together in one more read: an intact file of a fast algorithm costs
+    // little more than its first look.
+    std::vector<std::size_t> byCost = others;
+    std::stable_sort(byCost.begin(), byCost.end(),
+                     [](std::size_t a, std::size_t b) { return RowOf(a).costPerMiB < RowOf(b).costPerMiB; });
+    std::vector<std::vector<std::size_t>> looks{{byCost.front()}};
+    if (byCost.size() > 1) looks.emplace_back(byCost.begin() + 1, byCost.end());
     std::optional<std::size_t> match;
-    HashPool again(m_settings.jobs, false, m_beforeWait, m_progress);
-    {
+    for (const std::vector<std::size_t>& rows : looks) {
+        HashPool again(m_settings.jobs, false, m_beforeWait, m_progress);
+        {
+            std::lock_guard lock(m_againMutex);
+            if (m_cancelled) return std::nullopt;
+            m_again = &again;
+        }
+        again.Submit(name, rows, [&match, &rows, &expected, &digests](const std::string&, const HashResult& result) {
+            for (std::size_t i = 0; i < result.digests.size(); ++i) {
+                digests[rows[i]] = result.digests[i];
+                if (!match && SameHex(result.digests[i], expected)) match = rows[i];
+            }
+        });
+        again.DeliverAll();
         std::lock_guard lock(m_againMutex);
-        if (m_cancelled) return std::nullopt;
-        m_again = &again;
+        m_again = nullptr;
+        if (match) break;
     }
-    again.Submit(name, others, [&match, &others, &expected](const std::string&, const HashResult& result) {
-        for (std::size_t i = 0; i < result.digests.size() && !match; ++i)
-            if (SameHex(result.digests[i], expected)) match = others[i];
-    });
-    again.DeliverAll();
-    std::lock_guard lock(m_againMutex);
-    m_again = nullptr;
     return match;
+}
+
+// A list of digests known by their length alone is most likely of one
+// algorithm throughout: once a line matched under a later candidate, the
+// lines after it are tried under that one first. The candidates stay the
+// same, so no line is ever tried under a weaker one.
+void ListChecker::Learn(const Attribution& used, std::size_t digits, std::size_t matched) {
+    if (used.knownBy != KnownBy::Length) return;
+    auto& current = m_byLength[digits];
+    if (!current || current->rows.empty() || current->rows.front() == matched) return;
+    auto learned = std::make_shared<Attribution>(*current);
+    auto& rows = learned->rows;
+    const auto at = std::find(rows.begin(), rows.end(), matched);
+    if (at == rows.end()) return;
+    std::rotate(rows.begin(), at, at + 1);
+    current = std::move(learned);
 }
 
 void ListChecker::Cancel() {
@@ -240,11 +272,13 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             // too: tried only when the first one failed.
             const std::vector<std::size_t>& rows = attribution->rows;
             bool match = SameHex(verdict.computed, verdict.expected);
+            std::map<std::size_t, std::string> digests;  // under the other candidates
             if (!match && rows.size() > 1 && !m_cancelled) {
                 if (auto other = MatchesAnother(name, std::vector<std::size_t>(rows.begin() + 1, rows.end()),
-                                                verdict.expected)) {
+                                                verdict.expected, digests)) {
                     match = true;
                     verdict.row = *other;
+                    Learn(*attribution, verdict.expected.size(), *other);
                 }
             }
             // A second look cut short by Cancel is no verdict either.
@@ -252,6 +286,14 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             if (!match && attribution->knownBy == KnownBy::Length) {
                 verdict.compared = rows;
                 verdict.notTried = attribution->weaker;
+                // A line of a list whose earlier lines matched under another
+                // candidate failed as that algorithm's line.
+                const auto& learned = m_byLength[verdict.expected.size()];
+                if (learned && !learned->rows.empty() && learned->rows.front() != rows.front() &&
+                    digests.count(learned->rows.front()) != 0) {
+                    verdict.row = learned->rows.front();
+                    verdict.computed = digests[*verdict.row];
+                }
             }
             verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
             ++(match ? tally.ok : tally.failed);

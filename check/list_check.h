@@ -126,9 +126,11 @@ public:
 private:
     void CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally, ListReport& report);
     std::shared_ptr<const Attribution> AttributionFor(std::size_t digits);
+    void Learn(const Attribution& used, std::size_t digits, std::size_t matched);
     std::shared_ptr<const Attribution> TagAttribution(std::size_t row);
     bool Uncheckable(std::size_t digits) const;
-    std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others, const std::string& expected);
+    std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
+                                              const std::string& expected, std::map<std::size_t, std::string>& digests);
     void Tell(ListReport& report, LineVerdict verdict);
 
     ListSettings m_settings;

@@ -102,6 +102,17 @@ with tempfile.TemporaryDirectory() as root:
         expect("--audit unreadable counted", b"1 unreadable" in done.stderr, True)
         expect("--audit unreadable status", done.returncode, 1)
 
+    # An unnamed list of SM3 lines (64 digits, first taken as SHA-256): once
+    # a line matched as SM3, a changed file fails as an SM3 line, with the
+    # SM3 digest cksum computes.
+    sm3 = os.path.join(root, "sm3")
+    os.makedirs(sm3)
+    tool("for f in a b c d; do echo $f > $f; done && cksum -a sm3 --untagged a b c d > list && echo x > d", sm3)
+    objects, status = run(["--json", "-c", "list"], sm3)
+    expect("SM3 list statuses", [(o["name"], o["status"], o["algorithm"]) for o in objects],
+           [("a", "ok", "sm3"), ("b", "ok", "sm3"), ("c", "ok", "sm3"), ("d", "failed", "sm3")])
+    expect("SM3 failed digest", objects[3].get("digest"), tool("cksum -a sm3 --untagged d", sm3).decode().split()[0])
+
     # cksum's and sum's sums as their tools print them; a length's name.
     for algorithm, command in (("crc", "cksum"), ("bsd", "sum -r"), ("sysv", "sum -s")):
         objects, _ = run(["--json", "-a", algorithm, "a"], root)
