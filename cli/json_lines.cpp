@@ -43,6 +43,10 @@ std::string JsonLine(const JsonResult& r) {
         if (!IsUtf8(r.from)) object["from_bytes"] = Hex(r.from);
     }
     if (!r.reason.empty()) object["reason"] = r.reason;
+    if (!r.list.empty()) {
+        object["list"] = r.list;
+        if (!IsUtf8(r.list)) object["list_bytes"] = Hex(r.list);
+    }
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

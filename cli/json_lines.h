@@ -18,6 +18,7 @@ struct JsonResult {
     std::string error;     // unreadable: why
     std::string from;      // moved: the listed name it was
     std::string reason;    // unchecked: why
+    std::string list;      // --update with several lists: the list the line was added to
 };
 
 // The object's line, with its newline. A name that is not valid UTF-8 is

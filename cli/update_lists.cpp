@@ -18,6 +18,7 @@ using namespace ::quorlin::check;
 int UpdateLists(const Options& o) {
     Progress progress(ShowProgress(o.progress, false), std::chrono::seconds(1));
     bool ok = true;
+    const bool several = o.files.size() > 1;
     for (const std::string& list : o.files) {
         HashPool pool(o.jobs, false, FlushOutput, &progress);
         const UpdateResult result = UpdateList(list, o.algorithmGiven ? o.rows : std::vector<std::size_t>{}, pool);
@@ -47,8 +48,13 @@ int UpdateLists(const Options& o) {
             json.algorithm = LengthName(result.row);
             json.expected = result.entries[i].digest;
             json.status = "new";
+            if (several) json.list = list;
             WriteWhole(JsonLine(json));
         }
+        // As rhash -u's "Updated: LIST": which list the lines went to.
+        if (several && !o.json && !result.added.empty())
+            Complain(QuoteName(list) + ": " + std::to_string(result.added.size()) +
+                     (result.added.size() == 1 ? " line added" : " lines added"));
     }
     return ok ? 0 : 1;
 }

@@ -179,6 +179,25 @@ TEST(QuorsumUpdate, AFullDiskLeavesNoPartOfALine) {
     EXPECT_NE(run.out.find("unchanged\n0\n"), std::string::npos) << run.out;
 }
 
+// With several lists, each says what it was given, as rhash -u's
+// "Updated: LIST", and --json's objects name their list.
+TEST(QuorsumUpdate, SeveralListsSayWhichGotWhat) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "mkdir sub && echo a > a && sha256sum a > SHA256SUMS && echo b > sub/b && "
+                    "(cd sub && md5sum b > MD5SUMS) && echo c > sub/c && echo d > d")
+                  .status,
+              0);
+    const ShellResult run = Shell(in + QuorsumUnderTest() + " --update SHA256SUMS sub/MD5SUMS 2>&1 >/dev/null");
+    EXPECT_EQ(run.out, "quorsum: SHA256SUMS: 4 lines added\nquorsum: sub/MD5SUMS: 1 line added\n");
+    ASSERT_EQ(Shell(in + "echo e > e && echo f > sub/f").status, 0);
+    const ShellResult json = Shell(in + QuorsumUnderTest() + " --json --update SHA256SUMS sub/MD5SUMS 2>&1");
+    EXPECT_NE(json.out.find("\"name\":\"e\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"list\":\"SHA256SUMS\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"list\":\"sub/MD5SUMS\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("lines added"), std::string::npos) << json.out;
+}
+
 // Lists that cannot tell their algorithm are not touched without -a, and -a
 // must agree with a list that can.
 TEST(QuorsumUpdate, AlgorithmFromTheListOrFromA) {
