@@ -14,13 +14,21 @@ _quorsum() {
     local algorithms="md5 md2 md4 crc32 adler32 sha1 sha224 sha256 sha384 sha512 tiger ripemd160 ripemd128
         ripemd256 whirlpool panama sha3-224 sha3-256 sha3-384 sha3-512 blake2b blake2s sm3 crc32c xxh32 xxh64 xxh3 xxh128
         blake3 crc bsd sysv"
+    # Names glued to -a, as getopt takes them: -asha2, -amd5,sh.
+    if [[ $cur == -a?* ]]; then
+        local given=${cur#-a}
+        local done=${given%"${given##*,}"}
+        COMPREPLY=($(compgen -P "-a$done" -W "$algorithms" -- "${given##*,}"))
+        return
+    fi
+    # Long options as getopt_long takes them, abbreviated: --alg, --algo...
     case $prev in
-        -a|--algorithm)
+        -a|--alg|--algo|--algor|--algori|--algorit|--algorith|--algorithm)
             # A comma-separated list: complete its last name.
             local done=${cur%"${cur##*,}"}
             COMPREPLY=($(compgen -P "$done" -W "$algorithms" -- "${cur##*,}"))
             return ;;
-        -j|--jobs|-m|--message|-l|--length)
+        -j|--j|--jo|--job|--jobs|-m|--m|--me|--mes|--mess|--messa|--messag|--message|-l|--le|--len|--leng|--lengt|--length)
             return ;;
     esac
     if [[ $cur == -* ]]; then

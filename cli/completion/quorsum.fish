@@ -18,7 +18,7 @@ complete -c quorsum -l every -d 'Use every algorithm'
 complete -c quorsum -s b -l binary -d 'Read in binary mode'
 complete -c quorsum -s c -l check -d 'Read checksums from the files and check them'
 complete -c quorsum -s j -l jobs -x -d 'Hash on N threads'
-complete -c quorsum -s l -l length -x -d "BLAKE2b's digest length in bits"
+complete -c quorsum -s l -l length -x -d 'BLAKE2b or BLAKE3 digest length in bits'
 complete -c quorsum -s m -l message -x -d 'Print the checksum of TEXT itself'
 complete -c quorsum -s r -l recursive -d 'Read the files in folders'
 complete -c quorsum -l follow -d 'Follow symbolic links met in folders'

@@ -34,6 +34,14 @@ expect "quorsum -a md5,blake2" "$(printf '%s\n' md5,blake2b md5,blake2s)" "$(com
 expect "quorsum --algorithm cr" "$(printf '%s\n' crc32 crc32c crc)" "$(complete_line quorsum --algorithm cr)"
 expect "quorsum --algorithm=xxh1" "xxh128" "$(complete_line quorsum --algorithm = xxh1)"
 expect "quorsum --algorithm=" "md5" "$(complete_line quorsum --algorithm = | head -n 1)"
+# As getopt takes them, and as zsh and fish complete them: glued to -a, and
+# the long option abbreviated.
+expect "quorsum -asha2" "$(printf '%s\n' -asha224 -asha256)" "$(complete_line quorsum -asha2)"
+expect "quorsum -amd5,xxh1" "-amd5,xxh128" "$(complete_line quorsum -amd5,xxh1)"
+expect "quorsum --alg=sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
+    "$(complete_line quorsum --alg = sh)"
+expect "quorsum --alg sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
+    "$(complete_line quorsum --alg sh)"
 expect "quorsum wi" "$(printf '%s\n' 'with space.iso' with)" "$(complete_line quorsum wi | sort -r)"
 expect "quorsum -r di" "dir" "$(complete_line quorsum -r di)"
 offered=$(complete_line quorsum --)
