@@ -160,11 +160,13 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
         return shape;
     }
     if (!kind) {
-        // Nothing listed yet: what -a, else the list's name, says; SHA-256
-        // when neither does.
-        shape.row = !chosen.empty() ? chosen.front() : named ? *named : *RowByName("sha256");
-        const std::string name = listPath.substr(listPath.rfind('/') == std::string::npos ? 0 : listPath.rfind('/') + 1);
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".sfv") == 0 && *shape.row == SfvRow())
+        // Nothing listed yet: what -a, else the list's name, says (an .sfv
+        // is CRC32's, as rhash -u makes it); SHA-256 when neither does.
+        std::string name = BaseName(listPath);
+        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const bool sfvName = name.size() > 4 && name.compare(name.size() - 4, 4, ".sfv") == 0;
+        shape.row = !chosen.empty() ? chosen.front() : named ? *named : sfvName ? SfvRow() : *RowByName("sha256");
+        if (sfvName && *shape.row == SfvRow())
             shape.form = MadeForm::Sfv;
         else if (RowOf(*shape.row).lineForm == LineForm::BsdOnly)
             shape.form = MadeForm::Bsd;

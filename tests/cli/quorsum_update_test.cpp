@@ -179,6 +179,54 @@ TEST(QuorsumUpdate, AFullDiskLeavesNoPartOfALine) {
     EXPECT_NE(run.out.find("unchanged\n0\n"), std::string::npos) << run.out;
 }
 
+// The list named from its folder, from its parent and by its absolute path
+// from the root: the same lines added, named from the list's folder, as
+// rhash -u adds them run there; a new .sfv is made as rhash -u makes it.
+TEST(QuorsumUpdate, FromAnyFolder) {
+    struct Case {
+        const char* list;        // in photos/
+        const char* rhashFlags;  // rhash -u of a copy, in photos/
+        const char* checker;     // reads the result, in photos/
+    } lists[] = {
+        {"SHA256SUMS", "--sha256", "sha256sum -c --strict"},
+        {"new.sfv", "--sfv", "rhash -c --skip-ok"},
+    };
+    for (const Case& c : lists) {
+        TempDir dir;
+        const std::string top = dir.path().string();
+        const std::string vantages[][2] = {{top + "/photos", c.list},
+                                           {top, "photos/" + std::string(c.list)},
+                                           {"/", top + "/photos/" + c.list}};
+        for (const auto& [from, list] : vantages) {
+            SCOPED_TRACE(from + " " + list);
+            const std::string photos = "cd '" + top + "/photos' && ";
+            ASSERT_EQ(Shell("cd '" + top + "' && rm -rf photos && mkdir -p photos/sub && cd photos && echo a > a && "
+                            "echo b > sub/b && (test " + c.list + " = SHA256SUMS && sha256sum a > SHA256SUMS || true) && "
+                            "echo decoy > ../a && echo c > c")
+                          .status,
+                      0);
+            ASSERT_EQ(Shell(photos + "(cp " + c.list + " rhash-copy 2>/dev/null || true) && rhash -r " + c.rhashFlags +
+                            " -u rhash-copy . > /dev/null 2>&1")
+                          .status,
+                      0);
+            const ShellResult run = Shell("cd '" + from + "' && " + QuorsumUnderTest() + " --update '" + list + "' 2>&1");
+            EXPECT_EQ(run.status, 0) << run.out;
+            std::set<std::string> rhashNames;
+            for (std::string n : NamesIn(Shell(photos + "cat rhash-copy").out))
+                if (n != "rhash-copy" && n != "./rhash-copy" && n != c.list && n != std::string("./") + c.list)
+                    rhashNames.insert(n.rfind("./", 0) == 0 ? n.substr(2) : n);
+            std::set<std::string> ours = NamesIn(Shell(photos + "cat " + c.list).out);
+            ours.erase("rhash-copy");
+            EXPECT_EQ(ours, rhashNames);
+            EXPECT_EQ(ours, (std::set<std::string>{"a", "c", "sub/b"}));
+            const ShellResult check = Shell(photos + c.checker + " " + c.list + " 2>&1");
+            EXPECT_EQ(check.status, 0) << check.out;
+            if (std::string(c.list) == "new.sfv")
+                EXPECT_EQ(Shell(photos + "grep -cvE '^[^ ]+ [0-9A-F]{8}$' new.sfv").out, "0\n") << "SFV lines of CRC32";
+        }
+    }
+}
+
 // With several lists, each says what it was given, as rhash -u's
 // "Updated: LIST", and --json's objects name their list.
 TEST(QuorsumUpdate, SeveralListsSayWhichGotWhat) {
