@@ -4,7 +4,7 @@
 # rhash), "Calculate" in the real window under Xvfb with openbox, and quorsum
 # against rhash and coreutils on 256 MiB and 1 GiB files and 10,000 small
 # ones (about half an hour: MD2 runs at 10 MB/s).
-# Installs rhash and python3, which only the benchmark needs.
+# Installs rhash, hashdeep and python3, which only the benchmark needs.
 #   scripts/bench.sh [--size-mib N] [--reps N] [--no-quorsum]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,4 +31,6 @@ if [[ $quorsum == yes ]]; then
   python3 "$root/bench/quorsum_bench.py" --quorsum "$build/cli/quorsum" --sizes 256,1024 --reps 5 --md2-reps 1
   echo; echo "## quorsum start-up and long lists"; echo
   python3 "$root/bench/quorsum_startup_bench.py" --quorsum "$build/cli/quorsum"
+  echo; echo "## A million-file archive: --audit and --update"; echo
+  python3 "$root/bench/list_keeping_bench.py" --quorsum "$build/cli/quorsum" --reps 2
 fi

@@ -39,7 +39,7 @@ desktop=(
   xclip                    # the desktop tests: another program's clipboard
   at-spi2-core dbus-daemon python3-pyatspi  # the list window read as a screen reader reads it (AT-SPI)
 )
-bench=(rhash python3)      # the peer quorsum is measured against; bench/quorsum_bench.py
+bench=(rhash hashdeep python3)  # the peers quorsum is measured against; the bench/*.py scripts
 screenshot=(imagemagick)   # scripts/screenshot.sh and scripts/make_logo.sh
 
 groups=()
