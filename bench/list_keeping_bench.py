@@ -18,6 +18,8 @@ import subprocess
 import tempfile
 import time
 
+from quorsum_bench import processor_name
+
 
 def run(command, cwd):
     """Wall seconds and peak resident KiB of one run, output discarded; the
@@ -26,14 +28,6 @@ def run(command, cwd):
     child = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, _, usage = os.wait4(child.pid, 0)
     return time.perf_counter() - start, usage.ru_maxrss
-
-
-def processor_name():
-    with open("/proc/cpuinfo") as info:
-        for line in info:
-            if line.startswith("model name"):
-                return line.split(":", 1)[1].strip()
-    return "unknown"
 
 
 def make_tree(root, files):
