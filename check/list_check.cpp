@@ -1,12 +1,11 @@
 #include "list_check.h"
 
-#include <poll.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 
 #include "algorithm_names.h"
 #include "algorithm_table.h"
@@ -14,21 +13,11 @@
 #include "digest_text.h"
 #include "folder_walk.h"
 #include "hash_pool.h"
+#include "list_lines.h"
 #include "multi_hash.h"
 
 namespace quorlin::check {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Whether reading more of `list` may wait: nothing left in stdio's buffer
-// (glibc's own fields, which gnulib's freadahead reads too) and nothing ready
-// on the descriptor. Never for a regular file.
-bool MightBlock(std::FILE* list) {
-    if (list->_IO_read_ptr < list->_IO_read_end) return false;
-    pollfd ready{fileno(list), POLLIN, 0};
-    return poll(&ready, 1, 0) == 0;
-}
 
 }  // namespace
 
@@ -56,42 +45,31 @@ ListChecker::ListChecker(ListSettings settings, HashPool& pool, std::function<vo
 ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
     ListTally tally;
     const bool isStdin = listName == "-";
-    std::FILE* list = isStdin ? stdin : std::fopen(listName.c_str(), "r");
-    if (list == nullptr) {
+    const int fd = isStdin ? STDIN_FILENO : open(listName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         tally.openError = errno;
         return tally;
     }
     m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
     m_folder = NamesFolder(m_settings.namesFrom, listName);
     m_byLength.clear();
-    char* line = nullptr;
-    std::size_t allocated = 0;
-    std::uintmax_t number = 0;
+    ListLines lines(fd);
     for (;;) {
         if (m_cancelled) break;
-        ++number;
         // A list that arrives slowly down a pipe: what is hashed so far is
         // told before waiting for its next line.
-        if (MightBlock(list)) {
+        if (lines.MightBlock()) {
             m_pool.DeliverAll();
             if (m_beforeWait) m_beforeWait();
         }
-        const ssize_t length = getline(&line, &allocated, list);
-        if (length <= 0) break;
-        std::string_view text(line, static_cast<std::size_t>(length));
-        if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-        // A list saved by a Windows editor starts with a byte-order mark,
-        // which would hide its first line.
-        if (number == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-            text.remove_prefix(kByteOrderMark.size());
-        CheckOne(text, number, isStdin, tally, report);
+        std::string_view text;
+        if (!lines.Next(text)) break;
+        CheckOne(text, lines.Number(), isStdin, tally, report);
     }
-    std::free(line);
     m_pool.Drain();
     tally.stopped = m_cancelled;
-    tally.readError = std::ferror(list) != 0;
-    if (isStdin) clearerr(list);
-    else std::fclose(list);
+    tally.readError = lines.Error() != 0;
+    if (!isStdin) close(fd);
     return tally;
 }
 

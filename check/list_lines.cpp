@@ -1,5 +1,6 @@
 #include "list_lines.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,12 @@ bool ListLines::Fill() {
         m_start = 0;
         return true;
     }
+}
+
+bool ListLines::MightBlock() const {
+    if (m_end || m_buffer.find('\n', m_start) != std::string::npos) return false;
+    pollfd ready{m_fd, POLLIN, 0};
+    return poll(&ready, 1, 0) == 0;
 }
 
 bool ListLines::Next(std::string_view& line) {

@@ -23,6 +23,10 @@ public:
     std::uint64_t BytesRead() const { return m_bytes; }
     bool EndsWithNewline() const { return m_lastByte == '\n' || m_bytes == 0; }  // at the end
     bool FirstLineEndsWithCrLf() const { return m_firstCrLf; }
+    // Whether Next may wait for more bytes: no whole line is buffered and
+    // nothing is ready on the descriptor (a list arriving down a pipe).
+    // Never for a regular file.
+    bool MightBlock() const;
 
 private:
     bool Fill();

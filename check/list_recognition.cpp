@@ -1,13 +1,15 @@
 #include "list_recognition.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
-#include <fstream>
 
 #include "algorithm_names.h"
 #include "check_line.h"
 #include "line_attribution.h"
+#include "list_lines.h"
 
 namespace quorlin::check {
 namespace {
@@ -39,24 +41,27 @@ bool LooksLikeAList(const std::string& path) {
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
         static_cast<unsigned long long>(info.st_size) > kLargestSniffedList)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    ListLines lines(fd);
+    std::string_view line;
     int seen = 0;
-    while (seen < 5 && std::getline(in, line)) {
-        if (seen == 0 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    bool list = true;
+    while (list && seen < 5 && lines.Next(line)) {
         const CheckLine parsed = ParseCheckLine(line);
         switch (parsed.kind) {
         case CheckLine::Kind::Skip: continue;
         case CheckLine::Kind::Gnu:
-            if (!IsHex(parsed.digest) || !SomeAlgorithmHasLength(parsed.digest.size())) return false;
+            list = IsHex(parsed.digest) && SomeAlgorithmHasLength(parsed.digest.size());
             break;
         case CheckLine::Kind::Bsd:
         case CheckLine::Kind::UnknownTag: break;
-        default: return false;
+        default: list = false;
         }
         ++seen;
     }
-    return seen > 0;
+    close(fd);
+    return list && seen > 0;
 }
 
 }  // namespace quorlin::check

@@ -68,6 +68,8 @@ TEST(ListRecognition, FirstLines) {
         {"b2sum -l 128 data", true},
         {"(echo '# made today'; echo; md5sum data)", true},
         {"printf '\\357\\273\\277'; sha1sum data", true},  // a byte-order mark first
+        // A byte-order mark is one only before the file's first line.
+        {"(echo '# made today'; printf '\\357\\273\\277'; sha1sum data)", false},
         {"rhash --ed2k --bsd data", true},                // a checksum quorsum lacks is still a list
         {"rhash --sfv data | grep -v '^;'", false},       // SFV's form alone: only by name
         {"echo 'hello world'", false},
