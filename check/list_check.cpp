@@ -182,6 +182,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         verdict.status = LineStatus::Unchecked;
         verdict.why = UncheckedWhy::UnknownTag;
         verdict.tag = parsed.tag;
+        report.Listed(verdict);
         Tell(report, std::move(verdict));
         return;
     }
@@ -200,12 +201,16 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         ++tally.unchecked;
         verdict.status = LineStatus::Unchecked;
         verdict.why = UncheckedWhy::NoneOfThisLength;
+        report.Listed(verdict);
         Tell(report, std::move(verdict));
         return;
     }
     if (!wellFormed) {
         ++tally.misformatted;
         verdict.status = LineStatus::Misformatted;
+        LineVerdict shown = verdict;
+        shown.name = std::string(text);
+        report.Listed(shown);
         Tell(report, std::move(verdict));
         return;
     }
@@ -215,6 +220,8 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             report.Taken(*attribution, digits, number);
         });
     verdict.row = rows.front();
+    if (parsed.littleEndian) verdict.expected = SwapHexByteOrder(verdict.expected);
+    report.Listed(verdict);
     if (const auto failure = LoadRows({rows.front()})) {
         ++tally.unreadable;
         verdict.status = LineStatus::Unreadable;
@@ -222,7 +229,6 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         Tell(report, std::move(verdict));
         return;
     }
-    if (parsed.littleEndian) verdict.expected = SwapHexByteOrder(verdict.expected);
     // The file is hashed by the pool; its verdict is told in the order of
     // the list's lines.
     m_pool.Submit(

@@ -80,6 +80,12 @@ struct LineVerdict {
 class ListReport {
 public:
     virtual ~ListReport() = default;
+    // Each line that is not a comment or blank, as soon as it is read and
+    // before its verdict: what is known of it before its file is hashed
+    // (`row`: the algorithm first taken; a line that is no checksum line
+    // has status Misformatted and the whole line as its name). A front end
+    // shows its rows from these, never from a reading of its own.
+    virtual void Listed(const LineVerdict& line) { (void)line; }
     virtual void Verdict(const LineVerdict& verdict) = 0;
     // Once per digest length in a run, where lines of that length are tried
     // under more than one algorithm or some of that length are left out as

@@ -110,7 +110,7 @@ QString ShownName(const std::string& bytes) {
 std::string QuorsumLine(const ListRow& row) {
     if (!row.done) return {};
     const check::LineVerdict& v = row.verdict;
-    const std::string name = v.name.find('\n') != std::string::npos ? "\\" + check::EscapeName(v.name) : v.name;
+    const std::string name = check::VerdictName(v.name);
     switch (v.status) {
     case LineStatus::Ok: return name + ": OK";
     case LineStatus::Failed: return name + ": FAILED";
@@ -127,6 +127,22 @@ void ListRowsModel::Reset(std::vector<ListRow> rows) {
     m_rows = std::move(rows);
     m_next = 0;
     endResetModel();
+}
+
+void ListRowsModel::Append(const std::vector<check::LineVerdict>& listed) {
+    if (listed.empty()) return;
+    const int first = static_cast<int>(m_rows.size());
+    beginInsertRows({}, first, first + static_cast<int>(listed.size()) - 1);
+    for (const check::LineVerdict& line : listed) {
+        ListRow row;
+        row.line = line.line;
+        row.name = line.name;
+        row.expected = line.expected;
+        row.row = line.row;
+        row.tag = line.tag;
+        m_rows.push_back(std::move(row));
+    }
+    endInsertRows();
 }
 
 void ListRowsModel::Apply(const std::vector<check::LineVerdict>& verdicts) {
@@ -212,41 +228,6 @@ bool ProblemsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     if (!m_only) return true;
     const auto* model = static_cast<const ListRowsModel*>(sourceModel());
     return IsProblem(model->Rows()[static_cast<std::size_t>(sourceRow)]);
-}
-
-std::optional<std::vector<ListRow>> ReadListRows(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<ListRow> rows;
-    std::string text;
-    std::uintmax_t number = 0;
-    // The algorithm an untagged line is first taken for, as the checker
-    // takes it: shown while the line waits.
-    const std::optional<std::size_t> listRow = check::RowNamedByList(path);
-    std::map<std::size_t, std::optional<std::size_t>> byLength;
-    while (std::getline(in, text)) {
-        ++number;
-        if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        const check::CheckLine parsed = check::ParseCheckLine(text);
-        if (parsed.kind == check::CheckLine::Kind::Skip) continue;
-        ListRow row;
-        row.line = number;
-        row.name = parsed.kind == check::CheckLine::Kind::Malformed ? text : parsed.name;
-        row.expected = parsed.digest;
-        row.row = parsed.row;
-        row.tag = parsed.tag;
-        if (parsed.kind == check::CheckLine::Kind::Gnu && check::IsHex(parsed.digest)) {
-            auto [at, fresh] = byLength.try_emplace(parsed.digest.size());
-            if (fresh) {
-                const check::Attribution a = check::Attribute(std::nullopt, parsed.digest.size(), {}, listRow);
-                if (!a.rows.empty()) at->second = a.rows.front();
-            }
-            row.row = at->second;
-        }
-        rows.push_back(std::move(row));
-    }
-    if (in.bad()) return std::nullopt;
-    return rows;
 }
 
 }  // namespace quorlin::ui

@@ -50,6 +50,8 @@ public:
 
     // The list's lines, all waiting.
     void Reset(std::vector<ListRow> rows);
+    // Lines as the checker read them, waiting, after the rows there are.
+    void Append(const std::vector<check::LineVerdict>& listed);
     // Verdicts, in the order of the list: each finds its row by line number.
     void Apply(const std::vector<check::LineVerdict>& verdicts);
 
@@ -85,6 +87,6 @@ private:
 
 // Reads the list's lines as the checker will number them: every line that
 // is not a comment or blank becomes a row. Nothing when it cannot be read.
-std::optional<std::vector<ListRow>> ReadListRows(const std::string& path);
+
 
 }  // namespace quorlin::ui

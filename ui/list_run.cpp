@@ -5,13 +5,17 @@
 
 namespace quorlin::ui {
 
-// Verdicts kept for the window's next poll.
+// Lines and verdicts kept for the window's next poll.
 class ListRun::Report : public check::ListReport {
 public:
     explicit Report(ListRun& run) : m_run(run) {}
+    void Listed(const check::LineVerdict& line) override {
+        std::lock_guard lock(m_run.m_mutex);
+        m_run.m_updates.listed.push_back(line);
+    }
     void Verdict(const check::LineVerdict& verdict) override {
         std::lock_guard lock(m_run.m_mutex);
-        m_run.m_verdicts.push_back(verdict);
+        m_run.m_updates.verdicts.push_back(verdict);
     }
 
 private:
@@ -83,10 +87,10 @@ void ListRun::Cancel() {
     if (m_maker != nullptr) m_maker->Cancel();
 }
 
-std::vector<check::LineVerdict> ListRun::TakeVerdicts() {
-    std::vector<check::LineVerdict> taken;
+ListRun::Updates ListRun::TakeUpdates() {
+    Updates taken;
     std::lock_guard lock(m_mutex);
-    taken.swap(m_verdicts);
+    std::swap(taken, m_updates);
     return taken;
 }
 

@@ -41,8 +41,14 @@ public:
     void Cancel();
 
     bool Finished() const { return m_finished; }
-    // The verdicts told since the last call, in the list's order.
-    std::vector<check::LineVerdict> TakeVerdicts();
+    // The lines read and the verdicts told since the last call, each in the
+    // list's order, taken together: a verdict's line is always among the
+    // lines taken with it or before.
+    struct Updates {
+        std::vector<check::LineVerdict> listed;
+        std::vector<check::LineVerdict> verdicts;
+    };
+    Updates TakeUpdates();
 
     struct Progress {
         std::uint64_t bytesExpected = 0, bytesDone = 0, filesDone = 0;
@@ -70,8 +76,8 @@ private:
     std::thread m_thread;
     std::function<void()> m_onFinished;
     std::atomic<bool> m_finished{false};
-    std::mutex m_mutex;  // guards m_verdicts and the cancel targets
-    std::vector<check::LineVerdict> m_verdicts;
+    std::mutex m_mutex;  // guards m_updates and the cancel targets
+    Updates m_updates;
     check::ListChecker* m_checker = nullptr;
     check::ListMaker* m_maker = nullptr;
     bool m_cancelled = false;

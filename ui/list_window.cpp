@@ -176,23 +176,13 @@ void ListWindow::Check(const std::string& listPath) {
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
     setWindowTitle(tr("%1 - Quorlin").arg(QFileInfo(shown).fileName()));
     m_heading->setText(tr("Checking the files listed in %1").arg(Readable(shown)));
-    // The check starts first: the rows are read while the first files are
-    // hashed.
-    // A short list's files are measured first, for progress over bytes (a
-    // few large downloads); a long one's progress counts files, sparing a
-    // look at each file before it is read.
+    // The rows come from the checker as it reads the list, each before its
+    // verdict. A short list's files are measured first, for progress over
+    // bytes (a few large downloads); a long one's progress counts files,
+    // sparing a look at each file before it is read.
+    m_model->Reset({});
     m_run = std::make_unique<ListRun>(WakeUp());
     m_run->StartCheck(listPath, QFileInfo(shown).size() <= kListMeasuredFirst);
-    auto rows = ReadListRows(listPath);
-    if (!rows) {
-        const int error = errno;
-        m_run.reset();
-        m_model->Reset({});
-        m_summary->setText(tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
-        SetRunning(false);
-        return;
-    }
-    m_model->Reset(std::move(*rows));
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
@@ -238,7 +228,11 @@ std::function<void()> ListWindow::WakeUp() {
 void ListWindow::Poll() {
     if (!m_run) return;
     const bool finished = m_run->Finished();
-    if (!m_making) m_model->Apply(m_run->TakeVerdicts());
+    if (!m_making) {
+        const ListRun::Updates updates = m_run->TakeUpdates();
+        m_model->Append(updates.listed);
+        m_model->Apply(updates.verdicts);
+    }
     ShowProgress();
     UpdateSummary();
     if (finished) EndRun();
