@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -137,12 +138,18 @@ TEST(HashPool, CancelStopsALargeFileReadByOneWorker) {
     HashResult result;
     result.ok = true;
     pool.Submit(huge, {*RowByName("xxh3")}, [&](const std::string&, const HashResult& r) { result = r; });
+    // Cancelled once 64 MiB are read, or after a minute whatever was read:
+    // a worker that never reads still ends the test with a failure.
+    bool reached = false;
     std::thread cancel([&] {
-        while (counted.bytes < (std::uint64_t{64} << 20)) std::this_thread::yield();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!(reached = counted.bytes >= (std::uint64_t{64} << 20)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         pool.Cancel();
     });
     pool.Drain();
     cancel.join();
+    EXPECT_TRUE(reached) << "the worker read less than 64 MiB in a minute";
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, ECANCELED);
 }

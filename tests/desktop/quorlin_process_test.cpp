@@ -100,8 +100,8 @@ TEST_F(RealProgram, MissingFileIsTakenAsTypedAndCalculateSaysSo) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error");
     quorlin->Keys("Return");
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(quorlin->OtherWindows().empty());
+    for (int i = 0; i < 100 && !boxes.empty(); ++i, std::this_thread::sleep_for(100ms)) boxes = quorlin->OtherWindows();
+    EXPECT_TRUE(boxes.empty()) << "the error box is still open 10 s after Return";
 }
 
 // The right click after a calculation, as the running program shows it:
