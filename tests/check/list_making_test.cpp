@@ -12,6 +12,7 @@
 
 #include "algorithm_names.h"
 #include "algorithm_table.h"
+#include "folder_walk.h"
 #include "hash_pool.h"
 #include "independent_tools.h"
 #include "list_making.h"
@@ -128,6 +129,25 @@ TEST_F(ListMakingTest, StoppedOrFailedWritesNothing) {
     EXPECT_TRUE(fs::is_directory(m_dir / "sub"));
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().rfind(".quorlin-", 0), std::string::npos) << entry.path();
+}
+
+// The path names walks and lists deal in, at their edges: the root, a
+// folder given with a trailing slash, "./" prefixes.
+TEST(PathNames, FoldersBasesAndRelativeNames) {
+    EXPECT_EQ(FolderOf("SHA256SUMS"), ".");
+    EXPECT_EQ(FolderOf("/SHA256SUMS"), "/");
+    EXPECT_EQ(FolderOf("photos/2026/SUMS"), "photos/2026");
+    EXPECT_EQ(BaseName("photos/2026/SUMS"), "SUMS");
+    EXPECT_EQ(PlainName("././a"), "a");
+    EXPECT_EQ(PlainName("./"), "./");
+    EXPECT_EQ(Joined(".", "a"), "a");
+    EXPECT_EQ(Joined("dir/", "a"), "dir/a");
+    EXPECT_EQ(Joined("dir", "/abs"), "/abs");
+    EXPECT_EQ(Joined("", "a"), "a");
+    EXPECT_EQ(RelativeName("dir/", "dir/x"), "x");
+    EXPECT_EQ(RelativeName("dir", "dir/sub/x"), "sub/x");
+    EXPECT_EQ(RelativeName(".", "./sub/x"), "sub/x");
+    EXPECT_EQ(RelativeName("/", "/x"), "x");
 }
 
 }  // namespace

@@ -113,6 +113,16 @@ with tempfile.TemporaryDirectory() as root:
            [("a", "ok", "sm3"), ("b", "ok", "sm3"), ("c", "ok", "sm3"), ("d", "failed", "sm3")])
     expect("SM3 failed digest", objects[3].get("digest"), tool("cksum -a sm3 --untagged d", sm3).decode().split()[0])
 
+    # A moved file's listed name that is UTF-8 has no from_bytes; --json
+    # takes no option about text lines.
+    moved = os.path.join(root, "moved")
+    os.makedirs(moved)
+    tool("echo 1 > \u00e9t\u00e9 && sha256sum \u00e9t\u00e9 > SHA256SUMS && mv \u00e9t\u00e9 later", moved)
+    objects, _ = run(["--json", "--audit", "SHA256SUMS"], moved)
+    expect("UTF-8 from", [(o["status"], o.get("from"), "from_bytes" in o) for o in objects],
+           [("moved", "\u00e9t\u00e9", False)])
+    expect("--json -b", text_status(["--json", "-b", "a"], root), 1)
+
     # cksum's and sum's sums as their tools print them; a length's name.
     for algorithm, command in (("crc", "cksum"), ("bsd", "sum -r"), ("sysv", "sum -s")):
         objects, _ = run(["--json", "-a", algorithm, "a"], root)

@@ -71,6 +71,7 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         {"abc 352441C2", K::Sfv, "abc", "352441C2", "crc32"},
         {"a name with blanks   352441c2", K::Sfv, "a name with blanks", "352441c2", "crc32"},
         {"abc 352441C", K::Malformed, "", ""},    // seven digits
+        {"abc 352441C2AB", K::Malformed, "", ""},  // ten digits
         {"abc 352441C2G", K::Malformed, "", ""},  // not hex
         {" 352441C2", K::Malformed, "", ""},      // no name
         {kHex64, K::Malformed, "", ""},

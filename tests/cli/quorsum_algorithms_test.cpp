@@ -170,6 +170,7 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
                                    "SHA3-256, BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), "
                                    "which are weaker\ndata.bin: OK\n", 0},
         {"blake3", "list", "", "data.bin: OK\n", 0},         // b3sum's lines: 64 digits, as strong as SHA-256
+        {"blake3", "list", "-a sha256,blake3", "data.bin: OK\n", 0},  // the second of exactly two tried
         {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128, "
                               "BLAKE2b-128 or BLAKE3-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
     };
@@ -292,6 +293,15 @@ TEST(QuorsumAlgorithms, BesideXxhsum) {
         in(quorsum + " 'back\\slash' > ours");
         EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
         EXPECT_EQ(in(quorsum + " -c ours").out, "back\\slash: OK\n") << algorithm;
+        // A carriage return is escaped, where xxhsum would write it raw and
+        // a reader of the line would take it for the line's end.
+        in("cp c \"$(printf 'cr\\rname')\"");
+        const std::string digest = in(xxhsum + " < c | awk '{ print $1 == \"XXH3\" ? $NF : $1 }'").out;
+        EXPECT_EQ(in(quorsum + " \"$(printf 'cr\\rname')\"").out,
+                  (h == std::string("3") ? "\\XXH3 (cr\\rname) = " + digest.substr(0, digest.size() - 1) + "\n"
+                                         : "\\" + digest.substr(0, digest.size() - 1) + "  cr\\rname\n"))
+            << algorithm;
+        in("rm \"$(printf 'cr\\rname')\"");
         in("printf d | dd of=c bs=1 seek=1500000 conv=notrunc status=none");
         EXPECT_EQ(in(kQuorsum + " -c --status " + theirs).status, 1) << algorithm;
         EXPECT_EQ(in("xxhsum -c --status " + theirs).status, 1) << algorithm;

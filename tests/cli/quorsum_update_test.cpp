@@ -227,6 +227,25 @@ TEST(QuorsumUpdate, FromAnyFolder) {
     }
 }
 
+// A name listed as "./a" is the file a: no second line for it; --quiet
+// adds without printing; --update is no check.
+TEST(QuorsumUpdate, ListedNamesAndOptions) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo a > a && sha256sum ./a > SHA256SUMS && echo b > b").status, 0);
+    const ShellResult quiet = Shell(in + QuorsumUnderTest() + " --update --quiet SHA256SUMS 2>&1");
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(Shell(in + "cut -c 67- SHA256SUMS").out, "./a\nb\n");
+    const ShellResult check = Shell(in + QuorsumUnderTest() + " --update -c SHA256SUMS 2>&1");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out.rfind("quorsum: --update and --check cannot be used together\n", 0), 0u) << check.out;
+    // SFV digests are written in uppercase, as rhash writes them.
+    ASSERT_EQ(Shell(in + "rhash --sfv a > files.sfv && echo c > c").status, 0);
+    ASSERT_EQ(Shell(in + QuorsumUnderTest() + " --update files.sfv >/dev/null").status, 0);
+    EXPECT_EQ(Shell(in + "grep '^c ' files.sfv").out, Shell(in + "rhash --sfv c | grep '^c '").out);
+}
+
 // With several lists, each says what it was given, as rhash -u's
 // "Updated: LIST", and --json's objects name their list.
 TEST(QuorsumUpdate, SeveralListsSayWhichGotWhat) {
