@@ -16,7 +16,7 @@ namespace {
 
 class Auditor : public PooledWalk {
 public:
-    Auditor(HashPool& pool, const std::string& folder, const struct stat& list, const NameSet& listed,
+    Auditor(HashPool& pool, const std::string& folder, const std::string& list, const NameSet& listed,
             const std::vector<MissingEntry>& missing, const std::vector<std::size_t>& rows, FolderAudit& audit)
         : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing),
           m_audit(audit), m_rows(rows) {
@@ -30,11 +30,7 @@ public:
     void File(const std::string& path) override {
         const std::string name = RelativeName(m_folder, path);
         if (m_listed.Contains(name)) return;
-        // The list itself: looked at only for a file of its name.
-        struct stat info {};
-        if (BaseName(path) == m_listName && stat(path.c_str(), &info) == 0 && info.st_dev == m_list.st_dev &&
-            info.st_ino == m_list.st_ino)
-            return;
+        if (m_list.Is(path)) return;
         if (m_rows.empty()) {
             // No algorithm to say its digest in, and nothing missing it
             // may be: it is new.
@@ -84,15 +80,12 @@ private:
     }
 
     const std::string& m_folder;
-    const struct stat& m_list;
+    const ListItself m_list;
     const NameSet& m_listed;
     const std::vector<MissingEntry>& m_missing;
     FolderAudit& m_audit;
     std::vector<std::size_t> m_rows;  // the list's algorithm, then the missing entries' others
     std::unordered_map<std::string, Bucket> m_byDigest;
-
-public:
-    std::string m_listName;
 };
 
 }  // namespace
@@ -102,8 +95,6 @@ FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
                         HashPool& pool) {
     FolderAudit audit;
     const std::string folder = FolderOf(listPath);
-    struct stat list {};
-    stat(listPath.c_str(), &list);
     std::vector<std::size_t> rows;
     if (listRow) rows.push_back(*listRow);
     for (const MissingEntry& entry : missing)
@@ -112,8 +103,7 @@ FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
         audit.problems.push_back({listPath, 0, *failure});
         return audit;
     }
-    Auditor auditor(pool, folder, list, listed, missing, rows, audit);
-    auditor.m_listName = BaseName(listPath);
+    Auditor auditor(pool, folder, listPath, listed, missing, rows, audit);
     WalkFolder(folder, false, auditor);
     pool.Drain();
     return audit;

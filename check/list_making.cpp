@@ -24,47 +24,46 @@ namespace {
 class Collector : public PooledWalk {
 public:
     Collector(HashPool& pool, const ListRequest& request, MadeList& made)
-        : PooledWalk(pool, made.problems), m_request(request), m_made(made) {
-        struct stat info {};
-        m_targetExists = stat(request.target.c_str(), &info) == 0;
-        m_target = info;
-    }
+        : PooledWalk(pool, made.problems), m_request(request), m_made(made), m_target(request.target) {}
 
     void File(const std::string& path) override {
-        if (IsTarget(path)) return;
+        if (m_target.Is(path)) return;
         m_pool.Submit(path, {m_request.row}, [this](const std::string& name, const HashResult& result) {
             if (!result.ok) {
                 m_made.problems.push_back({name, result.error, {}});
                 return;
             }
             std::string relative = RelativeName(m_request.folder, name);
-            if (m_request.form == MadeForm::Sfv && relative.find('\n') != std::string::npos) {
-                m_made.problems.push_back({name, 0, "an SFV line cannot hold a name with a newline"});
+            if (m_request.form == MadeForm::Sfv && !SfvCanHold(relative)) {
+                m_made.problems.push_back({name, 0, kSfvNewline});
                 return;
             }
             m_made.entries.push_back({std::move(relative), result.digests[0]});
         }, HashPool::Known::RegularFile);
     }
 private:
-    // The list being replaced is not listed in itself.
-    bool IsTarget(const std::string& path) const {
-        if (path == m_request.target) return true;
-        // Looked at only for a file of the list's name: no system call for
-        // every file of the folder.
-        struct stat info {};
-        return m_targetExists && BaseName(path) == BaseName(m_request.target) && stat(path.c_str(), &info) == 0 &&
-               info.st_dev == m_target.st_dev && info.st_ino == m_target.st_ino;
-    }
-
     const ListRequest& m_request;
     MadeList& m_made;
-    bool m_targetExists = false;
-    struct stat m_target {};
+    ListItself m_target;  // the list being replaced is not listed in itself
 };
 
-// The umask, read without changing it: umask() alone would set it for a
-// moment, for every thread of the program.
 }  // namespace
+
+ListItself::ListItself(const std::string& listPath) : m_path(listPath), m_name(BaseName(listPath)) {
+    struct stat info {};
+    m_exists = stat(listPath.c_str(), &info) == 0;
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
+}
+
+bool ListItself::Is(const std::string& walkedPath) const {
+    if (walkedPath == m_path) return true;
+    struct stat info {};
+    return m_exists && BaseName(walkedPath) == m_name && stat(walkedPath.c_str(), &info) == 0 &&
+           info.st_dev == m_device && info.st_ino == m_inode;
+}
+
+bool SfvCanHold(std::string_view name) { return name.find('\n') == std::string_view::npos; }
 
 std::string PooledWalk::ProblemName(const std::string& path) const {
     if (m_namesFrom.empty() || path == m_namesFrom) return path;

@@ -8,7 +8,10 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "folder_walk.h"
 
@@ -47,6 +50,27 @@ struct MadeList {
     int writeError = 0;                 // errno of writing the list: nothing was written
     bool written = false;
 };
+
+// The list a walk is made for, which the walk leaves out of what it lists:
+// the file at `listPath` when it exists, under whatever name the walk finds
+// it (the same device and inode), looked at only for a file of the list's
+// name, so a walk costs no system call a file.
+class ListItself {
+public:
+    explicit ListItself(const std::string& listPath);
+    bool Is(const std::string& walkedPath) const;
+
+private:
+    std::string m_path, m_name;
+    bool m_exists = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
+// An SFV line is "NAME DIGEST" with nothing escaped: a name with a newline
+// cannot be written in one. Why, as a problem says it.
+bool SfvCanHold(std::string_view name);
+inline constexpr const char* kSfvNewline = "an SFV line cannot hold a name with a newline";
 
 // A folder walk whose files go to a pool: what the walk cannot read (a
 // folder, a dangling link, a loop) is kept among the problems, in the order

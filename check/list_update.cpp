@@ -225,23 +225,15 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     }
     const NameSet& listed = shape.names;
     const std::string folder = FolderOf(listPath);
-    struct stat list {};
-    stat(listPath.c_str(), &list);
-
     // The folder's files the list does not name, hashed in the walk's order.
     struct NewFiles : PooledWalk {
-        NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const struct stat& list,
+        NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const std::string& list,
                  const NameSet& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
             : PooledWalk(pool, result.problems, folder), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
         void File(const std::string& path) override {
             const std::string name = RelativeName(folder, path);
             if (listed.Contains(name)) return;
-            // The list itself: looked at only for a file of its name, not a
-            // system call for every file of the folder.
-            struct stat info {};
-            if (BaseName(path) == listName && stat(path.c_str(), &info) == 0 && info.st_dev == list.st_dev &&
-                info.st_ino == list.st_ino)
-                return;
+            if (list.Is(path)) return;
             m_pool.Submit(path, {row}, [this, name](const std::string&, const HashResult& hashed) {
                 if (!hashed.ok) result.problems.push_back({name, hashed.error, {}});
                 else entries.push_back({name, hashed.digests[0]});
@@ -249,23 +241,21 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
         }
         std::size_t row;
         const std::string& folder;
-        const struct stat& list;
+        const ListItself list;
         const NameSet& listed;
-        std::string listName;
         UpdateResult& result;
         std::vector<MadeEntry>& entries;
     };
     std::vector<MadeEntry> entries;
-    NewFiles visitor(pool, *shape.row, folder, list, listed, result, entries);
-    visitor.listName = BaseName(listPath);
+    NewFiles visitor(pool, *shape.row, folder, listPath, listed, result, entries);
     WalkFolder(folder, false, visitor);
     pool.Drain();
 
     // SFV lines hold no newline in a name.
     std::vector<MadeEntry> writable;
     for (MadeEntry& entry : entries) {
-        if (shape.form == MadeForm::Sfv && entry.name.find('\n') != std::string::npos)
-            result.problems.push_back({entry.name, 0, "an SFV line cannot hold a name with a newline"});
+        if (shape.form == MadeForm::Sfv && !SfvCanHold(entry.name))
+            result.problems.push_back({entry.name, 0, kSfvNewline});
         else
             writable.push_back(std::move(entry));
     }

@@ -282,6 +282,17 @@ bool Summarise(const Options& o, const std::string& shownList, const ListTally& 
     return c.Passed(o.strict);
 }
 
+// What the options say of how lists are checked.
+ListSettings SettingsOf(const Options& o) {
+    ListSettings settings;
+    settings.rows = o.rows;
+    settings.algorithmGiven = o.algorithmGiven;
+    settings.ignoreMissing = o.ignoreMissing;
+    settings.strict = o.strict;
+    settings.jobs = o.jobs;
+    return settings;
+}
+
 // "FROM: MOVED to NAME", both names escaped when either holds a newline, the
 // line then marked as one with escapes, as -c marks it.
 std::string MovedLine(const std::string& from, const std::string& to) {
@@ -327,12 +338,8 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
 int AuditLists(const Options& o) {
     Progress progress(ShowProgress(o.progress, false), std::chrono::seconds(1));
     HashPool pool(o.jobs, false, FlushOutput, &progress);
-    ListSettings settings;
-    settings.rows = o.rows;
-    settings.algorithmGiven = o.algorithmGiven;
+    ListSettings settings = SettingsOf(o);
     settings.ignoreMissing = false;  // a missing file may have moved: --ignore-missing is applied below
-    settings.strict = o.strict;
-    settings.jobs = o.jobs;
     // The names are looked for where the walk looks: in the list's folder.
     settings.namesFrom = ListSettings::NamesFrom::ListsFolder;
     ListChecker checker(settings, pool, FlushOutput, &progress);
@@ -402,12 +409,7 @@ int CheckLists(const Options& o) {
     const bool listFromStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
     Progress progress(ShowProgress(o.progress, listFromStdin), std::chrono::seconds(1));
     HashPool pool(o.jobs, false, FlushOutput, &progress);
-    ListSettings settings;
-    settings.rows = o.rows;
-    settings.algorithmGiven = o.algorithmGiven;
-    settings.ignoreMissing = o.ignoreMissing;
-    settings.strict = o.strict;
-    settings.jobs = o.jobs;
+    const ListSettings settings = SettingsOf(o);
     ListChecker checker(settings, pool, FlushOutput, &progress);
     std::vector<std::string> lists = o.files;
     if (lists.empty()) lists.push_back("-");

@@ -15,6 +15,7 @@
 #include "hash_pool.h"
 #include "input_hashing.h"
 #include "json_lines.h"
+#include "list_making.h"
 #include "messages.h"
 #include "multi_hash.h"
 #include "output_line.h"
@@ -48,8 +49,8 @@ public:
             m_ok = false;
             return;
         }
-        if (m_style.sfv && name.find('\n') != std::string::npos) {
-            Complain(QuoteName(name) + ": an SFV line cannot hold a name with a newline");
+        if (m_style.sfv && !SfvCanHold(name)) {
+            Complain(QuoteName(name) + ": " + kSfvNewline);
             m_ok = false;
             return;
         }
