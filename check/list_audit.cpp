@@ -90,6 +90,27 @@ private:
 
 }  // namespace
 
+std::vector<std::size_t> StillMissing(const FolderAudit& audit, bool ignoreMissing) {
+    std::vector<std::size_t> missing;
+    if (ignoreMissing) return missing;
+    for (std::size_t i = 0; i < audit.moved.size(); ++i)
+        if (!audit.moved[i]) missing.push_back(i);
+    return missing;
+}
+
+AuditTally CountAudit(const FolderAudit& audit, bool ignoreMissing) {
+    AuditTally tally;
+    for (const AuditFinding& finding : audit.findings) ++(finding.kind == AuditFinding::Kind::Moved ? tally.moved : tally.added);
+    tally.missing = StillMissing(audit, ignoreMissing).size();
+    tally.unreadable = audit.problems.size();
+    return tally;
+}
+
+bool AuditTally::Passed(const ListTally& c, bool strict) const {
+    return c.openError == 0 && !c.readError && !c.stopped && c.failed == 0 && c.unreadable == 0 && c.unchecked == 0 &&
+           unreadable == 0 && moved == 0 && added == 0 && missing == 0 && (!strict || c.misformatted == 0);
+}
+
 FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
                         const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
                         HashPool& pool) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,25 @@ struct FolderAudit {
     std::vector<bool> moved;             // per missing entry: found again under another name
     std::vector<MadeProblem> problems;   // files and folders that could not be read
 };
+
+struct ListTally;
+
+// What an audit found, counted.
+struct AuditTally {
+    std::uintmax_t moved = 0, added = 0;
+    std::uintmax_t missing = 0;     // listed, gone and not found again; none counted under ignoreMissing
+    std::uintmax_t unreadable = 0;  // files of the folder the walk could not read
+    // The folder and its list agree: every listed line checked out as -c
+    // would pass it (a missing file aside, counted here), and nothing
+    // moved, is new, is missing or could not be read.
+    bool Passed(const ListTally& listed, bool strict) const;
+};
+
+// The missing entries (their indices) still missing after the walk, in the
+// list's order: told as -c tells a missing file. None under ignoreMissing.
+std::vector<std::size_t> StillMissing(const FolderAudit& audit, bool ignoreMissing);
+
+AuditTally CountAudit(const FolderAudit& audit, bool ignoreMissing);
 
 // Walks the folder of `listPath` (subfolders included, the walk of -r) for
 // regular files whose names are not in `listed` (plain names); the list

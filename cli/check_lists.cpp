@@ -305,8 +305,7 @@ std::string MovedLine(const std::string& from, const std::string& to) {
 
 // --audit's last word on a list, as coreutils' warnings: what differs
 // between the folder and its list. True when they agree.
-bool SummariseAudit(const Options& o, const std::string& shownList, const ListTally& c, std::uintmax_t moved,
-                    std::uintmax_t added, std::uintmax_t missing, std::uintmax_t problems) {
+bool SummariseAudit(const Options& o, const std::string& shownList, const ListTally& c, const AuditTally& a) {
     if (c.openError != 0) {
         ComplainAbout(shownList, c.openError);
         return false;
@@ -321,18 +320,17 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
         if (c.unreadable) Complain(Plural(c.unreadable, "listed file could not be read", "listed files could not be read"));
         std::vector<std::string> parts;
         if (c.failed) parts.push_back(std::to_string(c.failed) + (c.failed == 1 ? " listed file changed" : " listed files changed"));
-        if (moved) parts.push_back(std::to_string(moved) + " moved");
-        if (added) parts.push_back(std::to_string(added) + " new");
-        if (missing) parts.push_back(std::to_string(missing) + " missing");
-        if (problems) parts.push_back(std::to_string(problems) + " unreadable");
+        if (a.moved) parts.push_back(std::to_string(a.moved) + " moved");
+        if (a.added) parts.push_back(std::to_string(a.added) + " new");
+        if (a.missing) parts.push_back(std::to_string(a.missing) + " missing");
+        if (a.unreadable) parts.push_back(std::to_string(a.unreadable) + " unreadable");
         if (!parts.empty()) {
             std::string text = "WARNING: ";
             for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
             Complain(text);
         }
     }
-    return c.failed == 0 && c.unreadable == 0 && c.unchecked == 0 && problems == 0 && moved == 0 && added == 0 &&
-           missing == 0 && (!o.strict || c.misformatted == 0) && !c.stopped;
+    return a.Passed(c, o.strict);
 }
 
 int AuditLists(const Options& o) {
@@ -358,10 +356,7 @@ int AuditLists(const Options& o) {
         const ListTally tally = checker.Check(list, printer);
         const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), printer.FirstRow(), pool);
         // What is missing and was not found again, as -c tells it.
-        std::uintmax_t missing = 0;
-        for (std::size_t i = 0; i < printer.Missing().size(); ++i) {
-            if (audit.moved[i] || o.ignoreMissing) continue;
-            ++missing;
+        for (std::size_t i : StillMissing(audit, o.ignoreMissing)) {
             const LineVerdict& v = printer.MissingVerdicts()[i];
             ComplainAbout(v.name, v.error);
             if (o.json) {
@@ -370,10 +365,8 @@ int AuditLists(const Options& o) {
             }
             if (!o.status) WriteWhole(VerdictName(v.name) + ": FAILED open or read\n");
         }
-        std::uintmax_t moved = 0, added = 0;
         for (const AuditFinding& finding : audit.findings) {
             const bool isMove = finding.kind == AuditFinding::Kind::Moved;
-            ++(isMove ? moved : added);
             if (o.status) continue;
             if (o.json) {
                 JsonResult json;
@@ -400,7 +393,7 @@ int AuditLists(const Options& o) {
                 WriteWhole(JsonLine(json));
             }
         }
-        ok &= SummariseAudit(o, list, tally, moved, added, missing, audit.problems.size());
+        ok &= SummariseAudit(o, list, tally, CountAudit(audit, o.ignoreMissing));
     }
     return ok ? 0 : 1;
 }
