@@ -395,6 +395,7 @@ int AuditLists(const Options& o) {
         }
         ok &= SummariseAudit(o, list, tally, CountAudit(audit, o.ignoreMissing));
     }
+    pool.WeighWhatWasHashed();
     return ok ? 0 : 1;
 }
 
@@ -414,6 +415,7 @@ int CheckLists(const Options& o) {
         ok &= Summarise(o, shown, checker.Check(list, printer));
         if (!o.status) printer.TellUnnamed();
     }
+    pool.WeighWhatWasHashed();
     return ok ? 0 : 1;
 }
 

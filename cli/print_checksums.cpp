@@ -155,6 +155,7 @@ int PrintChecksums(const Options& o) {
     if (o.files.empty()) printer.Operand("-");
     for (const std::string& name : o.files) printer.Operand(name);
     pool.Drain();
+    pool.WeighWhatWasHashed();
     return printer.ok() ? 0 : 1;
 }
 

@@ -22,6 +22,7 @@ int UpdateLists(const Options& o) {
     for (const std::string& list : o.files) {
         HashPool pool(o.jobs, false, FlushOutput, &progress);
         const UpdateResult result = UpdateList(list, o.algorithmGiven ? o.rows : std::vector<std::size_t>{}, pool);
+        pool.WeighWhatWasHashed();
         for (const MadeProblem& problem : result.problems) {
             if (problem.error != 0) ComplainAbout(problem.path, problem.error);
             else Complain(QuoteName(problem.path) + ": " + problem.reason);

@@ -52,6 +52,7 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst) {
             std::lock_guard lock(m_mutex);
             m_checker = nullptr;
         }
+        pool.WeighWhatWasHashed();
         m_tally = tally;
         m_finished = true;
         if (m_onFinished) m_onFinished();
@@ -74,6 +75,7 @@ void ListRun::StartMake(const check::ListRequest& request) {
             std::lock_guard lock(m_mutex);
             m_maker = nullptr;
         }
+        pool.WeighWhatWasHashed();
         m_made = std::move(made);
         m_finished = true;
         if (m_onFinished) m_onFinished();

@@ -225,8 +225,12 @@ void HashPool::Drain() {
     if (m_state->progress) m_state->progress->AllExpected();
     m_state->Drain();
     if (m_state->progress) m_state->progress->Clear();
-    // Every result is out and no worker hashes: a run large enough has the
-    // candidates of its algorithms weighed now, once per machine.
+}
+
+void HashPool::WeighWhatWasHashed() {
+    // Every result is out and no worker hashes: the weighing is timed on
+    // an idle pool.
+    m_state->Drain();
     if (!m_state->cancelled) WeighAfterRun(m_state->bytesByRow, m_state->limits.pieceBytes);
 }
 

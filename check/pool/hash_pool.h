@@ -79,6 +79,12 @@ public:
     // Delivers everything, at the end of the work: the progress line learns
     // there is no more to come, and is erased.
     void Drain();
+    // After the last Drain, when the program's work is done: the algorithms
+    // this pool hashed enough bytes with to repay it have their candidate
+    // implementations weighed, once per machine (chosen_implementations.h).
+    // Asked for by the front end, whose user waits for it; nothing after a
+    // Cancel.
+    void WeighWhatWasHashed();
 
 private:
     struct State;
