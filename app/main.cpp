@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationDomain(QStringLiteral(QUORLIN_HOST));
     QApplication::setDesktopFileName(QStringLiteral(QUORLIN_APP_ID));
     try {
-        application.Title = QStringLiteral("Quorlin 1.2");
+        application.Title = QStringLiteral(QUORLIN_TITLE);
         if (commandLine.makeList || IsList(commandLine)) {
             ListWindow lists;
             if (commandLine.makeList) {

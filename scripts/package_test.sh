@@ -32,7 +32,7 @@ test -f /usr/share/man/man1/quorsum.1.gz
 bash "$root/tests/desktop/run_on_desktop.sh" bash -c '
   /usr/bin/quorlin & app=$!
   for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name "^Quorlin 1.2" 2>/dev/null | head -n1 || true)
+    win=$(xdotool search --onlyvisible --name "^Quorlin [0-9]" 2>/dev/null | head -n1 || true)
     [[ -n "$win" ]] && break
     sleep 0.1
   done

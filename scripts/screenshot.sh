@@ -62,7 +62,7 @@ if [[ -n $list ]]; then
   exit 0
 fi
 "$build/app/quorlin" &
-find_window "^Quorlin 1.2"
+find_window "^Quorlin [0-9]"
 sleep 1
 xdotool windowactivate --sync "$win"
 # Client-area coordinates from the window's layout.

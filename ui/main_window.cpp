@@ -50,7 +50,7 @@ std::string MemoBytes(const QPlainTextEdit& memo) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorlin 1.2 (" QUORLIN_HOST ")"));
+    setWindowTitle(QStringLiteral(QUORLIN_TITLE " (" QUORLIN_HOST ")"));
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/quorlin/icons/quorlin-%1.png").arg(size), QSize(size, size));

@@ -16,4 +16,10 @@ ls "$build_dir"/app/*.metainfo.xml >/dev/null && grep -qF "\"$version\"" "$build
 copies=$(cd "$source_dir" && grep -rlF --exclude-dir=.git --exclude-dir='build*' -- "$version" . \
     | grep -vx -e ./CMakeLists.txt -e ./packaging/changelog || true)
 [[ -z "$copies" ]] || fail "copies of the version outside CMakeLists.txt: $copies"
+# The title shows the name and the version's first two numbers: made from
+# it too, never written out.
+title="Quorlin $(cut -d . -f 1-2 <<<"$version")"
+titles=$(cd "$source_dir" && grep -rlF --exclude-dir=.git --exclude-dir='build*' -- "$title" . \
+    | grep -vx -e ./packaging/changelog || true)
+[[ -z "$titles" ]] || fail "the title written out instead of made from the version: $titles"
 echo "ok: version $version in one place"

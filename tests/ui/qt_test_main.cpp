@@ -6,13 +6,14 @@
 
 #include <QPalette>
 
+#include "quorlin_config.h"
 #include "toolkit_application.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     quorlin::ui::TApplication application(argc, argv);
-    application.Title = QStringLiteral("Quorlin 1.2");
+    application.Title = QStringLiteral(QUORLIN_TITLE);
     // System colours that differ from one another, so a control painted with
     // the wrong one shows (the default palette makes some of them equal).
     QPalette palette = QApplication::palette();

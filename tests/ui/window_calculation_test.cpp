@@ -12,6 +12,7 @@
 
 #include "independent_tools.h"
 #include "temp_dir.h"
+#include "quorlin_config.h"
 #include "toolkit_application.h"
 #include "toolkit_progress_bar.h"
 #include "window_fixture.h"
@@ -161,8 +162,8 @@ TEST_F(WindowCalculation, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     app->exceptionBox = nullptr;
 
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], std::make_pair(QStringLiteral("Quorlin 1.2"), QStringLiteral("Progress out of range.")));
-    EXPECT_EQ(boxes[1], std::make_pair(QStringLiteral("Quorlin 1.2"), QString()));
+    EXPECT_EQ(boxes[0], std::make_pair(QStringLiteral(QUORLIN_TITLE), QStringLiteral("Progress out of range.")));
+    EXPECT_EQ(boxes[1], std::make_pair(QStringLiteral(QUORLIN_TITLE), QString()));
 
     // The window still calculates.
     Click(Control("CheckBoxMD5"));

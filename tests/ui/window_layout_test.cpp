@@ -117,7 +117,7 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceCaptionAndInitialState) {
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(Control<QLabel>("Image1")->pixmap().size(), QSize(88, 31));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorlin 1.2 (" QUORLIN_HOST ")"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(QUORLIN_TITLE " (" QUORLIN_HOST ")"));
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
