@@ -9,6 +9,9 @@
 #include <regex>
 #include <string>
 
+#include "algorithm_catalogue.h"
+#include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "independent_tools.h"
 #include "list_recognition.h"
 
@@ -50,6 +53,19 @@ TEST(ListRecognition, TheDesktopsGlobsAreLists) {
         EXPECT_TRUE(NamedLikeAList(name)) << name;
     }
     EXPECT_GT(globs, 0) << "no glob read from " << QUORLIN_MIME_XML;
+}
+
+// Every row's name is an ending the desktop knows for lists, so a row
+// added without its glob fails here. Left out, with the reason: md2 (Quake
+// II's model files end so) and cksum's and sum's sums, which make no lists.
+TEST(ListRecognition, EveryRowHasItsGlob) {
+    std::ifstream xml(QUORLIN_MIME_XML);
+    const std::string text((std::istreambuf_iterator<char>(xml)), {});
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        const std::string name(CliName(row));
+        if (IsSumRow(row) || name == "md2") continue;
+        EXPECT_NE(text.find("<glob pattern=\"*." + name + "\""), std::string::npos) << "no glob *." << name;
+    }
 }
 
 // Contents written by the tools themselves under a neutral name.

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Every list of algorithm names kept outside the rows is the rows' own: the
 # names -a takes (quorsum lists them when a name is refused) are those the
-# bash, zsh and fish completions offer and those the README's table shows,
-# with the same tags.
-#   check_algorithm_lists.sh SOURCE-DIR QUORSUM
+# bash, zsh and fish completions offer (made from the rows by the build) and
+# those the README's table shows, with the same tags.
+#   check_algorithm_lists.sh SOURCE-DIR QUORSUM COMPLETION-DIR
 set -euo pipefail
-src=$1 quorsum=$2
+src=$1 quorsum=$2 completions=$3
 fail() { printf '%s\n' "$*" >&2; exit 1; }
 same() {  # what, expected, actual: as sorted sets
     local expected actual
@@ -18,13 +18,13 @@ names=$({ "$quorsum" -a '?' 2>&1 || true; } | sed -n "s/^  - '\(.*\)'\$/\1/p" | 
 [[ -n "$names" ]] || fail "quorsum listed no names"
 
 # bash: the list the function completes from.
-same "bash completion" "$names" "$(sed -n '/local algorithms="/,/"$/p' "$src/cli/completion/quorsum.bash" |
+same "bash completion" "$names" "$(sed -n '/local algorithms="/,/"$/p' "$completions/quorsum.bash" |
     sed 's/.*algorithms="//; s/"//g')"
 # zsh: the array after "algorithms=(".
-same "zsh completion" "$names" "$(sed -n '/^algorithms=(/,/)$/p' "$src/cli/completion/_quorsum" |
+same "zsh completion" "$names" "$(sed -n '/^algorithms=(/,/)$/p' "$completions/_quorsum" |
     sed 's/algorithms=(//; s/)//')"
 # fish: its own answer after -a.
-same "fish completion" "$names" "$(fish --no-config -c "source '$src/cli/completion/quorsum.fish'; complete -C 'quorsum -a '" |
+same "fish completion" "$names" "$(fish --no-config -c "source '$completions/quorsum.fish'; complete -C 'quorsum -a '" |
     cut -f1)"
 # The README's table: the -a column (an alias in parentheses aside), and the tags.
 table=$(sed -n '/^| `-a` | algorithm | library | BSD tag |/,/^$/p' "$src/README.md" | tail -n +3)
