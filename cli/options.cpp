@@ -143,7 +143,11 @@ std::string AlgorithmNamesHelp() {
         const std::string name(CliName(row));
         if (IsSumRow(row)) sums.push_back(name);
         else words.push_back(name + ",");
-        if (row + 1 == kAlgorithmCount) words.back() = name + " (the window's algorithms),";
+        // Words, not one piece: the paragraph is filled as one list.
+        if (row + 1 == kAlgorithmCount) {
+            words.back() = name;
+            words.insert(words.end(), {"(the", "window's", "algorithms),"});
+        }
     }
     words.back().back() = ';';
     words.insert(words.end(), {"or", "one", "of"});
