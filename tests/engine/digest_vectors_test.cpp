@@ -3,11 +3,13 @@
 // expected value was published; none comes from Crypto++.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include <cryptopp/cryptlib.h>
 
+#include "algorithm_catalogue.h"
 #include "calculation_run.h"
 #include "digest_text.h"
 #include "independent_tools.h"
@@ -82,6 +84,21 @@ TEST_P(ExtraVector, EveryImplementationGivesThePublishedDigest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuorsumAlgorithms, ExtraVector, ::testing::ValuesIn(kExtraVectors), VectorName);
+
+// Every row has known answers: a published vector in the tables above, or,
+// for cksum's and sum's sums (which have none), the peer tools that
+// quorsum_vs_coreutils_test and check_json.py hold them to. A row added
+// without either fails here, by name.
+TEST(KnownAnswers, EveryRowHasSome) {
+    const std::string checkedByPeers[] = {"CRC (cksum)", "BSD sum", "SysV sum"};
+    for (const AlgorithmRow& row : kAlgorithms) {
+        const std::string caption = row.caption;
+        bool known = std::find(std::begin(checkedByPeers), std::end(checkedByPeers), caption) != std::end(checkedByPeers);
+        for (const Vector& v : kVectors) known |= caption == v.caption;
+        for (const Vector& v : kExtraVectors) known |= caption == v.caption;
+        EXPECT_TRUE(known) << caption << " has no published vector and no peer tool that checks it";
+    }
+}
 
 // Tiger2 pads with 0x80 and gives 4441BE75... for the empty message; the shown
 // value must be the original Tiger's.
