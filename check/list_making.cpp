@@ -83,11 +83,11 @@ void PooledWalk::Loop(const std::string& folder, const std::string& ancestor) {
 }
 
 std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, MadeForm form, bool binary) {
-    LineStyle style;
-    style.binary = binary;
-    style.bsd = form == MadeForm::Bsd || RowOf(row).lineForm == LineForm::BsdOnly;
-    style.sfv = form == MadeForm::Sfv;
-    style.rawBackslash = PeerOf(row) == Peer::Xxhsum;
+    LineStyle base;
+    base.binary = binary;
+    base.bsd = form == MadeForm::Bsd;
+    base.sfv = form == MadeForm::Sfv;
+    const LineStyle style = RowStyle(row, base);
     std::string text;
     for (const MadeEntry& entry : entries) text += FormatLine(BsdTag(row), entry.digest, entry.name, style);
     return text;

@@ -4,9 +4,18 @@
 #include <cstdio>
 #include <string>
 
+#include "algorithm_names.h"
+#include "algorithm_table.h"
+
 namespace quorlin::check {
 
 bool NeedsEscape(std::string_view name) { return name.find_first_of("\\\n\r") != std::string_view::npos; }
+
+LineStyle RowStyle(std::size_t row, LineStyle base) {
+    base.rawBackslash = PeerOf(row) == Peer::Xxhsum;
+    base.bsd = base.bsd || RowOf(row).lineForm == LineForm::BsdOnly;
+    return base;
+}
 
 std::string VerdictName(std::string_view name) {
     return name.find('\n') != std::string_view::npos ? "\\" + EscapeName(name) : std::string(name);

@@ -20,6 +20,11 @@ struct LineStyle {
     bool rawBackslash = false;  // xxhsum's lines: a backslash alone does not make a name escaped
 };
 
+// `base` as the lines of `row` are written: names as the row's peer tool
+// writes them (xxhsum leaves a lone backslash as it is), and BSD lines for a
+// row that has no other form (XXH3).
+LineStyle RowStyle(std::size_t row, LineStyle base);
+
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);
 
 // A line as cksum (LineForm::Cksum: "SUM LENGTH NAME"), sum -r (BsdSum: the

@@ -37,7 +37,7 @@ public:
     Printer(const Options& o, std::vector<std::size_t> rows, HashPool& pool)
         : m_options(o), m_rows(std::move(rows)), m_pool(pool) {
         // xxhsum writes XXH3 only as a BSD line.
-        m_style.bsd = o.tag || m_rows.size() > 1 || (m_rows.size() == 1 && RowOf(m_rows[0]).lineForm == LineForm::BsdOnly);
+        m_style.bsd = o.tag || m_rows.size() > 1;  // a row of BSD lines alone: RowStyle
         m_style.sfv = o.sfv;
         m_style.binary = o.binary;
         m_style.zero = o.zero;
@@ -83,9 +83,8 @@ public:
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             // Standard input and names are written as the row's peer tool
             // writes them, so that it reads the lines back.
-            LineStyle style = m_style;
-            style.rawBackslash = PeerOf(m_rows[i]) == Peer::Xxhsum;
-            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows[i]) : name, style);
+            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows[i]) : name,
+                                RowStyle(m_rows[i], m_style));
         }
         WriteWhole(lines);
     }
