@@ -235,55 +235,62 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         Joined(m_folder, parsed.name), {rows.front()},
         [this, &tally, &report, attribution, verdict = std::move(verdict)](const std::string& name,
                                                                           const HashResult& result) mutable {
-            // A file the cancelled pool did not finish has no verdict.
-            if (!result.ok && result.error == ECANCELED && m_cancelled) return;
-            if (!result.ok) {
-                verdict.error = result.error;
-                if (result.error == ENOENT) {
-                    verdict.status = LineStatus::Missing;
-                    verdict.ignored = m_settings.ignoreMissing;
-                    if (!verdict.ignored) ++tally.missing;
-                } else {
-                    verdict.status = LineStatus::Unreadable;
-                    ++tally.unreadable;
-                }
-                report.Verdict(verdict);
-                return;
-            }
-            verdict.computed = result.digests[0];
-            // A digest that matches under another algorithm it may be (one at
-            // least as strong, when nothing named the first) is a true match
-            // too: tried only when the first one failed.
-            const std::vector<std::size_t>& rows = attribution->rows;
-            bool match = SameHex(verdict.computed, verdict.expected);
-            std::map<std::size_t, std::string> digests;  // under the other candidates
-            if (!match && rows.size() > 1 && !m_cancelled) {
-                if (auto other = MatchesAnother(name, std::vector<std::size_t>(rows.begin() + 1, rows.end()),
-                                                verdict.expected, digests)) {
-                    match = true;
-                    verdict.row = *other;
-                    Learn(*attribution, verdict.expected.size(), *other);
-                }
-            }
-            // A second look cut short by Cancel is no verdict either.
-            if (!match && m_cancelled) return;
-            if (!match && attribution->knownBy == KnownBy::Length) {
-                verdict.compared = rows;
-                verdict.notTried = attribution->weaker;
-                // A line of a list whose earlier lines matched under another
-                // candidate failed as that algorithm's line.
-                const auto& learned = m_byLength[verdict.expected.size()];
-                if (learned && !learned->rows.empty() && learned->rows.front() != rows.front() &&
-                    digests.count(learned->rows.front()) != 0) {
-                    verdict.row = learned->rows.front();
-                    verdict.computed = digests[*verdict.row];
-                }
-            }
-            verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
-            ++(match ? tally.ok : tally.failed);
-            report.Verdict(verdict);
+            Judge(name, result, *attribution, std::move(verdict), tally, report);
         },
         HashPool::Known::Listed);
+}
+
+// The verdict of a listed file the pool hashed under `attribution`'s first
+// algorithm, told on the thread that runs Check.
+void ListChecker::Judge(const std::string& name, const HashResult& result, const Attribution& attribution,
+                        LineVerdict verdict, ListTally& tally, ListReport& report) {
+    // A file the cancelled pool did not finish has no verdict.
+    if (!result.ok && result.error == ECANCELED && m_cancelled) return;
+    if (!result.ok) {
+        verdict.error = result.error;
+        if (result.error == ENOENT) {
+            verdict.status = LineStatus::Missing;
+            verdict.ignored = m_settings.ignoreMissing;
+            if (!verdict.ignored) ++tally.missing;
+        } else {
+            verdict.status = LineStatus::Unreadable;
+            ++tally.unreadable;
+        }
+        report.Verdict(verdict);
+        return;
+    }
+    verdict.computed = result.digests[0];
+    // A digest that matches under another algorithm it may be (one at least
+    // as strong, when nothing named the first) is a true match too: tried
+    // only when the first one failed.
+    const std::vector<std::size_t>& rows = attribution.rows;
+    bool match = SameHex(verdict.computed, verdict.expected);
+    std::map<std::size_t, std::string> digests;  // under the other candidates
+    if (!match && rows.size() > 1 && !m_cancelled) {
+        if (auto other = MatchesAnother(name, std::vector<std::size_t>(rows.begin() + 1, rows.end()), verdict.expected,
+                                        digests)) {
+            match = true;
+            verdict.row = *other;
+            Learn(attribution, verdict.expected.size(), *other);
+        }
+    }
+    // A second look cut short by Cancel is no verdict either.
+    if (!match && m_cancelled) return;
+    if (!match && attribution.knownBy == KnownBy::Length) {
+        verdict.compared = rows;
+        verdict.notTried = attribution.weaker;
+        // A line of a list whose earlier lines matched under another
+        // candidate failed as that algorithm's line.
+        const auto& learned = m_byLength[verdict.expected.size()];
+        if (learned && !learned->rows.empty() && learned->rows.front() != rows.front() &&
+            digests.count(learned->rows.front()) != 0) {
+            verdict.row = learned->rows.front();
+            verdict.computed = digests[*verdict.row];
+        }
+    }
+    verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
+    ++(match ? tally.ok : tally.failed);
+    report.Verdict(verdict);
 }
 
 }  // namespace quorlin::check

@@ -21,6 +21,7 @@
 namespace quorlin::check {
 
 class HashPool;
+struct HashResult;
 class ProgressSink;
 
 struct ListSettings {
@@ -138,6 +139,8 @@ private:
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
                                               const std::string& expected, std::map<std::size_t, std::string>& digests);
     void Tell(ListReport& report, LineVerdict verdict);
+    void Judge(const std::string& name, const HashResult& result, const Attribution& attribution,
+               LineVerdict verdict, ListTally& tally, ListReport& report);
 
     ListSettings m_settings;
     HashPool& m_pool;
