@@ -68,6 +68,132 @@ std::string FolderListRefusal(const std::string& listPath, const std::string& ve
     return {};
 }
 
+namespace {
+
+// What the lines of a list say, read once.
+struct LinesSeen {
+    std::optional<std::size_t> tagRow;
+    std::optional<CheckLine::Kind> kind;
+    std::size_t digits = 0;  // of untagged lines
+    // Untagged lines, for telling which algorithm of their length they are:
+    // the first few are enough (AlgorithmThatMatches tries 16 files).
+    std::vector<std::pair<std::string, std::string>> untagged;  // name, digest
+    std::size_t malformed = 0;
+};
+
+// Reads the list at `listPath` into `seen` and `shape` (its names, form,
+// ends and identity); false, with shape.reason, when it cannot be kept in
+// one form and algorithm or read whole. A list that is not there reads as
+// empty.
+bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
+    constexpr std::size_t kUntaggedKept = 1024;
+    const int fd = open(listPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT) shape.reason = std::strerror(errno);
+        return errno == ENOENT;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    if (!IdentityOf(fd, shape.identity)) {
+        shape.reason = std::strerror(errno);
+        return false;
+    }
+    ListLines lines(fd);
+    std::string_view line;
+    while (lines.Next(line)) {
+        const CheckLine parsed = ParseCheckLine(line);
+        if (parsed.kind == CheckLine::Kind::Skip) continue;
+        if (parsed.kind == CheckLine::Kind::Malformed) {
+            ++seen.malformed;
+            continue;
+        }
+        if (parsed.kind == CheckLine::Kind::UnknownTag) {
+            shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
+            return false;
+        }
+        shape.names.Add(PlainName(parsed.name));
+        if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
+        if (seen.kind && *seen.kind != parsed.kind) {
+            shape.reason = "its lines are of more than one form";
+            return false;
+        }
+        seen.kind = parsed.kind;
+        if (parsed.row) {
+            if (seen.tagRow && *seen.tagRow != *parsed.row) {
+                shape.reason = "its lines are of more than one algorithm";
+                return false;
+            }
+            seen.tagRow = parsed.row;
+        } else {
+            if (seen.digits != 0 && seen.digits != parsed.digest.size()) {
+                shape.reason = "its digests are of more than one length";
+                return false;
+            }
+            seen.digits = parsed.digest.size();
+            if (seen.untagged.size() < kUntaggedKept) seen.untagged.emplace_back(parsed.name, parsed.digest);
+        }
+    }
+    // Read whole, or it is not added to: its end is where lines go.
+    if (lines.Error() != 0 || static_cast<off_t>(lines.BytesRead()) != shape.identity.size) {
+        shape.reason = "read error";
+        return false;
+    }
+    shape.exists = true;
+    shape.endsWithNewline = lines.EndsWithNewline();
+    shape.crlf = lines.FirstLineEndsWithCrLf();
+    return true;
+}
+
+// A list with nothing listed yet takes what -a, else its name, says (an
+// .sfv is CRC32's, as rhash -u makes it); SHA-256 when neither does.
+void ShapeOfAnEmptyList(const std::string& listPath, const std::vector<std::size_t>& chosen,
+                        std::optional<std::size_t> named, ListShape& shape) {
+    std::string name = BaseName(listPath);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const bool sfvName = name.size() > 4 && name.compare(name.size() - 4, 4, ".sfv") == 0;
+    shape.row = !chosen.empty() ? chosen.front() : named ? *named : sfvName ? SfvRow() : *RowByName("sha256");
+    if (sfvName && *shape.row == SfvRow())
+        shape.form = MadeForm::Sfv;
+    else if (RowOf(*shape.row).lineForm == LineForm::BsdOnly)
+        shape.form = MadeForm::Bsd;
+    if (IsSumRow(*shape.row)) {
+        shape.row.reset();
+        shape.reason = "cksum's and sum's sums make no list";
+    }
+}
+
+// The algorithm of a list's lines: their tag, else what their length, -a
+// and the list's name allow, told apart by a listed file when several do.
+void AlgorithmOfTheLines(const std::string& listPath, const std::vector<std::size_t>& chosen,
+                         const LinesSeen& seen, ListShape& shape) {
+    if (seen.tagRow) {
+        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), *seen.tagRow) != chosen.end())
+            shape.row = seen.tagRow;
+        else
+            shape.reason = std::string("its lines are ") + Caption(*seen.tagRow) + ", which -a did not choose";
+        return;
+    }
+    const std::string digits = std::to_string(seen.digits);
+    const Attribution attribution = Attribute(std::nullopt, seen.digits, chosen, RowNamedByList(listPath));
+    if (attribution.rows.empty()) {
+        shape.reason = chosen.empty() ? "no algorithm makes its digests of " + digits + " hex digits"
+                                      : "no algorithm chosen with -a makes its digests of " + digits + " hex digits";
+        return;
+    }
+    if (attribution.rows.size() == 1) {
+        shape.row = attribution.rows.front();
+        return;
+    }
+    shape.row = AlgorithmThatMatches(seen.untagged, attribution.rows, FolderOf(listPath));
+    if (!shape.row)
+        shape.reason = "its digests of " + digits +
+                       " hex digits may be of several algorithms, and no listed file tells which: name it with -a";
+}
+
+}  // namespace
+
 ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen) {
     ListShape shape;
     if (chosen.size() > 1) {
@@ -81,121 +207,21 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
         shape.reason = std::string("its name says ") + Caption(*named) + ", and -a chose " + Caption(chosen.front());
         return shape;
     }
-    std::optional<std::size_t> tagRow;
-    std::optional<CheckLine::Kind> kind;
-    std::size_t digits = 0;
-    // Untagged lines, for telling which algorithm of their length they are:
-    // the first few are enough (AlgorithmThatMatches tries 16 files).
-    std::vector<std::pair<std::string, std::string>> untagged;  // name, digest
-    constexpr std::size_t kUntaggedKept = 1024;
-    std::size_t malformed = 0;
-    const int fd = open(listPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0 && errno != ENOENT) {
-        shape.reason = std::strerror(errno);
-        return shape;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() {
-            if (fd >= 0) close(fd);
-        }
-    } closer{fd};
-    ListLines lines(fd);
-    if (fd >= 0 && !IdentityOf(fd, shape.identity)) {
-        shape.reason = std::strerror(errno);
-        return shape;
-    }
-    std::string_view line;
-    while (fd >= 0 && lines.Next(line)) {
-        const CheckLine parsed = ParseCheckLine(line);
-        if (parsed.kind == CheckLine::Kind::Skip) continue;
-        if (parsed.kind == CheckLine::Kind::Malformed) {
-            ++malformed;
-            continue;
-        }
-        if (parsed.kind == CheckLine::Kind::UnknownTag) {
-            shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
-            return shape;
-        }
-        shape.names.Add(PlainName(parsed.name));
-        if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
-        if (kind && *kind != parsed.kind) {
-            shape.reason = "its lines are of more than one form";
-            return shape;
-        }
-        kind = parsed.kind;
-        if (parsed.row) {
-            if (tagRow && *tagRow != *parsed.row) {
-                shape.reason = "its lines are of more than one algorithm";
-                return shape;
-            }
-            tagRow = parsed.row;
-        } else {
-            if (digits != 0 && digits != parsed.digest.size()) {
-                shape.reason = "its digests are of more than one length";
-                return shape;
-            }
-            digits = parsed.digest.size();
-            if (untagged.size() < kUntaggedKept) untagged.emplace_back(parsed.name, parsed.digest);
-        }
-    }
-    if (fd >= 0) {
-        // Read whole, or it is not added to: its end is where lines go.
-        if (lines.Error() != 0 || static_cast<off_t>(lines.BytesRead()) != shape.identity.size) {
-            shape.reason = "read error";
-            return shape;
-        }
-        shape.exists = true;
-        shape.endsWithNewline = lines.EndsWithNewline();
-        shape.crlf = lines.FirstLineEndsWithCrLf();
-    }
-    const auto agrees = [&](std::size_t row) {
-        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), row) != chosen.end()) return true;
-        shape.reason = std::string("its lines are ") + Caption(row) + ", which -a did not choose";
-        return false;
-    };
-    if (!kind && malformed > 0) {
+    LinesSeen seen;
+    if (!ReadLines(listPath, shape, seen)) return shape;
+    if (!seen.kind && seen.malformed > 0) {
         // Text that holds no checksum line is not a list to add lines to.
         shape.reason = "it holds no checksum line";
         return shape;
     }
-    if (!kind) {
-        // Nothing listed yet: what -a, else the list's name, says (an .sfv
-        // is CRC32's, as rhash -u makes it); SHA-256 when neither does.
-        std::string name = BaseName(listPath);
-        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        const bool sfvName = name.size() > 4 && name.compare(name.size() - 4, 4, ".sfv") == 0;
-        shape.row = !chosen.empty() ? chosen.front() : named ? *named : sfvName ? SfvRow() : *RowByName("sha256");
-        if (sfvName && *shape.row == SfvRow())
-            shape.form = MadeForm::Sfv;
-        else if (RowOf(*shape.row).lineForm == LineForm::BsdOnly)
-            shape.form = MadeForm::Bsd;
-        if (IsSumRow(*shape.row)) {
-            shape.row.reset();
-            shape.reason = "cksum's and sum's sums make no list";
-        }
+    if (!seen.kind) {
+        ShapeOfAnEmptyList(listPath, chosen, named, shape);
         return shape;
     }
-    shape.form = *kind == CheckLine::Kind::Bsd ? MadeForm::Bsd : *kind == CheckLine::Kind::Sfv ? MadeForm::Sfv : MadeForm::Gnu;
-    if (tagRow) {
-        if (agrees(*tagRow)) shape.row = tagRow;
-        return shape;
-    }
-    const Attribution attribution = Attribute(std::nullopt, digits, chosen, RowNamedByList(listPath));
-    if (attribution.rows.empty()) {
-        shape.reason = chosen.empty() ? "no algorithm makes its digests of " + std::to_string(digits) + " hex digits"
-                                      : "no algorithm chosen with -a makes its digests of " + std::to_string(digits) +
-                                            " hex digits";
-        return shape;
-    }
-    if (attribution.rows.size() == 1) {
-        shape.row = attribution.rows.front();
-        return shape;
-    }
-    shape.row = AlgorithmThatMatches(untagged, attribution.rows, FolderOf(listPath));
-    if (!shape.row)
-        shape.reason = "its digests of " + std::to_string(digits) +
-                       " hex digits may be of several algorithms, and no listed file tells which: name it with -a";
+    shape.form = *seen.kind == CheckLine::Kind::Bsd   ? MadeForm::Bsd
+                 : *seen.kind == CheckLine::Kind::Sfv ? MadeForm::Sfv
+                                                      : MadeForm::Gnu;
+    AlgorithmOfTheLines(listPath, chosen, seen, shape);
     return shape;
 }
 
