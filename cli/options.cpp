@@ -252,6 +252,35 @@ otherwise.
 )HELP";
 }
 
+// The first conflict among the options given, in coreutils' order after
+// quorsum's own; `binary`: -b 1, -t 0, neither -1.
+std::optional<std::string> OptionConflict(const Options& o, int binary) {
+    if (o.update && o.check)
+        return std::string(o.audit ? "--update and --audit cannot be used together"
+                                   : "--update and --check cannot be used together");
+    if (o.audit && o.files.empty()) return std::string("--audit needs the checksum lists to audit");
+    if (o.json && (o.tag || o.sfv || o.zero || binary >= 0))
+        return std::string("--json writes objects of its own: it takes no option about text lines");
+    if (o.update && (o.recursive || o.message || o.tag || o.sfv || o.zero || binary >= 0))
+        return std::string("--update writes each list's own lines: it takes no other output option");
+    if (o.update && o.files.empty()) return std::string("--update needs the checksum lists to update");
+    if (o.sfv && (o.check || o.tag)) return std::string("the --sfv option writes CRC32 alone, and only when printing checksums");
+    if (o.tag && binary == 0) return std::string("--tag does not support --text mode");
+    if (o.zero && o.check) return std::string("the --zero option is not supported when verifying checksums");
+    if (o.tag && o.check) return std::string("the --tag option is meaningless when verifying checksums");
+    if (binary >= 0 && o.check) return std::string("the --binary and --text options are meaningless when verifying checksums");
+    if (o.ignoreMissing && !o.check) return std::string("the --ignore-missing option is meaningful only when verifying checksums");
+    if (o.status && !o.check) return std::string("the --status option is meaningful only when verifying checksums");
+    if (o.warn && !o.check) return std::string("the --warn option is meaningful only when verifying checksums");
+    if (o.quiet && !o.check && !o.update) return std::string("the --quiet option is meaningful only when verifying checksums");
+    if (o.strict && !o.check) return std::string("the --strict option is meaningful only when verifying checksums");
+    if (o.message && o.check) return std::string("the --message option is meaningless when verifying checksums");
+    if (o.recursive && o.check) return std::string("the --recursive option is meaningless when verifying checksums");
+    if (o.follow && !o.recursive) return std::string("the --follow option is meaningful only with --recursive");
+    if (o.message && !o.files.empty()) return std::string("a --message cannot be read together with files");
+    return std::nullopt;
+}
+
 ParseOutcome ParseCommandLine(int argc, char** argv) {
     Options o;
     bool all = false, every = false;
@@ -318,29 +347,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     // Conflicts, checked once the whole line is read: quorsum's own choices
     // first, then coreutils' checks in coreutils' order.
     if (const auto conflict = ChoiceConflict(choosers)) return {std::nullopt, Misuse(*conflict)};
+    if (const auto conflict = OptionConflict(o, binary)) return {std::nullopt, Misuse(*conflict)};
     const auto misuse = [](const std::string& m) { return ParseOutcome{std::nullopt, Misuse(m)}; };
-    if (o.update && o.check) return misuse(o.audit ? "--update and --audit cannot be used together"
-                                                   : "--update and --check cannot be used together");
-    if (o.audit && o.files.empty()) return misuse("--audit needs the checksum lists to audit");
-    if (o.json && (o.tag || o.sfv || o.zero || binary >= 0))
-        return misuse("--json writes objects of its own: it takes no option about text lines");
-    if (o.update && (o.recursive || o.message || o.tag || o.sfv || o.zero || binary >= 0))
-        return misuse("--update writes each list's own lines: it takes no other output option");
-    if (o.update && o.files.empty()) return misuse("--update needs the checksum lists to update");
-    if (o.sfv && (o.check || o.tag)) return misuse("the --sfv option writes CRC32 alone, and only when printing checksums");
-    if (o.tag && binary == 0) return misuse("--tag does not support --text mode");
-    if (o.zero && o.check) return misuse("the --zero option is not supported when verifying checksums");
-    if (o.tag && o.check) return misuse("the --tag option is meaningless when verifying checksums");
-    if (binary >= 0 && o.check) return misuse("the --binary and --text options are meaningless when verifying checksums");
-    if (o.ignoreMissing && !o.check) return misuse("the --ignore-missing option is meaningful only when verifying checksums");
-    if (o.status && !o.check) return misuse("the --status option is meaningful only when verifying checksums");
-    if (o.warn && !o.check) return misuse("the --warn option is meaningful only when verifying checksums");
-    if (o.quiet && !o.check && !o.update) return misuse("the --quiet option is meaningful only when verifying checksums");
-    if (o.strict && !o.check) return misuse("the --strict option is meaningful only when verifying checksums");
-    if (o.message && o.check) return misuse("the --message option is meaningless when verifying checksums");
-    if (o.recursive && o.check) return misuse("the --recursive option is meaningless when verifying checksums");
-    if (o.follow && !o.recursive) return misuse("the --follow option is meaningful only with --recursive");
-    if (o.message && !o.files.empty()) return misuse("a --message cannot be read together with files");
 
     o.jobs = AvailableCores();
     if (!jobs.empty()) {
