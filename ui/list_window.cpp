@@ -58,18 +58,9 @@ QString Duration(double seconds) {
 
 }  // namespace
 
-ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(tr("Checksum List - Quorlin"));
-    m_model = new ListRowsModel(this);
-    m_filter = new ProblemsFilter(this);
-    m_filter->setSourceModel(m_model);
-    m_filter->setDynamicSortFilter(true);
-
-    m_heading = new QLabel;
-    m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setWordWrap(true);
-
+// The table of rows: one line a row, each as high as the font, the name
+// column taking what the others leave.
+void ListWindow::MakeTable() {
     m_table = new QTableView;
     m_table->setModel(m_filter);
     m_table->setAccessibleName(tr("Files"));
@@ -88,6 +79,20 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_table->horizontalHeader()->setSectionResizeMode(ListRowsModel::Status, QHeaderView::Interactive);
     m_table->setColumnWidth(ListRowsModel::Algorithm, 110);
     m_table->setColumnWidth(ListRowsModel::Status, 230);
+}
+
+ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(tr("Checksum List - Quorlin"));
+    m_model = new ListRowsModel(this);
+    m_filter = new ProblemsFilter(this);
+    m_filter->setSourceModel(m_model);
+    m_filter->setDynamicSortFilter(true);
+
+    m_heading = new QLabel;
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setWordWrap(true);
+    MakeTable();
 
     m_detail = new QLabel;
     m_detail->setAccessibleDescription(tr("Digests"));
@@ -136,7 +141,13 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     layout->addLayout(progressRow);
     layout->addWidget(m_progressText);
     layout->addLayout(buttons);
+    Connect();
+    SetRunning(false);
+    resize(820, 560);
+}
 
+// What each control does.
+void ListWindow::Connect() {
     m_poll = new QTimer(this);
     m_poll->setInterval(static_cast<int>(kBreathInterval.count()) * 3);
     connect(m_poll, &QTimer::timeout, this, &ListWindow::Poll);
@@ -153,8 +164,6 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     connect(m_problemsOnly, &QCheckBox::toggled, m_filter, &ProblemsFilter::SetProblemsOnly);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &ListWindow::ShowDetail);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ListWindow::ShowDetail);
-    SetRunning(false);
-    resize(820, 560);
 }
 
 ListWindow::~ListWindow() = default;

@@ -52,6 +52,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void MakeTable();
+    void Connect();
     void StartMaking(const check::ListRequest& request);
     void Poll();
     std::function<void()> WakeUp();
