@@ -25,6 +25,8 @@ TEST(ImplementationChoice, FastestThatWorkedUnlessTheDefaultIsAsFast) {
         {"the fastest wins", {{"Crypto++", 2.0}, {"OpenSSL", 1.0}, {"libgcrypt", 1.5}}, "libgcrypt", "OpenSSL"},
         {"the default within the margin stays", {{"OpenSSL", 1.00}, {"libgcrypt", 1.02}}, "libgcrypt", "libgcrypt"},
         {"the default beyond the margin goes", {{"OpenSSL", 1.00}, {"libgcrypt", 1.05}}, "libgcrypt", "OpenSSL"},
+        {"the default exactly at the margin stays", {{"OpenSSL", 100.0}, {"libgcrypt", 103.0}}, "libgcrypt", "libgcrypt"},
+        {"the default just past the margin goes", {{"OpenSSL", 100.0}, {"libgcrypt", 103.01}}, "libgcrypt", "OpenSSL"},
         {"a library that failed to load is never chosen", {{"OpenSSL", kFailed}, {"libgcrypt", 3.0}}, "OpenSSL", "libgcrypt"},
         {"nothing worked: the default", {{"OpenSSL", kFailed}, {"libgcrypt", kFailed}}, "libgcrypt", "libgcrypt"},
         {"nothing weighed: the default", {}, "nettle", "nettle"},
