@@ -175,7 +175,13 @@ RealQuorlin::RealQuorlin(const std::vector<std::string>& args) {
     }
     if (m_window == 0) throw std::runtime_error("quorlin's window did not appear");
     Shell("xdotool windowactivate --sync " + std::to_string(m_window));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Settle();
+}
+
+void RealQuorlin::Settle(std::chrono::milliseconds patience) {
+    // A program that has ended answers no ping.
+    if (WaitForExit(std::chrono::milliseconds(0))) return;
+    x.Ping(m_window, patience);
 }
 
 RealQuorlin::~RealQuorlin() {
@@ -188,26 +194,28 @@ RealQuorlin::~RealQuorlin() {
 void RealQuorlin::Click(int px, int py, int button) {
     Shell("xdotool mousemove --window " + std::to_string(m_window) + " " + std::to_string(px) + " " + std::to_string(py) +
           " sleep 0.05 click " + std::to_string(button));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Settle();
 }
 
 void RealQuorlin::Keys(const std::string& keys) {
     Shell("xdotool key " + keys);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Settle();
 }
 
 void RealQuorlin::Type(const std::string& text) {
     Shell("xdotool type --delay 10 " + Quoted(text));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Settle();
 }
 
 std::optional<int> RealQuorlin::WaitForExit(std::chrono::milliseconds patience) {
+    if (m_exited) return m_status;
     const auto start = Clock::now();
     do {
         int status = 0;
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_exited = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return m_status;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (Clock::now() - start < patience);
@@ -227,7 +235,10 @@ void SetClipboardText(const std::string& text) {
     // xclip stays in the background to serve the selection until another
     // program takes it.
     Shell("printf %s " + Quoted(text) + " | timeout 60 xclip -i -selection clipboard -loops 0 >/dev/null 2>&1 &");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Until xclip holds the selection, or ten seconds.
+    const auto start = Clock::now();
+    while (ClipboardText() != text && Clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 }  // namespace quorlin::testing

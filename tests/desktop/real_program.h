@@ -65,10 +65,17 @@ public:
     xcb_window_t window() const { return m_window; }
     pid_t pid() const { return m_pid; }
 
-    // Real pointer and key events at client coordinates of the window.
+    // Real pointer and key events at client coordinates of the window; each
+    // returns once the program has handled them (Settle).
     void Click(int x, int y, int button = 1);
     void Keys(const std::string& keys);
     void Type(const std::string& text);
+
+    // Waits until the program has handled every event sent to it so far:
+    // the window manager's ping, sent after them, is answered only then
+    // (X delivers a client's events in order). A program busy past the
+    // patience, or gone, is not waited for longer.
+    void Settle(std::chrono::milliseconds patience = std::chrono::milliseconds(20000));
 
     // Waits up to `patience` for the process to end; its exit status, or
     // nothing while it still runs.
@@ -83,6 +90,7 @@ private:
     pid_t m_pid = -1;
     xcb_window_t m_window = 0;
     bool m_exited = false;
+    int m_status = 0;  // once m_exited
 };
 
 // The clipboard's text as another program reads it ("" when empty).
