@@ -21,8 +21,11 @@
 #include "independent_tools.h"
 #include "progress_sink.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::check {
+
+QUORLIN_NEEDS_TOOLS("xxhsum");
 namespace {
 
 namespace fs = std::filesystem;

@@ -21,8 +21,11 @@
 #include "hash_pool.h"
 #include "independent_tools.h"
 #include "list_check.h"
+#include "needed_tools.h"
 
 namespace quorlin::check {
+
+QUORLIN_NEEDS_TOOLS("rhash", "b2sum");
 namespace {
 
 namespace fs = std::filesystem;

@@ -14,8 +14,11 @@
 #include "algorithm_table.h"
 #include "independent_tools.h"
 #include "list_recognition.h"
+#include "needed_tools.h"
 
 namespace quorlin::check {
+
+QUORLIN_NEEDS_TOOLS("rhash", "b2sum");
 namespace {
 
 TEST(ListRecognition, Names) {

@@ -15,8 +15,11 @@
 #include "published_vectors.h"
 #include "shell.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("rhash", "xxhsum", "b3sum", "b2sum");
 namespace {
 
 using Result = ShellResult;

@@ -9,8 +9,11 @@
 
 #include "shell.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("hashdeep", "setpriv");
 namespace {
 
 struct AuditCase {

@@ -6,8 +6,11 @@
 
 #include "shell.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("rhash", "xxhsum", "b3sum", "b2sum");
 namespace {
 
 struct VerdictCase {

@@ -14,8 +14,11 @@
 #include "implementation_choice.h"
 #include "shell.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("b2sum");
 namespace {
 
 std::string ReadFile(const std::string& path) {

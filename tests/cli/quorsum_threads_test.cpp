@@ -15,8 +15,11 @@
 #include "independent_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("xxhsum");
 namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;

@@ -10,8 +10,11 @@
 
 #include "shell.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("rhash", "b3sum", "setpriv");
 namespace {
 
 // The names a list holds, whatever its form (GNU, BSD, SFV), for comparing

@@ -17,8 +17,11 @@
 #include "digest_text.h"
 #include "independent_tools.h"
 #include "temp_dir.h"
+#include "needed_tools.h"
 
 namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("b3sum", "b2sum");
 namespace {
 
 std::vector<unsigned char> RandomBytes(std::size_t size) {
