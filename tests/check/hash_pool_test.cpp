@@ -19,9 +19,9 @@
 #include "algorithm_names.h"
 #include "hash_pool.h"
 #include "independent_tools.h"
+#include "needed_tools.h"
 #include "progress_sink.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::check {
 

@@ -12,10 +12,10 @@
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
 #include "independent_tools.h"
+#include "needed_tools.h"
 #include "published_vectors.h"
 #include "shell.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::testing {
 

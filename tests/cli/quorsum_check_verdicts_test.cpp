@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "needed_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::testing {
 

@@ -11,10 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "algorithm_catalogue.h"
 #include "implementation_choice.h"
+#include "needed_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::testing {
 
@@ -64,6 +65,20 @@ std::string Digest(const std::string& line) { return line.substr(0, line.find(' 
 
 std::string B2sum(const std::string& path, int bits = 512) {
     return Digest(Shell("b2sum -l " + std::to_string(bits) + " '" + path + "'").out);
+}
+
+// --version says "not yet weighed here" of every row that has more than one
+// implementation to weigh, two included, and of no other, before anything
+// was weighed.
+TEST(QuorsumImplementations, EveryRowWithCandidatesIsNotYetWeighed) {
+    Fixture f;
+    for (const AlgorithmRow& row : kAlgorithms) {
+        int candidates = 0;
+        for (const Implementation& impl : Implementations()) candidates += std::string(impl.caption) == row.caption;
+        const std::string line = f.VersionLine(row.caption);
+        EXPECT_EQ(line.find("not yet weighed here") != std::string::npos, candidates > 1)
+            << line << " (" << candidates << " implementations)";
+    }
 }
 
 TEST(QuorsumImplementations, ALargeRunWeighsOnceAndKeepsTheResult) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "independent_tools.h"
+#include "needed_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::testing {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "needed_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::testing {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "independent_tools.h"
+#include "needed_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
-#include "needed_tools.h"
 
 namespace quorlin::testing {
 

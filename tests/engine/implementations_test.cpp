@@ -16,8 +16,8 @@
 #include "chosen_implementations.h"
 #include "digest_text.h"
 #include "independent_tools.h"
-#include "temp_dir.h"
 #include "needed_tools.h"
+#include "temp_dir.h"
 
 namespace quorlin::testing {
 
