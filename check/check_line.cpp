@@ -170,13 +170,16 @@ CheckLine ParseCheckLine(std::string_view line) {
             if (j < line.size() && line[j] == '(') {
                 CheckLine bsd = SplitBsd(line.substr(j + 1), escaped, *tagRow);
                 bsd.littleEndian = littleEndian;
+                bsd.escaped = escaped;
                 return bsd;
             }
             return result;  // every tag has a letter past F: no digest starts with one
         }
     }
-    if (CheckLine unknown = SplitUnknownTag(line, i, escaped); unknown.kind == CheckLine::Kind::UnknownTag)
+    if (CheckLine unknown = SplitUnknownTag(line, i, escaped); unknown.kind == CheckLine::Kind::UnknownTag) {
+        unknown.escaped = escaped;
         return unknown;
+    }
 
     // GNU: hex digits, one blank, ' ' or '*', then the name to the line's end.
     std::size_t end = i;
@@ -194,6 +197,7 @@ CheckLine ParseCheckLine(std::string_view line) {
     result.name = std::move(*taken);
     result.digest = std::string(digest);
     result.kind = CheckLine::Kind::Gnu;
+    result.escaped = escaped;
     return result;
 }
 

@@ -25,6 +25,7 @@ struct CheckLine {
     std::string tag;             // UnknownTag: the tag
     std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names; SFV lines: CRC32
     bool binary = false;
+    bool escaped = false;       // the line began with a backslash: its name's backslashes were escapes
     bool littleEndian = false;  // xxhsum's "XXH64_LE" lines: the digest's bytes in reverse order
 };
 

@@ -33,6 +33,19 @@ std::string NamesFolder(ListSettings::NamesFrom rule, const std::string& listNam
     return FolderOf(listName);
 }
 
+std::string ListedName(const std::string& folder, const std::string& name, bool escaped) {
+    if (escaped || name.find('\\') == std::string::npos) return name;
+    struct stat info {};
+    if (lstat(Joined(folder, name).c_str(), &info) == 0 || errno != ENOENT) return name;
+    std::string windows = name;
+    std::replace(windows.begin(), windows.end(), '\\', '/');
+    return lstat(Joined(folder, windows).c_str(), &info) == 0 ? windows : name;
+}
+
+std::string ListedPath(const std::string& folder, const std::string& name, bool escaped) {
+    return Joined(folder, ListedName(folder, name, escaped));
+}
+
 bool ListTally::Passed(bool strict) const {
     return openError == 0 && !stopped && !readError && properlyFormatted && ok > 0 && failed == 0 &&
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
@@ -175,6 +188,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     verdict.line = number;
     verdict.name = parsed.name;
     verdict.expected = parsed.digest;
+    verdict.escaped = parsed.escaped;
     if (parsed.kind == CheckLine::Kind::UnknownTag) {
         // It holds a checksum, maybe of the file that changed: it fails the
         // list, as rhash -c fails it.
@@ -232,7 +246,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     // The file is hashed by the pool; its verdict is told in the order of
     // the list's lines.
     m_pool.Submit(
-        Joined(m_folder, parsed.name), {rows.front()},
+        ListedPath(m_folder, parsed.name, parsed.escaped), {rows.front()},
         [this, &tally, &report, attribution, verdict = std::move(verdict)](const std::string& name,
                                                                           const HashResult& result) mutable {
             Judge(name, result, *attribution, std::move(verdict), tally, report);

@@ -41,6 +41,17 @@ struct ListSettings {
 // the working folder).
 std::string NamesFolder(ListSettings::NamesFrom rule, const std::string& listName);
 
+// The path a listed name is opened at, from `folder` ("" for the working
+// folder). A list made on Windows separates folders with '\' ("sub\a.txt"):
+// where the name holds one, was not escaped (a line that begins with a
+// backslash keeps coreutils' meaning) and no file of that very name is
+// there, it is taken as a folder separator, as rhash takes it, when that
+// file exists.
+std::string ListedPath(const std::string& folder, const std::string& name, bool escaped);
+// The name itself, as ListedPath takes it ("sub/a.txt" for "sub\a.txt"
+// where that is the file): what a walk of the folder finds it as.
+std::string ListedName(const std::string& folder, const std::string& name, bool escaped);
+
 enum class LineStatus {
     Ok,
     Failed,        // the file's digest differs from the listed one
@@ -68,6 +79,7 @@ struct LineVerdict {
     UncheckedWhy why = UncheckedWhy::None;
     std::string tag;  // UnknownTag
     bool ignored = false;  // Missing under ignoreMissing: counts for nothing
+    bool escaped = false;  // the line began with a backslash (ListedName)
     // Failed, when nothing named the algorithm and the digest's length alone
     // chose it: every algorithm it was compared under (`compared`), and
     // those of its length not tried, being weaker (`notTried`). Such a line

@@ -113,7 +113,7 @@ bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
             shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
             return false;
         }
-        shape.names.Add(PlainName(parsed.name));
+        shape.names.Add(PlainName(ListedName(FolderOf(listPath), parsed.name, parsed.escaped)));
         if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
         if (seen.kind && *seen.kind != parsed.kind) {
             shape.reason = "its lines are of more than one form";

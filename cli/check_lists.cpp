@@ -61,6 +61,7 @@ public:
 
     // The list whose lines come next, as messages name it.
     void SetList(std::string shown) {
+        m_folder = FolderOf(shown);
         m_list = std::move(shown);
         m_firstRow.reset();
         m_listed = NameSet();
@@ -80,7 +81,8 @@ public:
     void Verdict(const LineVerdict& v) override {
         if (v.row && !m_firstRow && v.status != LineStatus::Misformatted) m_firstRow = v.row;
         if (m_holdMissing) {
-            if (v.status != LineStatus::Misformatted) m_listed.Add(PlainName(v.name));
+            if (v.status != LineStatus::Misformatted)
+                m_listed.Add(PlainName(ListedName(m_folder, v.name, v.escaped)));
             if (v.status == LineStatus::Missing && v.row) {
                 m_missing.push_back({v.name, *v.row, v.expected});
                 m_missingVerdicts.push_back(v);
@@ -242,6 +244,7 @@ private:
     const Options& m_o;
     const ListChecker& m_checker;
     std::string m_list;
+    std::string m_folder;  // the list's, for --audit's names
     std::string m_type;
     bool m_holdMissing = false;
     std::optional<std::size_t> m_firstRow;

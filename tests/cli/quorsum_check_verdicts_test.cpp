@@ -94,6 +94,41 @@ TEST(QuorsumCheckVerdicts, ListsNamedForAnAlgorithmAndLinesKnownByLength) {
     EXPECT_EQ(changed.status, 1);
 }
 
+// A list made on Windows: ';' comments, CR LF, '*' and '\' between folders.
+// Its files are found as rhash -c finds them, a changed one fails, and
+// --audit and --update take its names for the files they are. A line that
+// begins with a backslash keeps coreutils' meaning of escapes.
+TEST(QuorsumCheckVerdicts, ListsMadeOnWindows) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "/w' && ";
+    ASSERT_EQ(Shell("mkdir '" + dir.path().string() + "/w' && " + in + "mkdir -p sub/deeper && echo hello > sub/file.txt && echo deep > sub/deeper/x && "
+                    "echo top > top.txt && { printf '; made on Windows\r\n'; "
+                    "for f in sub/file.txt sub/deeper/x top.txt; do "
+                    "printf '%s *%s\r\n' $(md5sum < $f | cut -c1-32) $(echo $f | tr / '\\\\'); done; } > backup.md5")
+                  .status,
+              0);
+    const ShellResult intact = Shell(in + QuorsumUnderTest() + " -c backup.md5 2>&1");
+    EXPECT_EQ(intact.out, "sub\\file.txt: OK\nsub\\deeper\\x: OK\ntop.txt: OK\n");
+    EXPECT_EQ(intact.status, 0);
+    EXPECT_EQ(Shell(in + "rhash -c backup.md5 >/dev/null 2>&1").status, 0) << "rhash's own verdict";
+    EXPECT_EQ(Shell(in + QuorsumUnderTest() + " --audit backup.md5 2>&1").out,
+              "sub\\file.txt: OK\nsub\\deeper\\x: OK\ntop.txt: OK\n");
+    EXPECT_EQ(Shell(in + "cp backup.md5 ../before && " + QuorsumUnderTest() + " --update backup.md5 && cmp backup.md5 ../before")
+                  .status,
+              0) << "no second line for a listed file";
+    ASSERT_EQ(Shell(in + "echo changed >> sub/deeper/x").status, 0);
+    const ShellResult changed = Shell(in + QuorsumUnderTest() + " -c backup.md5 2>/dev/null");
+    EXPECT_EQ(changed.out, "sub\\file.txt: OK\nsub\\deeper\\x: FAILED\ntop.txt: OK\n");
+    EXPECT_EQ(changed.status, 1);
+    // Escaped: "a\\b" is the file named a\b, never a/b.
+    ASSERT_EQ(Shell(in + "mkdir a && cp top.txt a/b && printf '\\\\%s  a\\\\\\\\b\n' $(md5sum < top.txt | cut -c1-32) > "
+                    "escaped.md5").status,
+              0);
+    const ShellResult escaped = Shell(in + QuorsumUnderTest() + " -c escaped.md5 2>/dev/null");
+    EXPECT_EQ(escaped.out, "a\\b: FAILED open or read\n") << Shell(in + "cat escaped.md5").out;
+    EXPECT_EQ(escaped.status, 1);
+}
+
 // BLAKE3 as b3sum computes and reads it: quorsum's lines are b3sum's byte
 // for byte, each program checks the other's list, and a changed file fails
 // under either. An untagged list of a neutral name is tried as BLAKE3 after
