@@ -33,6 +33,13 @@ std::string NamesFolder(ListSettings::NamesFrom rule, const std::string& listNam
     return FolderOf(listName);
 }
 
+std::string BareDigestName(const std::string& listName) {
+    const std::string base = BaseName(listName);
+    const std::size_t dot = base.rfind('.');
+    if (listName == "-" || dot == std::string::npos || dot == 0 || !RowNamedByList(base)) return {};
+    return base.substr(0, dot);
+}
+
 std::string ListedName(const std::string& folder, const std::string& name, bool escaped) {
     if (escaped || name.find('\\') == std::string::npos) return name;
     struct stat info {};
@@ -65,6 +72,7 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
     }
     m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
     m_folder = NamesFolder(m_settings.namesFrom, listName);
+    m_bareName = BareDigestName(listName);
     m_byLength.clear();
     ListLines lines(fd);
     for (;;) {
@@ -182,8 +190,21 @@ void ListChecker::Tell(ListReport& report, LineVerdict verdict) {
 
 void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally,
                            ListReport& report) {
-    const CheckLine parsed = ParseCheckLine(text);
+    CheckLine parsed = ParseCheckLine(text);
     if (parsed.kind == CheckLine::Kind::Skip) return;
+    if (parsed.kind == CheckLine::Kind::Malformed && !m_bareName.empty()) {
+        // The one bare digest of a FILE.ALGORITHM list: FILE's.
+        std::string_view digest = text;
+        while (!digest.empty() && (digest.back() == '\r' || digest.back() == ' ' || digest.back() == '\t'))
+            digest.remove_suffix(1);
+        while (!digest.empty() && (digest.front() == ' ' || digest.front() == '\t')) digest.remove_prefix(1);
+        if (!digest.empty() && IsHex(digest)) {
+            parsed.kind = CheckLine::Kind::Gnu;
+            parsed.name = m_bareName;
+            parsed.digest = std::string(digest);
+        }
+    }
+    if (parsed.kind != CheckLine::Kind::Malformed) m_bareName.clear();  // one bare digest, before any other line
     LineVerdict verdict;
     verdict.line = number;
     verdict.name = parsed.name;

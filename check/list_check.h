@@ -41,6 +41,11 @@ struct ListSettings {
 // the working folder).
 std::string NamesFolder(ListSettings::NamesFrom rule, const std::string& listName);
 
+// A download page's digest file: "disk.iso.sha256" holding the digest
+// alone is the digest of "disk.iso". The name it gives a bare digest, for a
+// list named FILE.ALGORITHM; "" for any other list.
+std::string BareDigestName(const std::string& listName);
+
 // The path a listed name is opened at, from `folder` ("" for the working
 // folder). A list made on Windows separates folders with '\' ("sub\a.txt"):
 // where the name holds one, was not escaped (a line that begins with a
@@ -160,6 +165,7 @@ private:
     ProgressSink* m_progress;
     std::optional<std::size_t> m_listRow;
     std::string m_folder;  // the current list's names are opened from here
+    std::string m_bareName;  // the file a bare digest is of (BareDigestName), until one was read
     std::set<std::size_t> m_toldTaken;  // digest lengths told of, once per run
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byLength;  // for the current list
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byTag;

@@ -129,6 +129,34 @@ TEST(QuorsumCheckVerdicts, ListsMadeOnWindows) {
     EXPECT_EQ(escaped.status, 1);
 }
 
+// The digest alone in FILE.ALGORITHM, as download pages publish it
+// ("disk.iso.sha256"): FILE's digest under ALGORITHM, with the verdict
+// sha256sum -c gives the same digest and name on a line of its own.
+TEST(QuorsumCheckVerdicts, ABareDigestNamedAfterItsFile) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "head -c 100000 /dev/urandom > disk.iso && sha256sum disk.iso | cut -c1-64 > disk.iso.sha256 && "
+                    "(echo '# from the page'; md5sum disk.iso | cut -c1-32 | tr a-f A-F | sed 's/$/\r/') > disk.iso.md5 && "
+                    "sha256sum disk.iso | cut -c1-32 > short.iso.sha256")
+                  .status,
+              0);
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "intact");
+        if (changed) ASSERT_EQ(Shell(in + "echo x >> disk.iso").status, 0);
+        const int peer = Shell(in + "echo \"$(cat disk.iso.sha256)  disk.iso\" | sha256sum -c --status").status;
+        EXPECT_EQ(peer, changed ? 1 : 0);
+        for (const char* list : {"disk.iso.sha256", "disk.iso.md5"}) {
+            const ShellResult run = Shell(in + QuorsumUnderTest() + " -c " + list + " 2>/dev/null");
+            EXPECT_EQ(run.out, changed ? "disk.iso: FAILED\n" : "disk.iso: OK\n") << list;
+            EXPECT_EQ(run.status, peer) << list;
+        }
+    }
+    // A digest of another length than the name says is not taken for it.
+    const ShellResult wrong = Shell(in + QuorsumUnderTest() + " -c short.iso.sha256 2>&1");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.out.find("OK"), std::string::npos) << wrong.out;
+}
+
 // BLAKE3 as b3sum computes and reads it: quorsum's lines are b3sum's byte
 // for byte, each program checks the other's list, and a changed file fails
 // under either. An untagged list of a neutral name is tried as BLAKE3 after
