@@ -123,6 +123,16 @@ std::string RelativeName(const std::string& folder, const std::string& walkedPat
     return PlainName(walkedPath.substr(folder.size() + (folder.back() == '/' ? 0 : 1)));
 }
 
+std::string NameFrom(const std::string& folder, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path from = fs::absolute(folder.empty() ? "." : folder, error).lexically_normal();
+    const fs::path to = fs::absolute(path, error).lexically_normal();
+    if (error) return PlainName(path);
+    const fs::path relative = to.lexically_relative(from);
+    return relative.empty() ? PlainName(path) : relative.string();
+}
+
 void WalkFolder(const std::string& folder, bool follow, WalkVisitor& visitor, const std::atomic<bool>* stop) {
     Walker(follow, visitor, stop).Walk(folder);
 }

@@ -33,6 +33,9 @@ std::string BaseName(const std::string& path);
 std::string PlainName(std::string name);
 std::string Joined(const std::string& folder, const std::string& name);
 std::string RelativeName(const std::string& folder, const std::string& walkedPath);
+// `path` named from `folder`, by their names alone (no link is followed):
+// "../photos/a.jpg" for a list kept in out/ beside photos/.
+std::string NameFrom(const std::string& folder, const std::string& path);
 
 // As rhash -r does, a symbolic link to a file is a file, a link to a folder
 // is entered only when `follow`, a dangling link is unreadable; FIFOs,

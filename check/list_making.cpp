@@ -24,7 +24,8 @@ namespace {
 class Collector : public PooledWalk {
 public:
     Collector(HashPool& pool, const ListRequest& request, MadeList& made)
-        : PooledWalk(pool, made.problems), m_request(request), m_made(made), m_target(request.target) {}
+        : PooledWalk(pool, made.problems), m_request(request), m_made(made), m_target(request.target),
+          m_namesFrom(FolderOf(request.target)) {}
 
     void File(const std::string& path) override {
         if (m_target.Is(path)) return;
@@ -33,7 +34,9 @@ public:
                 m_made.problems.push_back({name, result.error, {}});
                 return;
             }
-            std::string relative = RelativeName(m_request.folder, name);
+            // Named from the list's own folder, where it is checked from:
+            // "../photos/a.jpg" for a list kept beside the folder.
+            std::string relative = NameFrom(m_namesFrom, name);
             if (m_request.form == MadeForm::Sfv && !SfvCanHold(relative)) {
                 m_made.problems.push_back({name, 0, kSfvNewline});
                 return;
@@ -45,6 +48,7 @@ private:
     const ListRequest& m_request;
     MadeList& m_made;
     ListItself m_target;  // the list being replaced is not listed in itself
+    std::string m_namesFrom;
 };
 
 }  // namespace
@@ -95,6 +99,14 @@ std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, Mad
 
 MadeList ListMaker::Make(const ListRequest& request) {
     MadeList made;
+    // The list's folder must be there and writable before anything is
+    // hashed, not after hours of it.
+    const std::string folder = FolderOf(request.target);
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) made.writeError = errno;
+    else if (!S_ISDIR(info.st_mode)) made.writeError = ENOTDIR;
+    else if (access(folder.c_str(), W_OK | X_OK) != 0) made.writeError = errno;
+    if (made.writeError != 0) return made;
     Collector collector(m_pool, request, made);
     WalkFolder(request.folder, false, collector, &m_cancelled);
     m_pool.Drain();

@@ -123,15 +123,34 @@ TEST_F(ListMakingTest, StoppedOrFailedWritesNothing) {
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(fs::exists(m_dir / "SUMS"));
 
+    // A folder for the list that is not there is refused before anything
+    // is hashed.
     const MadeList failed = Make("sha256", MadeForm::Gnu, "no such folder/SUMS");
     EXPECT_EQ(failed.writeError, ENOENT);
     EXPECT_FALSE(failed.written);
+    EXPECT_TRUE(failed.entries.empty()) << "hashed before the destination was checked";
+    const MadeList notAFolder = Make("sha256", MadeForm::Gnu, "a file/SUMS");
+    EXPECT_EQ(notAFolder.writeError, ENOTDIR);
+    EXPECT_TRUE(notAFolder.entries.empty());
     // Written, then not renamed: a folder stands where the list would go.
     const MadeList notRenamed = Make("sha256", MadeForm::Gnu, "sub");
     EXPECT_EQ(notRenamed.writeError, EISDIR);
     EXPECT_TRUE(fs::is_directory(m_dir / "sub"));
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().rfind(".quorlin-", 0), std::string::npos) << entry.path();
+}
+
+// A list kept outside the folder it lists names the files from where it
+// lies ("../photos/a"), so that sha512sum -c run there checks it.
+TEST_F(ListMakingTest, AListKeptElsewhereNamesFilesFromItsFolder) {
+    fs::create_directories(m_dir / "out");
+    HashPool pool(2, false, nullptr, nullptr);
+    ListMaker maker(pool);
+    const MadeList made = maker.Make({(m_dir / "sub").string(), *RowByName("sha512"), MadeForm::Gnu,
+                                      (m_dir / "out" / "sub.sha512").string()});
+    ASSERT_TRUE(made.written);
+    EXPECT_EQ(CommandOutput("cd '" + (m_dir / "out").string() + "' && sha512sum -c --strict sub.sha512"),
+              "../sub/b: OK\n../sub/deeper/c: OK\n");
 }
 
 // The path names walks and lists deal in, at their edges: the root, a
@@ -151,6 +170,9 @@ TEST(PathNames, FoldersBasesAndRelativeNames) {
     EXPECT_EQ(RelativeName("dir", "dir/sub/x"), "sub/x");
     EXPECT_EQ(RelativeName(".", "./sub/x"), "sub/x");
     EXPECT_EQ(RelativeName("/", "/x"), "x");
+    EXPECT_EQ(NameFrom("out", "photos/a"), "../photos/a");
+    EXPECT_EQ(NameFrom(".", "./photos/a"), "photos/a");
+    EXPECT_EQ(NameFrom("photos/", "photos/sub/a"), "sub/a");
 }
 
 }  // namespace
