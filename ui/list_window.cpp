@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,6 +65,9 @@ void ListWindow::MakeTable() {
     m_table = new QTableView;
     m_table->setModel(m_filter);
     m_table->setAccessibleName(tr("Files"));
+    // Tab goes on to the next control, as in any form; the arrows move
+    // between rows.
+    m_table->setTabKeyNavigation(false);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,7 +125,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_copy->setToolTip(tr("Copy the results as quorsum -c prints them"));
     m_again = new QPushButton(tr("Check &Again"));
     m_stop = new QPushButton(tr("&Stop"));
-    m_close = new QPushButton(tr("Close"));
+    m_close = new QPushButton(tr("Cl&ose"));
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progress, 1);
@@ -148,6 +152,10 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
 
 // What each control does.
 void ListWindow::Connect() {
+    // Escape and Ctrl+W close the window, as a dialog-like window's keys do;
+    // a run is stopped by the close.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     m_poll = new QTimer(this);
     m_poll->setInterval(static_cast<int>(kBreathInterval.count()) * 3);
     connect(m_poll, &QTimer::timeout, this, &ListWindow::Poll);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,19 +44,24 @@ NewListDialog::NewListDialog(const QString& folder, QWidget* parent) : QDialog(p
     setWindowTitle(tr("New Checksum List"));
     auto* form = new QFormLayout;
 
-    // A path field with its Browse button, both named for a screen reader.
+    // A path field with its label (whose mnemonic moves to the field) and
+    // its Browse button, named for a screen reader by what they show. The
+    // button is never the default: Return in the field means Create.
     const auto pathRow = [form](const QString& label, QLineEdit* field, const QString& name, const QString& browseName) {
         field->setAccessibleName(name);
+        auto* caption = new QLabel(label);
+        caption->setBuddy(field);
         auto* browse = new QPushButton(tr("Browse..."));
         browse->setAccessibleName(browseName);
+        browse->setAutoDefault(false);
         auto* row = new QHBoxLayout;
         row->addWidget(field, 1);
         row->addWidget(browse);
-        form->addRow(label, row);
+        form->addRow(caption, row);
         return browse;
     };
     m_folder = new QLineEdit(folder);
-    QPushButton* browseFolder = pathRow(tr("&Folder:"), m_folder, tr("Folder"), tr("Choose the folder"));
+    QPushButton* browseFolder = pathRow(tr("&Folder:"), m_folder, tr("Folder"), tr("Browse... for the folder"));
 
     m_algorithm = new QComboBox;
     m_algorithm->setAccessibleName(tr("Algorithm"));
@@ -67,14 +73,18 @@ NewListDialog::NewListDialog(const QString& folder, QWidget* parent) : QDialog(p
     form->addRow(tr("&Lines:"), m_form);
 
     m_file = new QLineEdit;
-    QPushButton* browseFile = pathRow(tr("List &file:"), m_file, tr("List file"), tr("Choose the list file"));
+    QPushButton* browseFile = pathRow(tr("List f&ile:"), m_file, tr("List file"), tr("Browse... for the list file"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    QPushButton* create = buttons->addButton(tr("Create"), QDialogButtonBox::AcceptRole);
-    create->setDefault(true);
+    QPushButton* create = buttons->addButton(tr("&Create"), QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Made the default once it is the dialog's: Return in any field means
+    // Create (set earlier, the dialog never learns of it, and Return went to
+    // another button).
+    create->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browseFolder, &QPushButton::clicked, this, &NewListDialog::ChooseFolder);

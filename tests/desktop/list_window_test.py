@@ -103,6 +103,24 @@ class Quorlin:
             self.process.wait()
 
 
+def focused(program, role=None):
+    """The accessible of `role` that has the keyboard focus, if any. (A
+    table's current cell keeps its focused state after the focus left the
+    table, so a role is asked for.)"""
+    for node in descendants(program.app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED) and role in (None, node.getRoleName()):
+            return node
+    return None
+
+
+def keys(program, *names):
+    """Real key presses, to the program's active window."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.process.pid)],
+                            capture_output=True, text=True, timeout=PATIENCE).stdout.split()[-1]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False, timeout=PATIENCE)
+    subprocess.run(["xdotool", "key"] + list(names), check=True, timeout=PATIENCE)
+
+
 def shell(command, cwd, check=True):
     return subprocess.run(["bash", "-c", command], cwd=cwd, capture_output=True, text=True, check=check).stdout
 
@@ -208,6 +226,35 @@ class ListWindowTest(unittest.TestCase):
         self.assertNotIn("has changed", statuses["intact"])
         self.assertIn("does not match as MD5, RIPEMD-128, BLAKE2b-128 or BLAKE3-128", statuses["intact"])
         self.assertIn("XXH128", statuses["intact"])
+
+    def test_the_keyboard_leaves_the_table_and_closes_the_window(self):
+        self.downloads("sha256sum", "SHA256SUMS")
+        program = self.start("SHA256SUMS")
+        wait_for("the check to end", program.finished)
+        table = program.need("table", "Files")
+        table.queryComponent().grabFocus()
+        wait_for("the table focused", lambda: focused(program, "table cell") or focused(program, "table"))
+        keys(program, "Tab")
+        wait_for("Tab to leave the table for the next control", lambda: focused(program, "check box") is not None)
+        self.assertEqual(focused(program, "check box").name, "Show problems only")
+        keys(program, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_the_new_list_dialog_by_keyboard(self):
+        for name in ("a", "b"):
+            self.write(name, name.encode() * 1000)
+        program = self.start("--make-list", self.dir)
+        self.make_list_dialog(program)
+        browse = [node.name for node in descendants(program.app)
+                  if node.getRoleName() == "push button" and "Browse..." in node.name]
+        self.assertEqual(len(browse), 2, "each Browse... button's name holds what it shows")
+        keys(program, "alt+f")
+        wait_for("Alt+F to the Folder field", lambda: (focused(program, "text") or program.app).name == "Folder")
+        keys(program, "alt+i")
+        wait_for("Alt+I to the List file field", lambda: (focused(program, "text") or program.app).name == "List file")
+        keys(program, "Return")
+        wait_for("Return to create the list", lambda: program.summary() == "List written: 2 files")
+        shell("sha256sum -c --strict SHA256SUMS", self.dir)
 
     def test_filter_and_copy(self):
         self.downloads("sha256sum", "SHA256SUMS")
