@@ -107,6 +107,14 @@ QString ShownName(const std::string& bytes) {
     return shown;
 }
 
+QString RowDetail(const ListRow& row) {
+    QString text = ShownName(row.name) + QLatin1Char('\n') + StatusText(row) + QLatin1Char('\n') +
+                   ListRowsModel::tr("Expected: %1").arg(QString::fromStdString(row.expected));
+    if (row.done && !row.verdict.computed.empty())
+        text += QLatin1Char('\n') + ListRowsModel::tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed));
+    return text;
+}
+
 std::string QuorsumLine(const ListRow& row) {
     if (!row.done) return {};
     const check::LineVerdict& v = row.verdict;
@@ -185,12 +193,7 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
         if (column == Algorithm) return row.row ? QString::fromUtf8(check::Caption(*row.row)) : QString::fromStdString(row.tag);
         return StatusText(row);
     }
-    if (role == Qt::ToolTipRole) {
-        QString tip = tr("Expected: %1").arg(QString::fromStdString(row.expected));
-        if (row.done && !row.verdict.computed.empty())
-            tip += QLatin1Char('\n') + tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed));
-        return tip;
-    }
+    if (role == Qt::ToolTipRole) return RowDetail(row);
     if (column != Status || !row.done) return {};
     const LineStatus status = row.verdict.status;
     if (role == Qt::DecorationRole) {

@@ -37,6 +37,11 @@ QString StatusText(const ListRow& row);
 // A name as it is shown: UTF-8 as it stands, any other byte as \xNN.
 QString ShownName(const std::string& bytes);
 
+// Everything a row says, whole, in lines: its name, its status with the
+// reason, the digests listed and computed. The row's tooltip and the line
+// under the table, where the table's columns cut the name and the status.
+QString RowDetail(const ListRow& row);
+
 // The line quorsum -c prints for a row (without its newline); empty for the
 // rows it prints none for.
 std::string QuorsumLine(const ListRow& row);

@@ -73,6 +73,9 @@ void ListWindow::MakeTable() {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
+    // A long name loses its middle, not its end (the ".iso"); the row's
+    // tooltip and the line under the table say it whole.
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->verticalHeader()->hide();
     // Every row as high as the font: the view need not measure a hundred
     // thousand of them.
@@ -99,8 +102,12 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     MakeTable();
 
     m_detail = new QLabel;
-    m_detail->setAccessibleDescription(tr("Digests"));
+    m_detail->setAccessibleDescription(tr("Selected file"));
     m_detail->setTextFormat(Qt::PlainText);
+    m_detail->setWordWrap(true);
+    // A name longer than the window widens nothing: it is cut on screen and
+    // read whole by a screen reader, and its row's tooltip.
+    m_detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_detail->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
@@ -397,11 +404,7 @@ void ListWindow::ShowDetail() {
         m_detail->clear();
         return;
     }
-    const ListRow& row = m_model->Rows()[static_cast<std::size_t>(current.row())];
-    QString text = tr("Expected: %1").arg(QString::fromStdString(row.expected));
-    if (row.done && !row.verdict.computed.empty())
-        text += QLatin1Char('\n') + tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed));
-    m_detail->setText(text);
+    m_detail->setText(RowDetail(m_model->Rows()[static_cast<std::size_t>(current.row())]));
 }
 
 void ListWindow::CopyLines() {

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +71,25 @@ TEST(ListRows, CopiedLinesAreCoreutilsOwn) {
     EXPECT_EQ(QuorsumLine(Done("x", LineStatus::Missing, ENOENT, true)), "") << "an ignored missing file";
     EXPECT_EQ(QuorsumLine(Done("x", LineStatus::Misformatted)), "");
     EXPECT_EQ(QuorsumLine(ListRow{}), "") << "a row still waiting";
+}
+
+// What the table's columns cut is said whole by the row's detail and
+// tooltip: a long name, the status with its reason, both digests.
+TEST(ListRows, TheDetailSaysTheRowWhole) {
+    const std::string name = std::string(100, 'n') + ".iso";
+    ListRow row = Done(name, LineStatus::Unreadable, ENOENT);
+    row.expected = "ab12";
+    const QString detail = RowDetail(row);
+    EXPECT_TRUE(detail.contains(QString::fromStdString(name))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(StatusText(row))) << detail.toStdString();
+    EXPECT_TRUE(StatusText(row).contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+    EXPECT_TRUE(detail.contains(QStringLiteral("ab12")));
+    row = Done(name, LineStatus::Failed);
+    row.verdict.computed = "cd34";
+    EXPECT_TRUE(RowDetail(row).contains(QStringLiteral("cd34")));
+    ListRowsModel model;
+    model.Reset({row});
+    EXPECT_EQ(model.data(model.index(0, ListRowsModel::Name), Qt::ToolTipRole).toString(), RowDetail(row));
 }
 
 TEST(ListRows, ProblemsOnlyHidesWhatIsOk) {
