@@ -6,7 +6,9 @@
 
 #include <cctype>
 
+#include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "check_line.h"
 #include "line_attribution.h"
 #include "list_lines.h"
@@ -23,8 +25,15 @@ bool EndsWith(std::string_view s, std::string_view end) {
 bool NamedLikeAList(std::string_view path) {
     std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (EndsWith(name, ".txt")) name.resize(name.size() - 4);
+    const bool text = EndsWith(name, ".txt");
+    if (text) name.resize(name.size() - 4);
     if (EndsWith(name, "sums") || EndsWith(name, "checksum")) return true;
+    // Linux Mint's sha256sum.txt, md5sum.txt: an algorithm's name, then "sum"
+    // (the desktop's globs *sha256sum.txt...).
+    if (text)
+        for (std::size_t row = 0; row < kRowCount; ++row)
+            if (!IsSumRow(row) && (name == std::string(CliName(row)) + "sum" || EndsWith(name, std::string(CliName(row)) + "sum")))
+                return true;
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) return false;
     std::string ending = name.substr(dot + 1);

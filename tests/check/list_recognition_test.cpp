@@ -32,9 +32,10 @@ TEST(ListRecognition, Names) {
         {"x.sha1", true},               {"x.sha3-256", true},          {"x.b2", true},
         {"x.b3", true},                 {"x.xxh128", true},            {"x.xxh64", true},
         {"album.sfv", true},            {"x.md5sum", true},            {"x.sha256sum", true},
-        {"x.ripemd160", true},
+        {"x.ripemd160", true},          {"sha256sum.txt", true},       {"MD5SUM.txt", true},
         // Files that are not lists, though some end in an algorithm's letters.
         {"notes.txt", false},           {"photo.jpg", false},          {"x.sum", false},
+        {"datasum.txt", false},         {"sum.txt", false},            {"crcsum.txt", false},
         {"x.crc", false},               {"x.bsd", false},              {"x.sysv", false},
         {"md5", false},                 {".sha256", false},            {"SHA256SUMS/inner.iso", false},
         {"summary", false},             {"x.iso", false},
@@ -66,7 +67,10 @@ TEST(ListRecognition, EveryRowHasItsGlob) {
     const std::string text((std::istreambuf_iterator<char>(xml)), {});
     for (std::size_t row = 0; row < kRowCount; ++row) {
         const std::string name(CliName(row));
-        if (IsSumRow(row) || name == "md2") continue;
+        if (IsSumRow(row)) continue;
+        // Linux Mint's sha256sum.txt, for every algorithm.
+        EXPECT_NE(text.find("<glob pattern=\"*" + name + "sum.txt\""), std::string::npos) << "no glob *" << name << "sum.txt";
+        if (name == "md2") continue;
         EXPECT_NE(text.find("<glob pattern=\"*." + name + "\""), std::string::npos) << "no glob *." << name;
     }
 }
