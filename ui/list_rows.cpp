@@ -66,6 +66,9 @@ QString UnnamedFailure(const check::LineVerdict& v) {
 QString StatusText(const ListRow& row) {
     if (!row.done) return row.stopped ? ListRowsModel::tr("Not checked") : ListRowsModel::tr("Waiting");
     const check::LineVerdict& v = row.verdict;
+    // A list just made: its lines were written, nothing was verified.
+    if (row.made && v.status == LineStatus::Ok) return ListRowsModel::tr("Listed");
+    if (row.made && v.error == 0) return ListRowsModel::tr("Not listed: %1").arg(QString::fromStdString(v.reason));
     switch (v.status) {
     case LineStatus::Ok: return ListRowsModel::tr("OK");
     case LineStatus::Failed:
@@ -108,10 +111,12 @@ QString ShownName(const std::string& bytes) {
 }
 
 QString RowDetail(const ListRow& row) {
+    // Both digests in one case, the window's, so that they compare by eye.
     QString text = ShownName(row.name) + QLatin1Char('\n') + StatusText(row) + QLatin1Char('\n') +
-                   ListRowsModel::tr("Expected: %1").arg(QString::fromStdString(row.expected));
+                   ListRowsModel::tr("Expected: %1").arg(QString::fromStdString(row.expected).toUpper());
     if (row.done && !row.verdict.computed.empty())
-        text += QLatin1Char('\n') + ListRowsModel::tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed));
+        text += QLatin1Char('\n') +
+                ListRowsModel::tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed).toUpper());
     return text;
 }
 

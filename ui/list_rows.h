@@ -24,6 +24,7 @@ struct ListRow {
     bool done = false;               // false: waiting
     bool stopped = false;            // not done, and never will be: the run ended without it
     std::string tag;                 // a tag no algorithm here has ("ED2K")
+    bool made = false;               // a line of a list just made: listed, not verified
     check::LineVerdict verdict;
 };
 

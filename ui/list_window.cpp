@@ -280,6 +280,7 @@ void ListWindow::EndRun() {
                 row.expected = entry.digest;
                 row.row = m_request.row;
                 row.done = true;
+                row.made = true;
                 row.verdict.line = row.line;
                 row.verdict.name = entry.name;
                 row.verdict.status = check::LineStatus::Ok;
@@ -293,6 +294,7 @@ void ListWindow::EndRun() {
                 ListRow row;
                 row.name = problem.path;
                 row.done = true;
+                row.made = true;
                 row.verdict.name = problem.path;
                 row.verdict.status = check::LineStatus::Unreadable;
                 row.verdict.error = problem.error;

@@ -304,7 +304,7 @@ class ListWindowTest(unittest.TestCase):
         program.press("Create")
         wait_for("the list written", lambda: program.summary() == "List written: 3 files")
         self.assertEqual([row[0] for row in program.rows()], ["a", "sub/b", "with space"])
-        self.assertTrue(all(row[2] == "OK" for row in program.rows()))
+        self.assertTrue(all(row[2] == "Listed" for row in program.rows()), "a made line is listed, not verified")
         shell("sha256sum -c --strict SHA256SUMS", self.dir)
 
         # Made again over it: the question, answered No, keeps the list.

@@ -83,13 +83,28 @@ TEST(ListRows, TheDetailSaysTheRowWhole) {
     EXPECT_TRUE(detail.contains(QString::fromStdString(name))) << detail.toStdString();
     EXPECT_TRUE(detail.contains(StatusText(row))) << detail.toStdString();
     EXPECT_TRUE(StatusText(row).contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
-    EXPECT_TRUE(detail.contains(QStringLiteral("ab12")));
+    EXPECT_TRUE(detail.contains(QStringLiteral("AB12"))) << "both digests in the window's case";
     row = Done(name, LineStatus::Failed);
     row.verdict.computed = "cd34";
-    EXPECT_TRUE(RowDetail(row).contains(QStringLiteral("cd34")));
+    EXPECT_TRUE(RowDetail(row).contains(QStringLiteral("CD34")));
     ListRowsModel model;
     model.Reset({row});
     EXPECT_EQ(model.data(model.index(0, ListRowsModel::Name), Qt::ToolTipRole).toString(), RowDetail(row));
+}
+
+// A list just made says its lines are listed, not OK, and why a file is
+// not in it.
+TEST(ListRows, AMadeListSaysListed) {
+    ListRow listed = Done("a", LineStatus::Ok);
+    listed.made = true;
+    EXPECT_EQ(StatusText(listed), QStringLiteral("Listed"));
+    ListRow left = Done("new\nline", LineStatus::Unreadable);
+    left.made = true;
+    left.verdict.reason = "an SFV line cannot hold a name with a newline";
+    EXPECT_EQ(StatusText(left), QStringLiteral("Not listed: an SFV line cannot hold a name with a newline"));
+    ListRow unreadable = Done("b", LineStatus::Unreadable, EACCES);
+    unreadable.made = true;
+    EXPECT_TRUE(StatusText(unreadable).startsWith(QStringLiteral("Unreadable: ")));
 }
 
 TEST(ListRows, ProblemsOnlyHidesWhatIsOk) {
