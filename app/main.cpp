@@ -2,6 +2,8 @@
 // loop, and the last box for an exception nothing else caught.
 #include <QMessageBox>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "quorlin_version.h"
+#include "folder_walk.h"
 #include "list_recognition.h"
 #include "list_window.h"
 #include "main_window.h"
@@ -116,11 +119,27 @@ bool IsList(const CommandLine& line) {
     return quorlin::check::NamedLikeAList(*line.file) || quorlin::check::LooksLikeAList(*line.file);
 }
 
+// `quorlin FOLDER`: the folder's SHA256SUMS checked when it has one, else
+// a list made for it, never a folder hashed as a file.
+void ForAFolder(CommandLine& line) {
+    struct stat info {};
+    if (line.check || line.makeList || !line.file || stat(line.file->c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return;
+    const std::string list = quorlin::check::Joined(*line.file, "SHA256SUMS");
+    if (stat(list.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        line.file = list;
+        line.check = true;
+    } else {
+        line.makeList = true;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitNow) return *commandLine.exitNow;
+    ForAFolder(commandLine);
     if (!HaveDisplay()) {
         // Nothing was shown, let alone checked: a failure, for a script or a
         // file manager's action that ran it.

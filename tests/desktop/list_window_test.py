@@ -240,6 +240,19 @@ class ListWindowTest(unittest.TestCase):
         keys(program, "Escape")
         self.assertEqual(program.wait_exit(), 0)
 
+    def test_a_folder_given_is_listed_or_its_list_checked(self):
+        sub = os.path.join(self.dir, "photos")
+        os.makedirs(sub)
+        with open(os.path.join(sub, "a.jpg"), "wb") as f:
+            f.write(b"a" * 1000)
+        program = self.start(sub)
+        self.make_list_dialog(program)
+        program.close()
+        shell("sha256sum a.jpg > SHA256SUMS", sub)
+        program = self.start(sub)
+        wait_for("the check to end", program.finished)
+        self.assertEqual(program.rows(), [("a.jpg", "SHA-256", "OK")])
+
     def test_the_new_list_dialog_by_keyboard(self):
         for name in ("a", "b"):
             self.write(name, name.encode() * 1000)
