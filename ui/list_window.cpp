@@ -416,7 +416,9 @@ void ListWindow::CopyLines() {
         const std::string line = QuorsumLine(m_model->Rows()[static_cast<std::size_t>(source.row())]);
         if (!line.empty()) text += QString::fromLocal8Bit(line.c_str()) + QLatin1Char('\n');
     }
-    QApplication::clipboard()->setText(text);
+    // Nothing to copy (no problem among the rows shown) leaves the
+    // clipboard as it was, not emptied.
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {

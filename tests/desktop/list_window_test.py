@@ -280,6 +280,13 @@ class ListWindowTest(unittest.TestCase):
         # With problems only, the lines sha256sum -c --quiet prints.
         expected = shell("sha256sum -c --quiet SHA256SUMS", self.dir, check=False)
         wait_for("the copied lines", lambda: shell("xclip -o -selection clipboard", self.dir, check=False) == expected)
+        # With no problem shown, Copy has nothing to copy: the clipboard stays.
+        shell("sha256sum intact 'with space' > SHA256SUMS", self.dir)
+        program.press("Check Again")
+        wait_for("the check to end", program.finished)
+        wait_for("no problem shown", lambda: program.rows() == [])
+        program.press("Copy")  # the action's call returns once the button has been clicked
+        self.assertEqual(shell("xclip -o -selection clipboard", self.dir, check=False), expected)
 
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
         self.write("intact", b"x")
