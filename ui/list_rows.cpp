@@ -139,6 +139,7 @@ void ListRowsModel::Reset(std::vector<ListRow> rows) {
     beginResetModel();
     m_rows = std::move(rows);
     m_next = 0;
+    m_reading = 0;
     endResetModel();
 }
 
@@ -176,6 +177,11 @@ void ListRowsModel::Apply(const std::vector<check::LineVerdict>& verdicts) {
     }
     if (first <= last && first < m_rows.size())
         emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), ColumnCount - 1));
+    // The file being read is the first still waiting: verdicts come in order.
+    const std::size_t before = m_reading;
+    while (m_reading < m_rows.size() && m_rows[m_reading].done) ++m_reading;
+    if (m_reading != before && m_reading < m_rows.size())
+        emit dataChanged(index(static_cast<int>(m_reading), Status), index(static_cast<int>(m_reading), Status));
 }
 
 void ListRowsModel::MarkStopped() {
@@ -196,6 +202,8 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         if (column == Name) return ShownName(row.name);
         if (column == Algorithm) return row.row ? QString::fromUtf8(check::Caption(*row.row)) : QString::fromStdString(row.tag);
+        if (!row.done && !row.stopped && static_cast<std::size_t>(index.row()) == m_reading)
+            return tr("Checking");
         return StatusText(row);
     }
     if (role == Qt::ToolTipRole) return RowDetail(row);

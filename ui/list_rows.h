@@ -75,6 +75,7 @@ public:
 private:
     std::vector<ListRow> m_rows;
     std::size_t m_next = 0;  // verdicts come in order: where the search for the next one starts
+    std::size_t m_reading = 0;  // the first row still waiting: the file being read
 };
 
 // "Show problems only".

@@ -198,7 +198,8 @@ void ListWindow::Check(const std::string& listPath) {
     m_making = false;
     m_stopped = false;
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
-    setWindowTitle(tr("%1 - Quorlin").arg(QFileInfo(shown).fileName()));
+    m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
+    setWindowTitle(m_title);
     m_heading->setText(tr("Checking the files listed in %1").arg(Readable(shown)));
     // The rows come from the checker as it reads the list, each before its
     // verdict. A short list's files are measured first, for progress over
@@ -232,7 +233,8 @@ void ListWindow::StartMaking(const check::ListRequest& request) {
     m_stopped = false;
     m_listPath.clear();
     const QString target = QString::fromLocal8Bit(request.target.c_str());
-    setWindowTitle(tr("%1 - Quorlin").arg(QFileInfo(target).fileName()));
+    m_title = tr("%1 - Quorlin").arg(QFileInfo(target).fileName());
+    setWindowTitle(m_title);
     m_heading->setText(tr("Making %1 for the files in %2")
                            .arg(Readable(target), Readable(QString::fromLocal8Bit(request.folder.c_str()))));
     m_model->Reset({});
@@ -264,6 +266,7 @@ void ListWindow::Poll() {
 
 void ListWindow::EndRun() {
     m_poll->stop();
+    setWindowTitle(m_title);
     if (!m_making) m_model->MarkStopped();
     if (m_making) {
         const auto& made = m_run->Made();
@@ -347,6 +350,9 @@ void ListWindow::ShowProgress() {
         }
     }
     m_progressText->setText(text);
+    // The progress in the title too, for a window out of sight (a taskbar).
+    if (m_progress->maximum() > 0)
+        setWindowTitle(tr("%1% - %2").arg(100 * m_progress->value() / m_progress->maximum()).arg(m_title));
 }
 
 QString ListWindow::Summary() const { return m_summary->text(); }

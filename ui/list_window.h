@@ -83,6 +83,7 @@ private:
 
     std::unique_ptr<ListRun> m_run;
     std::string m_listPath;    // the list shown, once there is one
+    QString m_title;           // the window's title without a run's progress
     bool m_making = false;     // the run makes a list
     bool m_stopped = false;
     check::ListRequest m_request;

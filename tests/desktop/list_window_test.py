@@ -76,6 +76,10 @@ class Quorlin:
     def press(self, name):
         self.need("push button", name).queryAction().doAction(0)
 
+    def title(self):
+        """The window's title: its top-level accessible's name."""
+        return self.app.getChildAtIndex(0).name
+
     def summary(self):
         return self.need("label", description="Summary").name
 
@@ -295,10 +299,14 @@ class ListWindowTest(unittest.TestCase):
         program = self.start("SHA256SUMS")
         wait_for("the huge file being read",
                  lambda: "Checking huge" in program.need("label", description="Progress").name)
+        # Its row says it is being read, and the title carries the progress.
+        wait_for("the row of the file being read", lambda: program.rows()[1] == ("huge", "SHA-256", "Checking"))
+        wait_for("the progress in the title", lambda: re.match(r"^\d+% - SHA256SUMS - Quorlin$", program.title()))
         program.press("Stop")
         wait_for("the stopped summary", lambda: program.summary().startswith("Stopped"))
         self.assertEqual(program.rows(), [("intact", "SHA-256", "OK"), ("huge", "SHA-256", "Not checked")])
         self.assertEqual(program.summary(), "Stopped: 1 OK, 1 not checked")
+        self.assertEqual(program.title(), "SHA256SUMS - Quorlin")
         program.press("Close")
         self.assertEqual(program.wait_exit(), 0)
 
