@@ -1,8 +1,8 @@
 #include "list_check.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,9 +17,6 @@
 #include "multi_hash.h"
 
 namespace quorlin::check {
-namespace {
-
-}  // namespace
 
 bool SameHex(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -87,6 +87,7 @@ struct LinesSeen {
 // empty.
 bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
     constexpr std::size_t kUntaggedKept = 1024;
+    const std::string folder = FolderOf(listPath);
     const int fd = open(listPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) shape.reason = std::strerror(errno);
@@ -113,7 +114,7 @@ bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
             shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
             return false;
         }
-        shape.names.Add(PlainName(ListedName(FolderOf(listPath), parsed.name, parsed.escaped)));
+        shape.names.Add(PlainName(ListedName(folder, parsed.name, parsed.escaped)));
         if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
         if (seen.kind && *seen.kind != parsed.kind) {
             shape.reason = "its lines are of more than one form";
