@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "independent_tools.h"
@@ -209,7 +210,9 @@ TEST_F(RealProgram, ListWindowAnswersMidRunAndClosesAtOnce) {
     SlowFile(dir, 1ll << 40);
     const std::string list = dir.Write("SHA256SUMS", std::string(64, '0') + "  long-run.bin\n");
     Start({list});
-    EXPECT_EQ(quorlin->x.Title(quorlin->window()), "SHA256SUMS - Quorlin");
+    // The list's name, with the run's progress in front while it runs.
+    EXPECT_TRUE(std::regex_match(quorlin->x.Title(quorlin->window()), std::regex(R"(^(\d+% - )?SHA256SUMS - Quorlin$)")))
+        << quorlin->x.Title(quorlin->window());
     ASSERT_TRUE(quorlin->x.Ping(quorlin->window(), 10000ms)) << "no answer to _NET_WM_PING mid-run";
     quorlin->x.RequestClose(quorlin->window());
     const auto status = quorlin->WaitForExit(20000ms);
