@@ -82,6 +82,10 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
         }
         std::string_view text;
         if (!lines.Next(text)) break;
+        if (m_settings.onlyLine && lines.Number() != *m_settings.onlyLine) {
+            if (lines.Number() > *m_settings.onlyLine) break;
+            continue;
+        }
         CheckOne(text, lines.Number(), isStdin, tally, report);
     }
     m_pool.Drain();

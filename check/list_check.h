@@ -35,6 +35,9 @@ struct ListSettings {
     // window from the list's own folder, which they also walk.
     enum class NamesFrom { WorkingFolder, ListsFolder };
     NamesFrom namesFrom = NamesFrom::WorkingFolder;
+    // Only this line of the list is checked (a window's "check this file
+    // again"); the others are read past, told of and judged by nothing.
+    std::optional<std::uintmax_t> onlyLine;
 };
 
 // The folder a list's relative names are opened from under `rule` ("" for

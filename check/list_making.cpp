@@ -19,37 +19,46 @@
 namespace quorlin::check {
 namespace {
 
-// The folder's files handed to the pool as the walk finds them; results
-// come back in the same order.
-class Collector : public PooledWalk {
+// The walk, kept whole before anything is hashed: the window shows every
+// file waiting and counts its progress over the folder's files, as it does
+// over a list's lines. Each event is one line of the report, in walk order.
+class WalkRecord : public WalkVisitor {
 public:
-    Collector(HashPool& pool, const ListRequest& request, MadeList& made)
-        : PooledWalk(pool, made.problems), m_request(request), m_made(made), m_target(request.target),
-          m_namesFrom(FolderOf(request.target)) {}
-
+    struct Event {
+        std::string path;
+        int error = 0;          // Unreadable
+        std::string ancestor;   // Loop, else empty
+        bool file = false;
+    };
+    explicit WalkRecord(const std::string& target) : m_target(target) {}
     void File(const std::string& path) override {
-        if (m_target.Is(path)) return;
-        m_pool.Submit(path, {m_request.row}, [this](const std::string& name, const HashResult& result) {
-            if (!result.ok) {
-                m_made.problems.push_back({name, result.error, {}});
-                return;
-            }
-            // Named from the list's own folder, where it is checked from:
-            // "../photos/a.jpg" for a list kept beside the folder.
-            std::string relative = NameFrom(m_namesFrom, name);
-            if (m_request.form == MadeForm::Sfv && !SfvCanHold(relative)) {
-                m_made.problems.push_back({name, 0, kSfvNewline});
-                return;
-            }
-            m_made.entries.push_back({std::move(relative), result.digests[0]});
-        }, HashPool::Known::RegularFile);
+        if (!m_target.Is(path)) events.push_back({path, 0, {}, true});
     }
+    void Unreadable(const std::string& path, int error) override { events.push_back({path, error, {}, false}); }
+    void Loop(const std::string& folder, const std::string& ancestor) override {
+        events.push_back({folder, 0, ancestor, false});
+    }
+    std::vector<Event> events;
+
 private:
-    const ListRequest& m_request;
-    MadeList& m_made;
     ListItself m_target;  // the list being replaced is not listed in itself
-    std::string m_namesFrom;
 };
+
+// A made list told to no one.
+class NoReport : public ListReport {
+public:
+    void Verdict(const LineVerdict&) override {}
+};
+
+std::string LoopReason(const std::string& ancestor) { return "a file system loop: it is " + ancestor + " again"; }
+
+LineVerdict Line(std::uintmax_t number, std::string name, std::size_t row) {
+    LineVerdict line;
+    line.line = number;
+    line.name = std::move(name);
+    line.row = row;
+    return line;
+}
 
 }  // namespace
 
@@ -82,7 +91,7 @@ void PooledWalk::Unreadable(const std::string& path, int error) {
 
 void PooledWalk::Loop(const std::string& folder, const std::string& ancestor) {
     m_pool.Then([this, folder = ProblemName(folder), ancestor = ProblemName(ancestor)] {
-        m_problems.push_back({folder, 0, "a file system loop: it is " + ancestor + " again"});
+        m_problems.push_back({folder, 0, LoopReason(ancestor)});
     });
 }
 
@@ -97,7 +106,7 @@ std::string ListText(const std::vector<MadeEntry>& entries, std::size_t row, Mad
     return text;
 }
 
-MadeList ListMaker::Make(const ListRequest& request) {
+MadeList ListMaker::Make(const ListRequest& request, ListReport* report) {
     MadeList made;
     // The list's folder must be there and writable before anything is
     // hashed, not after hours of it.
@@ -107,8 +116,52 @@ MadeList ListMaker::Make(const ListRequest& request) {
     else if (!S_ISDIR(info.st_mode)) made.writeError = ENOTDIR;
     else if (access(folder.c_str(), W_OK | X_OK) != 0) made.writeError = errno;
     if (made.writeError != 0) return made;
-    Collector collector(m_pool, request, made);
-    WalkFolder(request.folder, false, collector, &m_cancelled);
+    WalkRecord walk(request.target);
+    WalkFolder(request.folder, false, walk, &m_cancelled);
+    NoReport none;
+    if (report == nullptr) report = &none;
+    // Named from the list's own folder, where it is checked from:
+    // "../photos/a.jpg" for a list kept beside the folder. What cannot be
+    // read is named as the walk found it.
+    const std::string namesFrom = folder;
+    std::uintmax_t number = 0;
+    for (const WalkRecord::Event& event : walk.events) {
+        if (m_cancelled) break;
+        ++number;
+        if (!event.file) {
+            LineVerdict line = Line(number, event.path, request.row);
+            line.status = LineStatus::Unreadable;
+            line.error = event.error;
+            if (event.error == 0) line.reason = LoopReason(event.ancestor);
+            report->Listed(line);
+            m_pool.Then([&made, report, line] {
+                made.problems.push_back({line.name, line.error, line.reason});
+                report->Verdict(line);
+            });
+            continue;
+        }
+        LineVerdict listed = Line(number, NameFrom(namesFrom, event.path), request.row);
+        report->Listed(listed);
+        m_pool.Submit(event.path, {request.row},
+                      [&made, &request, report, line = std::move(listed)](const std::string& path,
+                                                                          const HashResult& result) mutable {
+                          if (!result.ok) {
+                              line.status = LineStatus::Unreadable;
+                              line.error = result.error;
+                              made.problems.push_back({path, result.error, {}});
+                          } else if (request.form == MadeForm::Sfv && !SfvCanHold(line.name)) {
+                              line.status = LineStatus::Unreadable;
+                              line.reason = kSfvNewline;
+                              made.problems.push_back({path, 0, kSfvNewline});
+                          } else {
+                              line.status = LineStatus::Ok;
+                              line.expected = line.computed = result.digests[0];
+                              made.entries.push_back({line.name, result.digests[0]});
+                          }
+                          report->Verdict(line);
+                      },
+                      HashPool::Known::RegularFile);
+    }
     m_pool.Drain();
     if (m_cancelled) {
         made.stopped = true;

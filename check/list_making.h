@@ -14,6 +14,7 @@
 #include <sys/types.h>
 
 #include "folder_walk.h"
+#include "list_check.h"
 
 namespace quorlin::check {
 
@@ -102,7 +103,12 @@ public:
 
     // Walks, hashes and writes. A list that exists is replaced (the caller
     // asks first), keeping its permissions; a new one gets the usual ones.
-    MadeList Make(const ListRequest& request);
+    // The walk ends before hashing begins; `report` is then told, on this
+    // thread and in walk order, each file (named as the list will name it)
+    // and each folder that could not be read, numbered from 1 as lines
+    // are; then each one's verdict as it is hashed: OK with its digest, or
+    // Unreadable (with the errno, or a reason: a name the form cannot hold).
+    MadeList Make(const ListRequest& request, ListReport* report = nullptr);
 
     // Any thread: ends the work early; nothing is written.
     void Cancel();

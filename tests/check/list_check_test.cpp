@@ -166,6 +166,29 @@ TEST_F(ListCheckTest, NamesFromTheListsFolder) {
     EXPECT_EQ(m_report.verdicts[2].name, "caf\xE9") << "opened by its bytes";
 }
 
+// One line checked again: only its verdict, as the whole list gives it; a
+// comment above it does not shift the count. The other lines are not hashed.
+TEST_F(ListCheckTest, OnlyOneLineCheckedAgain) {
+    CommandOutput("(echo '# made by hand'; md5sum intact 'a changed' gone) > list.md5");
+    Write("a changed", "after!\n");
+    for (const auto& [line, name, status] : {std::tuple{2u, "intact", LineStatus::Ok},
+                                             std::tuple{3u, "a changed", LineStatus::Failed},
+                                             std::tuple{4u, "gone", LineStatus::Ok}}) {
+        SCOPED_TRACE(name);
+        ListSettings settings;
+        settings.onlyLine = line;
+        HashPool pool(2, false, nullptr, nullptr);
+        ListChecker checker(settings, pool, nullptr, nullptr);
+        Recorder report;
+        const ListTally tally = checker.Check("list.md5", report);
+        ASSERT_EQ(report.verdicts.size(), 1u);
+        EXPECT_EQ(report.verdicts[0].line, line);
+        EXPECT_EQ(report.verdicts[0].name, name);
+        EXPECT_EQ(report.verdicts[0].status, status);
+        EXPECT_EQ(tally.Passed(false), status == LineStatus::Ok);
+    }
+}
+
 // A cancelled check gives no verdict, and a run cut short never passes.
 TEST_F(ListCheckTest, CancelEndsTheRun) {
     CommandOutput("sha256sum intact > list");

@@ -153,6 +153,61 @@ TEST_F(ListMakingTest, AListKeptElsewhereNamesFilesFromItsFolder) {
               "../sub/b: OK\n../sub/deeper/c: OK\n");
 }
 
+// What a window is told while a list is made: the whole walk first, each
+// file waiting under the name the list gives it, then the verdicts in the
+// same order, each OK line carrying the digest written, and what cannot be
+// read as a line of its own that is not in the list.
+TEST_F(ListMakingTest, ReportTellsTheWalkThenEachFile) {
+    struct Told : ListReport {
+        void Listed(const LineVerdict& line) override {
+            EXPECT_TRUE(verdicts.empty()) << "a line listed after hashing began: " << line.name;
+            listed.push_back(line);
+        }
+        void Verdict(const LineVerdict& verdict) override { verdicts.push_back(verdict); }
+        std::vector<LineVerdict> listed, verdicts;
+    } told;
+    fs::create_directories(m_dir / "out");
+    fs::create_directories(m_dir / "locked");
+    Write("locked/x", "x");
+    fs::permissions(m_dir / "locked", fs::perms::none);
+    const bool lockHolds = access((m_dir / "locked").c_str(), R_OK) != 0;  // root reads it anyway
+    HashPool pool(2, false, nullptr, nullptr);
+    ListMaker maker(pool);
+    const MadeList made = maker.Make({m_dir.string(), *RowByName("sha256"), MadeForm::Gnu,
+                                      (m_dir / "out" / "all.sha256").string()},
+                                     &told);
+    fs::permissions(m_dir / "locked", fs::perms::owner_all);
+    ASSERT_TRUE(made.written);
+    ASSERT_EQ(told.listed.size(), told.verdicts.size());
+    std::vector<std::string> okNames;
+    std::size_t problems = 0;
+    for (std::size_t i = 0; i < told.listed.size(); ++i) {
+        const LineVerdict& line = told.listed[i];
+        const LineVerdict& verdict = told.verdicts[i];
+        EXPECT_EQ(line.line, i + 1);
+        EXPECT_EQ(verdict.line, line.line);
+        EXPECT_EQ(verdict.name, line.name);
+        if (verdict.status == LineStatus::Ok) {
+            EXPECT_EQ(line.name.rfind("../", 0), 0u) << "named from the list's folder: " << line.name;
+            okNames.push_back(verdict.name);
+            // The digest told is sha256sum's of the file the name leads to.
+            EXPECT_EQ(verdict.computed, CommandOutput("cd '" + (m_dir / "out").string() + "' && sha256sum < '" +
+                                                      verdict.name + "'").substr(0, 64));
+        } else {
+            EXPECT_EQ(verdict.status, LineStatus::Unreadable);
+            EXPECT_NE(verdict.error, 0);
+            ++problems;
+        }
+    }
+    // The list holds the lines told OK, in their order.
+    std::vector<std::string> listed;
+    for (const MadeEntry& entry : made.entries) listed.push_back(entry.name);
+    EXPECT_EQ(listed, okNames);
+    EXPECT_EQ(problems, made.problems.size());
+    EXPECT_EQ(problems, lockHolds ? 1u : 0u);
+    CommandOutput("cd '" + (m_dir / "out").string() + "' && sha256sum -c --strict all.sha256 >/dev/null");
+}
+
 // The path names walks and lists deal in, at their edges: the root, a
 // folder given with a trailing slash, "./" prefixes.
 TEST(PathNames, FoldersBasesAndRelativeNames) {
