@@ -55,6 +55,23 @@ bool ListTally::Passed(bool strict) const {
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
 }
 
+namespace {
+std::string Plural(std::uintmax_t n, const char* one, const char* many) {
+    return "WARNING: " + std::to_string(n) + " " + (n == 1 ? one : many);
+}
+}  // namespace
+
+std::vector<std::string> ListTally::Warnings() const {
+    std::vector<std::string> out;
+    const std::uintmax_t unreadableOrMissing = unreadable + missing;
+    if (misformatted) out.push_back(Plural(misformatted, "line is improperly formatted", "lines are improperly formatted"));
+    if (unchecked) out.push_back(Plural(unchecked, "line could not be checked", "lines could not be checked"));
+    if (unreadableOrMissing)
+        out.push_back(Plural(unreadableOrMissing, "listed file could not be read", "listed files could not be read"));
+    if (failed) out.push_back(Plural(failed, "computed checksum did NOT match", "computed checksums did NOT match"));
+    return out;
+}
+
 ListChecker::ListChecker(ListSettings settings, HashPool& pool, std::function<void()> beforeWait,
                          ProgressSink* progress)
     : m_settings(std::move(settings)), m_pool(pool), m_beforeWait(std::move(beforeWait)), m_progress(progress) {}

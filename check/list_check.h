@@ -129,6 +129,9 @@ struct ListTally {
     bool Passed(bool strict) const;
     // Whether the list held no checksum line at all.
     bool NoChecksumLines() const { return !properlyFormatted && unchecked == 0; }
+    // The warnings -c ends a list with, as coreutils words them ("WARNING:
+    // 1 computed checksum did NOT match"), without the program's name.
+    std::vector<std::string> Warnings() const;
 };
 
 class ListChecker {

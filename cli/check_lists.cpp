@@ -34,10 +34,6 @@ namespace quorlin::cli {
 using namespace ::quorlin::check;
 namespace {
 
-std::string Plural(std::uintmax_t n, const char* one, const char* many) {
-    return "WARNING: " + std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 // "a, b or c"
 std::string Alternatives(const std::vector<std::string>& items) {
     std::string out;
@@ -275,11 +271,7 @@ bool Summarise(const Options& o, const std::string& shownList, const ListTally& 
     if (c.NoChecksumLines()) {
         Complain(QuoteName(shownList) + ": no properly formatted checksum lines found");
     } else if (!o.status) {
-        const std::uintmax_t unreadable = c.unreadable + c.missing;
-        if (c.misformatted) Complain(Plural(c.misformatted, "line is improperly formatted", "lines are improperly formatted"));
-        if (c.unchecked) Complain(Plural(c.unchecked, "line could not be checked", "lines could not be checked"));
-        if (unreadable) Complain(Plural(unreadable, "listed file could not be read", "listed files could not be read"));
-        if (c.failed) Complain(Plural(c.failed, "computed checksum did NOT match", "computed checksums did NOT match"));
+        for (const std::string& warning : c.Warnings()) Complain(warning);
         if (o.ignoreMissing && c.ok == 0) Complain(QuoteName(shownList) + ": no file was verified");
     }
     return c.Passed(o.strict);
@@ -318,9 +310,11 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
         return false;
     }
     if (!o.status) {
-        if (c.misformatted) Complain(Plural(c.misformatted, "line is improperly formatted", "lines are improperly formatted"));
-        if (c.unchecked) Complain(Plural(c.unchecked, "line could not be checked", "lines could not be checked"));
-        if (c.unreadable) Complain(Plural(c.unreadable, "listed file could not be read", "listed files could not be read"));
+        // A missing or changed listed file is told among the folder's
+        // changes below.
+        ListTally lines = c;
+        lines.missing = lines.failed = 0;
+        for (const std::string& warning : lines.Warnings()) Complain(warning);
         std::vector<std::string> parts;
         if (c.failed) parts.push_back(std::to_string(c.failed) + (c.failed == 1 ? " listed file changed" : " listed files changed"));
         if (a.moved) parts.push_back(std::to_string(a.moved) + " moved");

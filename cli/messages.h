@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "name_quoting.h"
+
 namespace quorlin::cli {
 
-// The name as coreutils' quotef shows it: as it is when nothing in it is
-// special to a shell; in single quotes, or double quotes when it holds a
-// single quote; control characters as $'\n' pieces.
-std::string QuoteName(std::string_view name);
+using check::QuoteName;
 
 // A status line on standard error, redrawn in place ("\r", text, erase to the
 // end of the line), and its removal. Every message and every flush of the
