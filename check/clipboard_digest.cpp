@@ -261,6 +261,14 @@ bool MayMarkRow(std::size_t row, const CopiedDigest& copied) {
     return true;  // a length nothing is usual for: every row of it is as good
 }
 
+bool MayMarkMismatch(std::size_t row, const CopiedDigest& copied) {
+    if (row >= kCatalogue.size()) return false;
+    const AlgorithmRow& field = kCatalogue[row];
+    if (2 * field.digestBytes != copied.digest.size()) return false;
+    if (!copied.algorithm.empty()) return NormalisedAlgorithmName(field.caption) == copied.algorithm;
+    return field.usualForLength;
+}
+
 std::optional<std::size_t> FirstDifference(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)

@@ -55,6 +55,12 @@ std::string NormalisedAlgorithmName(std::string_view name);
 // MD4, and a 64-digit one never Panama or RIPEMD-256).
 bool MayMarkRow(std::size_t row, const CopiedDigest& copied);
 
+// Whether the window's result of row `row`, differing from `copied`, may be
+// said not to match it: only the algorithm `copied` names, or when it names
+// none, the one usual for its length (SHA-256 for 64 digits: not SHA3-256,
+// which the digest was likely never meant for).
+bool MayMarkMismatch(std::size_t row, const CopiedDigest& copied);
+
 // The 0-based position of the first character where two digests differ,
 // case ignored; the shorter one's length when one is the other's start;
 // nothing when they are equal.

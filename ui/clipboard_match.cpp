@@ -67,39 +67,54 @@ const ClipboardReading& TForm1::ClipboardNow() {
 
 void TForm1::UpdateClipboardMatch() {
     const std::optional<CopiedDigest>& copied = ClipboardNow().found;
+    std::array<bool, kAlgorithmCount> matches{};
+    bool any = false;
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
-        const bool matches = copied && m_fromCurrentSource[row] && MayMarkRow(row, *copied) &&
-                             m_resultFields[row]->text().compare(QString::fromStdString(copied->digest), Qt::CaseInsensitive) == 0;
-        MarkMatch(row, matches);
+        matches[row] = copied && m_fromCurrentSource[row] && MayMarkRow(row, *copied) &&
+                       m_resultFields[row]->text().compare(QString::fromStdString(copied->digest), Qt::CaseInsensitive) == 0;
+        any = any || matches[row];
+    }
+    for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
+        // A result that differs is told so only where the clipboard's digest
+        // is meant for it, and only when no result matches it: a digest
+        // that matches SHA3-256 is no reason to call SHA-256 wrong.
+        const QString text = m_resultFields[row]->text();
+        const bool differs = !any && copied && m_fromCurrentSource[row] && MayMarkMismatch(row, *copied) &&
+                             DigestInText(text.toStdString()) == std::optional<std::string>(text.toUpper().toStdString()) &&
+                             text.compare(QString::fromStdString(copied->digest), Qt::CaseInsensitive) != 0;
+        MarkMatch(row, matches[row] ? ClipboardMark::Match : differs ? ClipboardMark::Mismatch : ClipboardMark::None);
     }
 }
 
 namespace {
-// A green that keeps the field's own text readable: a quarter of green over
-// the field's background, light on a light palette and dark on a dark one.
-QColor MatchTint(const QColor& base) {
-    const QColor green(0x2E, 0xCC, 0x40);
+// A tint that keeps the field's own text readable: three tenths of `hue`
+// over the field's background, light on a light palette and dark on a dark
+// one.
+QColor Tint(const QColor& base, const QColor& hue) {
     auto mix = [](int a, int b) { return (a * 7 + b * 3) / 10; };
-    return QColor(mix(base.red(), green.red()), mix(base.green(), green.green()), mix(base.blue(), green.blue()));
+    return QColor(mix(base.red(), hue.red()), mix(base.green(), hue.green()), mix(base.blue(), hue.blue()));
 }
 }  // namespace
 
-void TForm1::MarkMatch(std::size_t row, bool matches) {
+void TForm1::MarkMatch(std::size_t row, ClipboardMark mark) {
     TEdit* field = m_resultFields[row];
     const QString tip = DigestToolTip(field->text());
-    if (matches) {
+    if (mark != ClipboardMark::None) {
+        const bool match = mark == ClipboardMark::Match;
+        const QColor hue = match ? QColor(0x2E, 0xCC, 0x40) : QColor(0xE0, 0x30, 0x30);
+        const QString said = QString::fromLatin1(match ? kMatchText : kMismatchText);
         QPalette tinted = palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            tinted.setColor(group, QPalette::Base, MatchTint(palette().color(group, QPalette::Base)));
+            tinted.setColor(group, QPalette::Base, Tint(palette().color(group, QPalette::Base), hue));
         field->setPalette(tinted);
-        field->setToolTip(tip + QStringLiteral("<p>") + QString::fromLatin1(kMatchText) + QStringLiteral("</p>"));
-        field->setAccessibleDescription(QString::fromLatin1(kMatchText));
-    } else if (m_marked[row]) {
+        field->setToolTip(tip + QStringLiteral("<p>") + said + QStringLiteral("</p>"));
+        field->setAccessibleDescription(said);
+    } else if (m_marked[row] != ClipboardMark::None) {
         field->setPalette(QPalette());  // back to the window's colours
         field->setToolTip(tip);
         field->setAccessibleDescription(DigestDescription(field->text()));
     }
-    m_marked[row] = matches;
+    m_marked[row] = mark;
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -107,7 +122,7 @@ void TForm1::changeEvent(QEvent* event) {
     // A new palette (a theme switched) gets a tint of its own.
     if (event->type() == QEvent::PaletteChange) {
         for (std::size_t row = 0; row < kAlgorithmCount; ++row)
-            if (m_marked[row]) MarkMatch(row, true);
+            if (m_marked[row] != ClipboardMark::None) MarkMatch(row, m_marked[row]);
     }
 }
 

@@ -157,7 +157,7 @@ void TForm1::SetResultText(std::size_t row, const std::string& text) {
     m_resultFields[row]->setToolTip(DigestToolTip(QString::fromStdString(text)));
     m_resultFields[row]->setAccessibleDescription(DigestDescription(QString::fromStdString(text)));
     m_fromCurrentSource.set(row);
-    m_marked.reset(row);
+    m_marked[row] = ClipboardMark::None;
     UpdateClipboardMatch();
 }
 

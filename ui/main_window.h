@@ -113,11 +113,12 @@ private:
     void ReadClipboard();
     void UpdateClipboardMatch();
     void SourceChanged();
-    void MarkMatch(std::size_t row, bool matches);
+    enum class ClipboardMark { None, Match, Mismatch };
+    void MarkMatch(std::size_t row, ClipboardMark mark);
     void CompareWithClipboard(std::size_t row);
     const check::ClipboardReading& ClipboardNow();
     std::bitset<kAlgorithmCount> m_fromCurrentSource;
-    std::bitset<kAlgorithmCount> m_marked;
+    std::array<ClipboardMark, kAlgorithmCount> m_marked{};
     std::string m_clipboardText;       // empty too when the user copied it from here
     std::string m_clipboardReadFor;    // the file name m_clipboardReading was read for
     std::optional<check::ClipboardReading> m_clipboardReading;  // none: to be read again
@@ -163,5 +164,6 @@ QString DigestDescription(const QString& digest);
 
 // What a result field says when it matches the clipboard.
 inline constexpr char kMatchText[] = "Matches the digest on the clipboard";
+inline constexpr char kMismatchText[] = "Does not match the digest on the clipboard";
 
 }  // namespace quorlin::ui

@@ -43,13 +43,18 @@ protected:
     }
     TEdit* Sha256() { return form->ResultField(RowOf("SHA-256")); }
     TEdit* Md5() { return form->ResultField(RowOf("MD5")); }
-    static bool Marked(TEdit* field) {
-        const bool said = field->accessibleDescription() == QLatin1String(ui::kMatchText);
-        EXPECT_EQ(said, field->toolTip().contains(QLatin1String(ui::kMatchText)));
-        EXPECT_EQ(said, field->palette().color(QPalette::Base) != field->parentWidget()->palette().color(QPalette::Base))
+    // Whether the field says it matches (or with `words` kMismatchText, that
+    // it does not): to a screen reader, in its tooltip, and tinted.
+    static bool Marked(TEdit* field, const char* words = ui::kMatchText) {
+        const bool said = field->accessibleDescription() == QLatin1String(words);
+        EXPECT_EQ(said, field->toolTip().contains(QLatin1String(words)));
+        const bool saysAny = field->accessibleDescription() == QLatin1String(ui::kMatchText) ||
+                             field->accessibleDescription() == QLatin1String(ui::kMismatchText);
+        EXPECT_EQ(saysAny, field->palette().color(QPalette::Base) != field->parentWidget()->palette().color(QPalette::Base))
             << "the tint goes with the words";
         return said;
     }
+    static bool Mismatched(TEdit* field) { return Marked(field, ui::kMismatchText); }
 };
 
 TEST_F(ClipboardMatch, MarksTheEqualDigestOfTheChosenSourceOnly) {
@@ -79,28 +84,37 @@ TEST_F(ClipboardMatch, FormsOfPagesAndNamedAlgorithms) {
     form->CheckBox(RowOf("MD4"))->setChecked(true);
     Calculate();
     const QString sha = QString::fromLatin1(kAbcSha256).toLower();
+    QString changed = sha;
+    changed[40] = changed[40] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
     const struct {
         const char* what;
         QString clipboard;
-        TEdit* marked;  // nullptr: none
+        TEdit* marked;      // nullptr: none
+        TEdit* mismatched;  // said not to match; nullptr: none
     } rows[] = {
-        {"SHA256: d", QStringLiteral("SHA256: ") + sha, Sha256()},
-        {"GitHub's sha256:d", QStringLiteral("sha256:") + sha, Sha256()},
-        {"a heading line above", QStringLiteral("SHA-256 checksum\n") + sha, Sha256()},
-        {"one blank before the name", sha + QStringLiteral(" abc.iso"), Sha256()},
-        {"quoted, with a full stop", QLatin1Char('"') + sha + QStringLiteral("\"."), Sha256()},
-        {"0x before it", QStringLiteral("0x") + sha, Sha256()},
-        {"named another algorithm of its length", QStringLiteral("SHA3-256: ") + sha, nullptr},
-        {"named SHA-1", QStringLiteral("SHA1 (abc) = ") + sha, nullptr},
-        {"an MD4 digest taken for MD5's", QString::fromLatin1(kAbcMd4), nullptr},
+        {"SHA256: d", QStringLiteral("SHA256: ") + sha, Sha256(), nullptr},
+        {"GitHub's sha256:d", QStringLiteral("sha256:") + sha, Sha256(), nullptr},
+        {"a heading line above", QStringLiteral("SHA-256 checksum\n") + sha, Sha256(), nullptr},
+        {"one blank before the name", sha + QStringLiteral(" abc.iso"), Sha256(), nullptr},
+        {"quoted, with a full stop", QLatin1Char('"') + sha + QStringLiteral("\"."), Sha256(), nullptr},
+        {"0x before it", QStringLiteral("0x") + sha, Sha256(), nullptr},
+        {"named another algorithm of its length", QStringLiteral("SHA3-256: ") + sha, nullptr, nullptr},
+        {"named SHA-1", QStringLiteral("SHA1 (abc) = ") + sha, nullptr, nullptr},
+        {"an MD4 digest taken for MD5's", QString::fromLatin1(kAbcMd4), nullptr, Md5()},
         {"an MD4 digest said to be MD4's", QStringLiteral("MD4: ") + QLatin1String(kAbcMd4),
-         form->ResultField(RowOf("MD4"))},
+         form->ResultField(RowOf("MD4")), nullptr},
+        {"one digit changed", changed, nullptr, Sha256()},
+        {"one digit changed, named", QStringLiteral("SHA-256: ") + changed, nullptr, Sha256()},
+        {"one digit changed, said to be SHA3-256's", QStringLiteral("SHA3-256: ") + changed, nullptr, nullptr},
+        {"no digest", QStringLiteral("see the release notes"), nullptr, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Copy(row.clipboard);
-        for (TEdit* field : {Sha256(), Md5(), form->ResultField(RowOf("MD4"))})
+        for (TEdit* field : {Sha256(), Md5(), form->ResultField(RowOf("MD4"))}) {
             EXPECT_EQ(Marked(field), field == row.marked) << field->objectName().toStdString();
+            EXPECT_EQ(Mismatched(field), field == row.mismatched) << field->objectName().toStdString();
+        }
     }
 }
 
