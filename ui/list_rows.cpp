@@ -15,6 +15,7 @@
 #include "algorithm_table.h"
 #include "check_line.h"
 #include "line_attribution.h"
+#include "name_quoting.h"
 #include "output_line.h"
 
 namespace quorlin::ui {
@@ -61,9 +62,25 @@ QString UnnamedFailure(const check::LineVerdict& v) {
     return text;
 }
 
+// Failures first, then what could not be read or checked, then what passed,
+// then what has no verdict yet.
+int StatusRank(const ListRow& row) {
+    if (!row.done || row.unwritten) return 6;
+    switch (row.verdict.status) {
+    case LineStatus::Failed: return 0;
+    case LineStatus::Missing: return row.verdict.ignored ? 4 : 1;
+    case LineStatus::Unreadable: return 2;
+    case LineStatus::Unchecked:
+    case LineStatus::Misformatted: return 3;
+    case LineStatus::Ok: return 5;
+    }
+    return 6;
+}
+
 }  // namespace
 
 QString StatusText(const ListRow& row) {
+    if (row.made && row.unwritten) return ListRowsModel::tr("Not listed");
     if (!row.done) return row.stopped ? ListRowsModel::tr("Not checked") : ListRowsModel::tr("Waiting");
     const check::LineVerdict& v = row.verdict;
     // A list just made: its lines were written, nothing was verified.
@@ -135,6 +152,52 @@ std::string QuorsumLine(const ListRow& row) {
     }
 }
 
+std::string CopiedLines(const ListRow& row, const CopyContext& context) {
+    if (!row.done) return {};
+    const check::LineVerdict& v = row.verdict;
+    const std::string program = "quorsum: ";
+    if (row.made) {
+        if (v.status == LineStatus::Ok && row.row)
+            return check::ListText({{v.name, v.computed}}, *row.row, context.form);
+        return program + check::QuoteName(v.name) + ": " + (v.error != 0 ? std::strerror(v.error) : v.reason) + "\n";
+    }
+    const std::string at = program + check::QuoteName(context.list) + ": " + std::to_string(v.line) + ": ";
+    switch (v.status) {
+    case LineStatus::Missing:
+    case LineStatus::Unreadable:
+        if (v.ignored) return {};
+        if (v.error == 0) return program + v.reason + "\n";
+        return program + check::QuoteName(v.name) + ": " + std::strerror(v.error) + "\n" + QuorsumLine(row) + "\n";
+    case LineStatus::Misformatted: return at + "improperly formatted checksum line\n";
+    case LineStatus::Unchecked:
+        if (v.why == UncheckedWhy::UnknownTag) return at + "could not be checked: no " + v.tag + " in quorsum\n";
+        return at + (context.listRow ? std::string("the list's name says ") + check::Caption(*context.listRow) + ", which makes no"
+                                     : std::string("no algorithm makes a")) +
+               " digest of " + std::to_string(v.expected.size()) + " hex digits\n";
+    case LineStatus::Ok:
+    case LineStatus::Failed: return QuorsumLine(row) + "\n";
+    }
+    return {};
+}
+
+std::string CopiedWarnings(const std::vector<ListRow>& rows) {
+    check::ListTally tally;
+    for (const ListRow& row : rows) {
+        if (!row.done || row.made) continue;
+        switch (row.verdict.status) {
+        case LineStatus::Ok: ++tally.ok; break;
+        case LineStatus::Failed: ++tally.failed; break;
+        case LineStatus::Missing: tally.missing += row.verdict.ignored ? 0 : 1; break;
+        case LineStatus::Unreadable: ++tally.unreadable; break;
+        case LineStatus::Unchecked: ++tally.unchecked; break;
+        case LineStatus::Misformatted: ++tally.misformatted; break;
+        }
+    }
+    std::string text;
+    for (const std::string& warning : tally.Warnings()) text += "quorsum: " + warning + "\n";
+    return text;
+}
+
 void ListRowsModel::Reset(std::vector<ListRow> rows) {
     beginResetModel();
     m_rows = std::move(rows);
@@ -154,6 +217,7 @@ void ListRowsModel::Append(const std::vector<check::LineVerdict>& listed) {
         row.expected = line.expected;
         row.row = line.row;
         row.tag = line.tag;
+        row.made = m_making;
         m_rows.push_back(std::move(row));
     }
     endInsertRows();
@@ -189,6 +253,31 @@ void ListRowsModel::MarkStopped() {
     if (!m_rows.empty()) emit dataChanged(index(0, Status), index(static_cast<int>(m_rows.size()) - 1, Status));
 }
 
+void ListRowsModel::MarkUnwritten() {
+    for (ListRow& row : m_rows) row.unwritten = row.made;
+    if (!m_rows.empty()) emit dataChanged(index(0, Status), index(static_cast<int>(m_rows.size()) - 1, Status));
+}
+
+bool ListRowsModel::Again(std::uintmax_t line) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        ListRow& row = m_rows[i];
+        if (row.line != line || row.made) continue;
+        row.done = row.stopped = false;
+        row.verdict = {};
+        // Verdicts are looked for from here; the row is the one being read.
+        m_next = i;
+        m_reading = i;
+        emit dataChanged(index(static_cast<int>(i), 0), index(static_cast<int>(i), ColumnCount - 1));
+        return true;
+    }
+    return false;
+}
+
+const ListRow* ListRowsModel::Reading() const {
+    if (m_reading >= m_rows.size() || m_rows[m_reading].done || m_rows[m_reading].stopped) return nullptr;
+    return &m_rows[m_reading];
+}
+
 int ListRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
@@ -203,10 +292,16 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
         if (column == Name) return ShownName(row.name);
         if (column == Algorithm) return row.row ? QString::fromUtf8(check::Caption(*row.row)) : QString::fromStdString(row.tag);
         if (!row.done && !row.stopped && static_cast<std::size_t>(index.row()) == m_reading)
-            return tr("Checking");
+            return row.made ? tr("Reading") : tr("Checking");
         return StatusText(row);
     }
-    if (role == Qt::ToolTipRole) return RowDetail(row);
+    // The whole row, for the tooltip and for a screen reader on any cell.
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) return RowDetail(row);
+    if (role == kSortRole) {
+        if (column == Name) return ShownName(row.name);
+        if (column == Algorithm) return row.row ? QString::fromUtf8(check::Caption(*row.row)) : QString::fromStdString(row.tag);
+        return StatusRank(row);
+    }
     if (column != Status || !row.done) return {};
     const LineStatus status = row.verdict.status;
     if (role == Qt::DecorationRole) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "list_check.h"
+#include "list_making.h"
 
 namespace quorlin::ui {
 
@@ -25,6 +26,7 @@ struct ListRow {
     bool stopped = false;            // not done, and never will be: the run ended without it
     std::string tag;                 // a tag no algorithm here has ("ED2K")
     bool made = false;               // a line of a list just made: listed, not verified
+    bool unwritten = false;          // made, but the list was not written (stopped, or it failed)
     check::LineVerdict verdict;
 };
 
@@ -47,6 +49,21 @@ QString RowDetail(const ListRow& row);
 // rows it prints none for.
 std::string QuorsumLine(const ListRow& row);
 
+// Everything quorsum -w -c LIST prints for a row, on both its outputs, each
+// line ended: the verdict line, the message before it ("quorsum: NAME: No
+// such file or directory"), or the message alone for a line that could not
+// be checked. A row of a list just made gives the line written for it.
+// Bytes as they are: a name that is not UTF-8 stays as it is listed.
+struct CopyContext {
+    std::string list;                    // the list as messages name it
+    std::optional<std::size_t> listRow;  // the algorithm the list's name names
+    check::MadeForm form = check::MadeForm::Gnu;  // of a list just made
+};
+std::string CopiedLines(const ListRow& row, const CopyContext& context);
+
+// What -c ends the list with ("quorsum: WARNING: ..."), from the rows.
+std::string CopiedWarnings(const std::vector<ListRow>& rows);
+
 class ListRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -64,6 +81,15 @@ public:
     // The run ended: the rows still waiting (it was stopped, or the list
     // could not be read) are told as not checked.
     void MarkStopped();
+    // The rows that come next are the lines of a list being made.
+    void SetMaking(bool making) { m_making = making; }
+    // A list being made was not written: none of its rows is listed.
+    void MarkUnwritten();
+    // The row of list line `line` waits again, to be checked once more;
+    // false when there is no such row.
+    bool Again(std::uintmax_t line);
+    // The row being read: the first one still waiting.
+    const ListRow* Reading() const;
 
     const std::vector<ListRow>& Rows() const { return m_rows; }
 
@@ -76,7 +102,13 @@ private:
     std::vector<ListRow> m_rows;
     std::size_t m_next = 0;  // verdicts come in order: where the search for the next one starts
     std::size_t m_reading = 0;  // the first row still waiting: the file being read
+    bool m_making = false;
 };
+
+// The order a column sorts by: names and algorithms by what they show,
+// statuses by how much they matter (a failure first), the list's order
+// between rows of one status.
+inline constexpr int kSortRole = Qt::UserRole;
 
 // "Show problems only".
 class ProblemsFilter : public QSortFilterProxyModel {

@@ -31,12 +31,13 @@ void ListRun::Join() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void ListRun::StartCheck(const std::string& listPath, bool sizesFirst) {
+void ListRun::StartCheck(const std::string& listPath, bool sizesFirst, std::optional<std::uintmax_t> onlyLine) {
     m_start = std::chrono::steady_clock::now();
     m_sizesFirst = sizesFirst;
     m_sizesKnown = sizesFirst;
-    m_thread = std::thread([this, listPath] {
+    m_thread = std::thread([this, listPath, onlyLine] {
         check::ListSettings settings;
+        settings.onlyLine = onlyLine;
         settings.jobs = check::AvailableCores();
         settings.namesFrom = check::ListSettings::NamesFrom::ListsFolder;
         check::HashPool pool(settings.jobs, false, nullptr, this);
@@ -61,6 +62,7 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst) {
 
 void ListRun::StartMake(const check::ListRequest& request) {
     m_start = std::chrono::steady_clock::now();
+    m_sizesFirst = false;
     m_sizesKnown = false;
     m_thread = std::thread([this, request] {
         check::HashPool pool(check::AvailableCores(), false, nullptr, this);
@@ -70,7 +72,8 @@ void ListRun::StartMake(const check::ListRequest& request) {
             m_maker = &maker;
             if (m_cancelled) maker.Cancel();
         }
-        check::MadeList made = maker.Make(request);
+        Report report(*this);
+        check::MadeList made = maker.Make(request, &report);
         {
             std::lock_guard lock(m_mutex);
             m_maker = nullptr;

@@ -34,8 +34,10 @@ public:
     // each listed file's size is looked up as it is handed to the pool, for
     // progress over bytes; without, progress counts files, and the thread
     // that reads the list spends no system call per line.
-    void StartCheck(const std::string& listPath, bool sizesFirst);
-    // Makes a list for a folder.
+    // With `onlyLine`, that line of the list alone is checked again.
+    void StartCheck(const std::string& listPath, bool sizesFirst, std::optional<std::uintmax_t> onlyLine = {});
+    // Makes a list for a folder: its files are told as lines, then their
+    // verdicts, as a check's are; progress counts them.
     void StartMake(const check::ListRequest& request);
     // Ends the run early: what is known is kept; a list being made is not written.
     void Cancel();

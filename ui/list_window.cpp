@@ -4,24 +4,33 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QShortcut>
+#include <QStackedLayout>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 #include "calculation_run.h"
+#include "folder_walk.h"
+#include "line_attribution.h"
 #include "list_rows.h"
 #include "list_run.h"
 #include "new_list_dialog.h"
@@ -57,19 +66,75 @@ QString Duration(double seconds) {
     return ListWindow::tr("%1 s").arg(whole);
 }
 
+// Text for the clipboard, its bytes kept: a name that is not UTF-8 is
+// pasted as it is listed, as sha256sum -c prints it. Empty text leaves the
+// clipboard as it was.
+void CopyBytes(const std::string& bytes) {
+    if (bytes.empty()) return;
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString text = QString::fromUtf8(data);
+    if (text.toUtf8() == data) {
+        QApplication::clipboard()->setText(text);
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("text/plain"), data);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+// The table, with a row's menu from a right click, the Menu key or
+// Shift+F10; the keyboard opens it at the current row.
+class RowsTable : public QTableView {
+public:
+    std::function<void(const QModelIndex&, const QPoint&)> menuAt;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            OpenMenu(currentIndex(), {});
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (event->reason() == QContextMenuEvent::Mouse) {
+            const QModelIndex at = indexAt(event->pos());
+            if (at.isValid() && !selectionModel()->isRowSelected(at.row(), at.parent()))
+                selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            OpenMenu(at, event->globalPos());
+        } else {
+            OpenMenu(currentIndex(), {});
+        }
+        event->accept();
+    }
+
+private:
+    void OpenMenu(const QModelIndex& at, QPoint where) {
+        if (!at.isValid() || !menuAt) return;
+        if (where.isNull()) {
+            scrollTo(at);
+            where = viewport()->mapToGlobal(visualRect(at).bottomLeft());
+        }
+        menuAt(at, where);
+    }
+};
+
 }  // namespace
 
 // The table of rows: one line a row, each as high as the font, the name
 // column taking what the others leave.
 void ListWindow::MakeTable() {
-    m_table = new QTableView;
+    auto* table = new RowsTable;
+    table->menuAt = [this](const QModelIndex& at, const QPoint& where) { ShowRowMenu(at, where); };
+    m_table = table;
     m_table->setModel(m_filter);
     m_table->setAccessibleName(tr("Files"));
     // Tab goes on to the next control, as in any form; the arrows move
     // between rows.
     m_table->setTabKeyNavigation(false);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be chosen, for Ctrl+C and Copy Line.
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
@@ -86,6 +151,17 @@ void ListWindow::MakeTable() {
     m_table->horizontalHeader()->setSectionResizeMode(ListRowsModel::Status, QHeaderView::Interactive);
     m_table->setColumnWidth(ListRowsModel::Algorithm, 110);
     m_table->setColumnWidth(ListRowsModel::Status, 230);
+    // A click on a column's head sorts by it; a third click goes back to
+    // the list's own order.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->horizontalHeader()->setSortIndicatorClearable(true);
+    m_table->setSortingEnabled(true);
+
+    m_noProblems = new QLabel;
+    m_noProblems->setAlignment(Qt::AlignCenter);
+    m_noProblems->setTextFormat(Qt::PlainText);
+    m_noProblems->setAutoFillBackground(true);
+    m_noProblems->setBackgroundRole(QPalette::Base);
 }
 
 ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
@@ -95,6 +171,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_filter = new ProblemsFilter(this);
     m_filter->setSourceModel(m_model);
     m_filter->setDynamicSortFilter(true);
+    m_filter->setSortRole(kSortRole);
 
     m_heading = new QLabel;
     m_heading->setTextFormat(Qt::PlainText);
@@ -146,7 +223,10 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
-    layout->addWidget(m_table, 1);
+    m_tableOrNone = new QStackedLayout;
+    m_tableOrNone->addWidget(m_table);
+    m_tableOrNone->addWidget(m_noProblems);
+    layout->addLayout(m_tableOrNone, 1);
     layout->addWidget(m_detail);
     layout->addWidget(m_summary);
     layout->addLayout(progressRow);
@@ -177,6 +257,13 @@ void ListWindow::Connect() {
     connect(m_newList, &QPushButton::clicked, this, &ListWindow::NewList);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_problemsOnly, &QCheckBox::toggled, m_filter, &ProblemsFilter::SetProblemsOnly);
+    connect(m_problemsOnly, &QCheckBox::toggled, this, &ListWindow::ShowNoProblems);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_filter, signal, this, &ListWindow::ShowNoProblems);
+    connect(m_filter, &QAbstractItemModel::modelReset, this, &ListWindow::ShowNoProblems);
+    // Ctrl+C copies the chosen rows' lines.
+    auto* copy = new QShortcut(QKeySequence::Copy, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, &ListWindow::CopySelectedLines);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &ListWindow::ShowDetail);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ListWindow::ShowDetail);
 }
@@ -196,7 +283,10 @@ void ListWindow::Check(const std::string& listPath) {
     m_run.reset();  // a run still going is cancelled and waited for
     m_listPath = listPath;
     m_making = false;
+    m_recheck = false;
     m_stopped = false;
+    m_listTally.reset();
+    m_model->SetMaking(false);
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
     m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
     setWindowTitle(m_title);
@@ -230,7 +320,10 @@ void ListWindow::StartMaking(const check::ListRequest& request) {
     m_run.reset();
     m_request = request;
     m_making = true;
+    m_recheck = false;
     m_stopped = false;
+    m_listTally.reset();
+    m_model->SetMaking(true);
     m_listPath.clear();
     const QString target = QString::fromLocal8Bit(request.target.c_str());
     m_title = tr("%1 - Quorlin").arg(QFileInfo(target).fileName());
@@ -254,11 +347,10 @@ std::function<void()> ListWindow::WakeUp() {
 void ListWindow::Poll() {
     if (!m_run) return;
     const bool finished = m_run->Finished();
-    if (!m_making) {
-        const ListRun::Updates updates = m_run->TakeUpdates();
-        m_model->Append(updates.listed);
-        m_model->Apply(updates.verdicts);
-    }
+    const ListRun::Updates updates = m_run->TakeUpdates();
+    // A row checked again keeps its place: its line is listed already.
+    if (!m_recheck) m_model->Append(updates.listed);
+    m_model->Apply(updates.verdicts);
     ShowProgress();
     UpdateSummary();
     if (finished) EndRun();
@@ -267,49 +359,17 @@ void ListWindow::Poll() {
 void ListWindow::EndRun() {
     m_poll->stop();
     setWindowTitle(m_title);
-    if (!m_making) m_model->MarkStopped();
+    m_model->MarkStopped();
     if (m_making) {
         const auto& made = m_run->Made();
-        if (made && made->written) {
-            // The list just written, every row of it OK: the same rows a
-            // check of it would give, without reading every file again.
-            std::vector<ListRow> rows;
-            rows.reserve(made->entries.size());
-            std::uintmax_t line = 0;
-            for (const check::MadeEntry& entry : made->entries) {
-                ListRow row;
-                row.line = ++line;
-                row.name = entry.name;
-                row.expected = entry.digest;
-                row.row = m_request.row;
-                row.done = true;
-                row.made = true;
-                row.verdict.line = row.line;
-                row.verdict.name = entry.name;
-                row.verdict.status = check::LineStatus::Ok;
-                row.verdict.row = m_request.row;
-                row.verdict.expected = row.verdict.computed = entry.digest;
-                rows.push_back(std::move(row));
-            }
-            // Files that could not be read are not in the list: shown, so the
-            // user knows the list is not the whole folder.
-            for (const check::MadeProblem& problem : made->problems) {
-                ListRow row;
-                row.name = problem.path;
-                row.done = true;
-                row.made = true;
-                row.verdict.name = problem.path;
-                row.verdict.status = check::LineStatus::Unreadable;
-                row.verdict.error = problem.error;
-                row.verdict.reason = problem.reason;
-                rows.push_back(std::move(row));
-            }
-            m_model->Reset(std::move(rows));
-            m_listPath = m_request.target;
-        }
+        if (made && made->written) m_listPath = m_request.target;
+        else m_model->MarkUnwritten();
+    } else if (!m_recheck) {
+        m_listTally = m_run->Tally();
     }
     SetRunning(false);
     UpdateSummary();
+    ShowNoProblems();
     emit RunEnded();
 }
 
@@ -325,9 +385,9 @@ void ListWindow::ShowProgress() {
             text += tr(", about %1 left")
                         .arg(Duration(seconds * static_cast<double>(p.bytesExpected - std::min(p.bytesDone, p.bytesExpected)) /
                                       static_cast<double>(p.bytesDone)));
-    } else if (!m_making && !m_model->Rows().empty()) {
-        // Files of a long list: their count is the list's.
-        const auto total = static_cast<std::uint64_t>(m_model->Rows().size());
+    } else if (FilesInRun() > 0) {
+        // Files of a long list, or of a folder: their count is known.
+        const std::uint64_t total = FilesInRun();
         m_progress->setRange(0, kProgressSteps);
         m_progress->setValue(static_cast<int>(kProgressSteps * static_cast<double>(std::min(p.filesDone, total)) /
                                               static_cast<double>(total)));
@@ -341,18 +401,18 @@ void ListWindow::ShowProgress() {
         text = tr("%1, %2").arg(Files(p.filesDone), Size(p.bytesDone));
     }
     // The file being read: the first one still waiting.
-    if (!m_making) {
-        for (const ListRow& row : m_model->Rows()) {
-            if (!row.done) {
-                text = tr("Checking %1 - %2").arg(ShownName(row.name), text);
-                break;
-            }
-        }
-    }
+    if (const ListRow* reading = m_model->Reading())
+        text = (m_making ? tr("Reading %1 - %2") : tr("Checking %1 - %2")).arg(ShownName(reading->name), text);
     m_progressText->setText(text);
     // The progress in the title too, for a window out of sight (a taskbar).
     if (m_progress->maximum() > 0)
         setWindowTitle(tr("%1% - %2").arg(100 * m_progress->value() / m_progress->maximum()).arg(m_title));
+}
+
+std::uint64_t ListWindow::FilesInRun() const {
+    if (m_recheck) return 1;
+    // A folder's files are all known once its walk is over.
+    return static_cast<std::uint64_t>(m_model->Rows().size());
 }
 
 QString ListWindow::Summary() const { return m_summary->text(); }
@@ -396,12 +456,14 @@ void ListWindow::UpdateSummary() {
         text += tr(", %1 waiting").arg(waiting);
     } else if (m_stopped) {
         text = tr("Stopped: ") + text + (waiting ? tr(", %1 not checked").arg(waiting) : QString());
-    } else if (m_run && m_run->Tally()) {
-        const check::ListTally& tally = *m_run->Tally();
+    } else if (m_listTally) {
+        // The list's own troubles from its whole check; the files' from the
+        // rows, which a row checked again may have changed.
+        const check::ListTally& tally = *m_listTally;
         if (tally.openError != 0) text = tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(tally.openError)));
         else if (tally.readError) text = tr("The list could not be read to its end");
         else if (tally.NoChecksumLines()) text = tr("No checksum lines were found in this file");
-        else if (tally.Passed(false)) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
+        else if (ok > 0 && ok == m_model->Rows().size()) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
     }
     if (m_summary->text() != text) m_summary->setText(text);
 }
@@ -415,16 +477,98 @@ void ListWindow::ShowDetail() {
     m_detail->setText(RowDetail(m_model->Rows()[static_cast<std::size_t>(current.row())]));
 }
 
+CopyContext ListWindow::Copying() const {
+    CopyContext context;
+    context.list = m_listPath;
+    context.listRow = m_listPath.empty() ? std::nullopt : check::RowNamedByList(m_listPath);
+    context.form = m_request.form;
+    return context;
+}
+
 void ListWindow::CopyLines() {
-    QString text;
+    // The rows shown, in the order shown, then -c's closing warnings.
+    const CopyContext context = Copying();
+    std::string text;
     for (int i = 0; i < m_filter->rowCount(); ++i) {
         const QModelIndex source = m_filter->mapToSource(m_filter->index(i, 0));
-        const std::string line = QuorsumLine(m_model->Rows()[static_cast<std::size_t>(source.row())]);
-        if (!line.empty()) text += QString::fromLocal8Bit(line.c_str()) + QLatin1Char('\n');
+        text += CopiedLines(m_model->Rows()[static_cast<std::size_t>(source.row())], context);
     }
+    if (!text.empty()) text += CopiedWarnings(m_model->Rows());
     // Nothing to copy (no problem among the rows shown) leaves the
     // clipboard as it was, not emptied.
-    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+    CopyBytes(text);
+}
+
+std::vector<const ListRow*> ListWindow::SelectedRows() const {
+    QModelIndexList chosen = m_table->selectionModel()->selectedRows();
+    std::sort(chosen.begin(), chosen.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<const ListRow*> rows;
+    for (const QModelIndex& index : chosen)
+        rows.push_back(&m_model->Rows()[static_cast<std::size_t>(m_filter->mapToSource(index).row())]);
+    return rows;
+}
+
+void ListWindow::CopySelectedLines() {
+    const CopyContext context = Copying();
+    std::string text;
+    for (const ListRow* row : SelectedRows()) text += CopiedLines(*row, context);
+    CopyBytes(text);
+}
+
+void ListWindow::ShowRowMenu(const QModelIndex& at, const QPoint& where) {
+    const std::size_t index = static_cast<std::size_t>(m_filter->mapToSource(at).row());
+    if (index >= m_model->Rows().size()) return;
+    // What the menu's actions need of the row, kept by value: a run may
+    // change the rows while the menu is open.
+    const ListRow row = m_model->Rows()[index];
+    // A window of its own, among the application's: where a screen reader
+    // looks for an open menu (popup_accessibility.h).
+    QMenu menu;
+    QAction* line = menu.addAction(tr("Copy &Line"), this, &ListWindow::CopySelectedLines);
+    line->setShortcut(QKeySequence::Copy);
+    line->setEnabled(!CopiedLines(row, Copying()).empty());
+    QAction* expected = menu.addAction(tr("Copy &Expected Digest"), this,
+                                       [row] { CopyBytes(QString::fromStdString(row.expected).toUpper().toStdString()); });
+    expected->setEnabled(!row.expected.empty());
+    QAction* computed = menu.addAction(tr("Copy C&omputed Digest"), this, [row] {
+        CopyBytes(QString::fromStdString(row.verdict.computed).toUpper().toStdString());
+    });
+    computed->setEnabled(row.done && !row.verdict.computed.empty());
+    menu.addSeparator();
+    menu.addAction(tr("Open Containing &Folder"), this, [this, row] { OpenContainingFolder(row); });
+    QAction* again = menu.addAction(tr("Check This File &Again"), this, [this, line = row.line] { CheckRowAgain(line); });
+    again->setEnabled(!Running() && !row.made && !m_listPath.empty() && row.done &&
+                      row.verdict.status != check::LineStatus::Misformatted);
+    menu.exec(where);
+}
+
+void ListWindow::OpenContainingFolder(const ListRow& row) {
+    // Listed names are opened from the list's folder; so is a made row's.
+    const std::string list = m_making ? m_request.target : m_listPath;
+    std::string path = check::ListedPath(check::FolderOf(list), row.name, row.verdict.escaped);
+    if (row.made && row.verdict.status != check::LineStatus::Ok) path = row.name;  // as the walk found it
+    // The nearest folder that is there: a missing file's, or its parent's.
+    QFileInfo folder(QFileInfo(QString::fromLocal8Bit(path.c_str())).absolutePath());
+    while (!folder.isDir() && !folder.isRoot()) folder.setFile(folder.absolutePath());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absoluteFilePath()));
+}
+
+void ListWindow::CheckRowAgain(std::uintmax_t line) {
+    if (Running() || m_listPath.empty() || !m_model->Again(line)) return;
+    m_run.reset();
+    m_recheck = true;
+    m_stopped = false;
+    m_run = std::make_unique<ListRun>(WakeUp());
+    m_run->StartCheck(m_listPath, true, line);
+    SetRunning(true);
+    UpdateSummary();
+    m_poll->start();
+}
+
+void ListWindow::ShowNoProblems() {
+    const bool none = m_problemsOnly->isChecked() && m_filter->rowCount() == 0 && !m_model->Rows().empty();
+    m_noProblems->setText(Running() ? tr("No problems so far") : tr("No problems"));
+    m_tableOrNone->setCurrentWidget(none ? static_cast<QWidget*>(m_noProblems) : m_table);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {

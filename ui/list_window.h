@@ -5,21 +5,28 @@
 #include <QWidget>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "list_check.h"
 #include "list_making.h"
 
 class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStackedLayout;
 class QTableView;
 class QTimer;
 
 namespace quorlin::ui {
 
 class ListRowsModel;
+struct ListRow;
+struct CopyContext;
 class ListRun;
 class ProblemsFilter;
 
@@ -62,6 +69,14 @@ private:
     void UpdateSummary();
     void ShowDetail();
     void CopyLines();
+    void CopySelectedLines();
+    void ShowRowMenu(const QModelIndex& at, const QPoint& where);
+    void CheckRowAgain(std::uintmax_t line);
+    void OpenContainingFolder(const ListRow& row);
+    std::vector<const ListRow*> SelectedRows() const;
+    CopyContext Copying() const;
+    std::uint64_t FilesInRun() const;
+    void ShowNoProblems();
     void NewList();
     void SetRunning(bool running);
 
@@ -69,6 +84,8 @@ private:
     ProblemsFilter* m_filter = nullptr;
     QLabel* m_heading = nullptr;
     QTableView* m_table = nullptr;
+    QLabel* m_noProblems = nullptr;      // in the table's place when the filter leaves nothing
+    QStackedLayout* m_tableOrNone = nullptr;
     QLabel* m_detail = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_progressText = nullptr;
@@ -86,6 +103,8 @@ private:
     QString m_title;           // the window's title without a run's progress
     bool m_making = false;     // the run makes a list
     bool m_stopped = false;
+    bool m_recheck = false;    // the run checks one row again
+    std::optional<check::ListTally> m_listTally;  // of the last check of the whole list
     check::ListRequest m_request;
 };
 

@@ -8,11 +8,12 @@
 #include <exception>
 
 #include "message_boxes.h"
+#include "popup_accessibility.h"
 #include "toolkit_controls.h"
 
 namespace quorlin::ui {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { ShowPopupsToScreenReaders(); }
 
 TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 

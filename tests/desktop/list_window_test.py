@@ -47,9 +47,9 @@ def descendants(node, depth=0):
 class Quorlin:
     """One quorlin process and its accessible application."""
 
-    def __init__(self, args, cwd):
+    def __init__(self, args, cwd, env=None):
         self.process = subprocess.Popen([QUORLIN] + args, cwd=cwd, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL, env=env)
         self.app = wait_for("quorlin on the accessibility bus", self._find_app)
 
     def _find_app(self):
@@ -127,6 +127,11 @@ def keys(program, *names):
 
 def shell(command, cwd, check=True):
     return subprocess.run(["bash", "-c", command], cwd=cwd, capture_output=True, text=True, check=check).stdout
+
+
+def clipboard(cwd):
+    """The clipboard's bytes, as another program pastes them."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], cwd=cwd, capture_output=True).stdout
 
 
 def category(status):
@@ -281,16 +286,179 @@ class ListWindowTest(unittest.TestCase):
         wait_for("problems only", lambda: len(program.rows()) == 2)
         self.assertEqual(sorted(row[0] for row in program.rows()), ["changed", "gone"])
         program.press("Copy")
-        # With problems only, the lines sha256sum -c --quiet prints.
-        expected = shell("sha256sum -c --quiet SHA256SUMS", self.dir, check=False)
-        wait_for("the copied lines", lambda: shell("xclip -o -selection clipboard", self.dir, check=False) == expected)
-        # With no problem shown, Copy has nothing to copy: the clipboard stays.
+        # With problems only, what sha256sum -c --quiet prints on both its
+        # outputs, its messages named for quorsum.
+        run = subprocess.run(["sha256sum", "-c", "--quiet", "SHA256SUMS"], cwd=self.dir, capture_output=True)
+        copied = wait_for("the copied lines", lambda: clipboard(self.dir) or None).splitlines(keepends=True)
+        self.assertEqual([line for line in copied if not line.startswith(b"quorsum: ")],
+                         run.stdout.splitlines(keepends=True))
+        self.assertEqual([line for line in copied if line.startswith(b"quorsum: ")],
+                         [b"quorsum: " + line[len(b"sha256sum: "):] for line in run.stderr.splitlines(keepends=True)])
+        before = clipboard(self.dir)
+        # With no problem at all: said in the table's place, and Copy has
+        # nothing to copy: the clipboard stays.
         shell("sha256sum intact 'with space' > SHA256SUMS", self.dir)
         program.press("Check Again")
         wait_for("the check to end", program.finished)
         wait_for("no problem shown", lambda: program.rows() == [])
+        none = program.need("label", "No problems")
+        self.assertTrue(none.getState().contains(pyatspi.STATE_SHOWING))
         program.press("Copy")  # the action's call returns once the button has been clicked
-        self.assertEqual(shell("xclip -o -selection clipboard", self.dir, check=False), expected)
+        self.assertEqual(clipboard(self.dir), before)
+
+    def test_copy_keeps_the_bytes_of_a_name(self):
+        """A name that is not UTF-8 is pasted as sha256sum -c prints it."""
+        self.write(b"caf\xe9.iso".decode("utf-8", "surrogateescape"), b"x" * 100)
+        self.write("plain", b"y")
+        subprocess.run("sha256sum * > SHA256SUMS", shell=True, cwd=self.dir, check=True)
+        program = self.start("SHA256SUMS")
+        wait_for("the check to end", program.finished)
+        self.assertEqual(sorted(row[0] for row in program.rows()), ["caf\\xE9.iso", "plain"])
+        program.press("Copy")
+        expected = subprocess.run(["sha256sum", "-c", "SHA256SUMS"], cwd=self.dir, capture_output=True).stdout
+        self.assertIn(b"caf\xe9.iso: OK", expected)
+        wait_for("the bytes copied", lambda: clipboard(self.dir) == expected)
+
+    def test_the_row_menu(self):
+        """Shift+F10 and the Menu key open a row's menu, which a screen reader
+        sees: Copy Line gives sha256sum -c's line; Check This File Again
+        checks that file alone anew; Open Containing Folder hands its folder
+        to the desktop's opener; Ctrl+C copies the chosen rows' lines."""
+        self.downloads("sha256sum", "SHA256SUMS")
+        opener = os.path.join(self.dir, "bin")
+        os.makedirs(opener)
+        with open(os.path.join(opener, "xdg-open"), "w") as f:
+            f.write('#!/bin/sh\nprintf "%s\\n" "$@" > "$0.asked"\n')
+        os.chmod(os.path.join(opener, "xdg-open"), 0o755)
+        program = Quorlin(["SHA256SUMS"], self.dir, env=dict(os.environ, PATH=opener + ":" + os.environ["PATH"]))
+        self.programs.append(program)
+        wait_for("the check to end", program.finished)
+        self.assertEqual(program.rows()[2], ("changed", "SHA-256", "FAILED: the file has changed"))
+        program.need("table", "Files").queryComponent().grabFocus()
+        keys(program, "ctrl+Home", "Down", "Down")
+        wait_for("the changed file's row chosen", lambda: "changed" in program.need("label", description="Selected file").name)
+
+        def menu_item(name):
+            return wait_for("the menu's %s" % name, lambda: next(
+                (node for node in descendants(program.app)
+                 if node.getRoleName() == "menu item" and node.name == name
+                 and node.getState().contains(pyatspi.STATE_SHOWING)), None))
+
+        def menu_closed():
+            return not any(node.getRoleName() == "popup menu" for node in descendants(program.app))
+
+        # Each item is chosen as a keyboard user chooses it: its mnemonic.
+        keys(program, "shift+F10")
+        menu_item("Copy Line")
+        self.assertTrue(menu_item("Copy Expected Digest").getState().contains(pyatspi.STATE_ENABLED))
+        keys(program, "l")
+        wait_for("the menu closed", menu_closed)
+        expected = subprocess.run(["sha256sum", "-c", "SHA256SUMS"], cwd=self.dir, capture_output=True).stdout
+        self.assertIn(b"changed: FAILED\n", expected)
+        wait_for("the row's line copied", lambda: clipboard(self.dir) == b"changed: FAILED\n")
+
+        # The file put back as it was listed, then checked again alone.
+        self.write("changed", b"changed" * 100)
+        keys(program, "Menu")
+        menu_item("Check This File Again")
+        keys(program, "a")
+        wait_for("the row checked again", lambda: program.rows()[2] == ("changed", "SHA-256", "OK"))
+        wait_for("the run to end", program.finished)
+        self.assertEqual(program.summary(), "3 OK, 1 missing")
+
+        keys(program, "shift+F10")
+        menu_item("Open Containing Folder")
+        keys(program, "f")
+        asked = os.path.join(opener, "xdg-open.asked")
+        wait_for("the folder opened", lambda: os.path.exists(asked) and os.path.getsize(asked) > 0)
+        with open(asked) as f:
+            self.assertEqual(f.read().strip(), "file://" + self.dir)
+
+        # Two rows chosen, Ctrl+C: their lines, in the table's order.
+        wait_for("the menu closed", menu_closed)
+        program.need("table", "Files").queryComponent().grabFocus()
+        keys(program, "ctrl+Home", "shift+Down", "ctrl+c")
+        wait_for("two lines copied", lambda: clipboard(self.dir) == b"intact: OK\nwith space: OK\n")
+
+    def test_a_column_head_sorts_by_it(self):
+        self.downloads("sha256sum", "SHA256SUMS")
+        program = self.start("SHA256SUMS")
+        wait_for("the check to end", program.finished)
+        table = program.need("table", "Files").queryTable()
+
+        def click_head(column):
+            x, y, width, height = table.getColumnHeader(column).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1"],
+                           check=True, timeout=PATIENCE)
+
+        def names():
+            return [row[0] for row in program.rows()]
+
+        listed = ["intact", "with space", "changed", "gone"]
+        self.assertEqual(names(), listed)
+        click_head(2)  # Status: failures first, the list's order among equals
+        wait_for("sorted by status", lambda: names() == ["changed", "gone", "intact", "with space"])
+        click_head(0)
+        wait_for("sorted by name", lambda: names() == ["changed", "gone", "intact", "with space"]
+                 and table.getColumnHeader(0) is not None)
+        click_head(0)
+        wait_for("sorted by name, backwards", lambda: names() == ["with space", "intact", "gone", "changed"])
+        click_head(0)
+        wait_for("the list's own order again", lambda: names() == listed)
+
+    def test_the_lists_people_have(self):
+        """A Windows-made .md5 (comments, CR LF, backslashes) as rhash -c reads
+        it; a download page's bare digest; a name of 100 characters read
+        whole by a screen reader."""
+        os.makedirs(os.path.join(self.dir, "sub"))
+        self.write("sub/file.txt", b"kept")
+        self.write("sub/edited.txt", b"before")
+        sums = {name: shell("md5sum < sub/%s" % name, self.dir)[:32] for name in ("file.txt", "edited.txt")}
+        self.write("backup.md5", ("; made on Windows\r\n%s *sub\\file.txt\r\n%s *sub\\edited.txt\r\n"
+                                  % (sums["file.txt"], sums["edited.txt"])).encode())
+        self.write("sub/edited.txt", b"after")
+        expected = rhash_verdicts("backup.md5", self.dir)
+        self.assertEqual(expected, {"sub\\file.txt": "ok", "sub\\edited.txt": "failed"})
+        program = self.start("backup.md5")
+        self.assertEqual(self.window_verdicts(program), expected)
+        program.close()
+
+        self.write("disk.iso", b"an image" * 1000)
+        self.write("disk.iso.sha256", shell("sha256sum disk.iso", self.dir)[:64].encode() + b"\n")
+        program = self.start("disk.iso.sha256")
+        wait_for("the check to end", program.finished)
+        self.assertEqual(program.rows(), [("disk.iso", "SHA-256", "OK")])
+        program.close()
+
+        long_name = "n" * 96 + ".iso"
+        self.write(long_name, b"z")
+        shell("sha256sum %s > SHA256SUMS" % long_name, self.dir)
+        program = self.start("SHA256SUMS")
+        wait_for("the check to end", program.finished)
+        cell = program.need("table", "Files").queryTable().getAccessibleAt(0, 0)
+        self.assertIn(long_name, cell.description)
+        self.assertIn("OK", cell.description)
+
+    def test_a_result_that_differs_from_the_clipboard(self):
+        """The main window: SHA-256's result of a file against a digest on the
+        clipboard with one digit changed, then against the right one."""
+        self.write("download.iso", b"published bytes")
+        program = self.start("download.iso")
+        program.need("check box", "SHA-256")
+        box = program.need("check box", "SHA-256")
+        if not box.getState().contains(pyatspi.STATE_CHECKED):
+            box.queryAction().doAction(0)
+        program.press("Calculate")
+        field = program.need("text", "SHA-256")
+        right = shell("sha256sum download.iso", self.dir)[:64]
+        wait_for("the result", lambda: field.queryText().getText(0, -1).lower() == right)
+        wrong = right[:10] + ("0" if right[10] != "0" else "1") + right[11:]
+        subprocess.run("printf 'SHA256 (download.iso) = %s' | xclip -i -selection clipboard" % wrong,
+                       shell=True, cwd=self.dir, check=True, timeout=PATIENCE)
+        wait_for("the mismatch said", lambda: field.description == "Does not match the digest on the clipboard")
+        subprocess.run("printf '%s  download.iso' | xclip -i -selection clipboard" % right,
+                       shell=True, cwd=self.dir, check=True, timeout=PATIENCE)
+        wait_for("the match said", lambda: field.description == "Matches the digest on the clipboard")
 
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
         self.write("intact", b"x")
@@ -347,16 +515,40 @@ class ListWindowTest(unittest.TestCase):
         with open(os.path.join(self.dir, "SHA256SUMS"), "rb") as f:
             self.assertEqual(f.read(), before)
 
-    def test_a_stopped_list_is_not_written(self):
+    def test_a_list_fills_as_it_is_made_and_a_stopped_one_is_not_written(self):
+        self.write("a", b"a")
+        self.write("b", b"b")
         shell("truncate -s 1T huge", self.dir)
         program = self.start("--make-list", self.dir)
         self.make_list_dialog(program)
         program.press("Create")
-        wait_for("the run", lambda: program.enabled("Stop"))
+        # Every file shows at once; each is listed as it is hashed, with the
+        # progress of a check: the file being read, in the rows and the title.
+        wait_for("the small files listed, the huge one being read",
+                 lambda: program.rows() == [("a", "SHA-256", "Listed"), ("b", "SHA-256", "Listed"),
+                                            ("huge", "SHA-256", "Reading")])
+        wait_for("the file being read", lambda: "Reading huge" in program.need("label", description="Progress").name)
+        wait_for("the progress in the title", lambda: re.match(r"^\d+% - SHA256SUMS - Quorlin$", program.title()))
         program.press("Stop")
         wait_for("the stopped summary", lambda: program.summary() == "Stopped: no list was written")
-        self.assertEqual(sorted(os.listdir(self.dir)), ["huge"])
+        self.assertEqual([row[2] for row in program.rows()], ["Not listed"] * 3)
+        self.assertEqual(sorted(os.listdir(self.dir)), ["a", "b", "huge"])
 
+    def test_a_list_kept_outside_its_folder(self):
+        """Made for photos/ into out/: sha256sum -c run in out/ passes it."""
+        os.makedirs(os.path.join(self.dir, "photos"))
+        os.makedirs(os.path.join(self.dir, "out"))
+        for name in ("a.jpg", "b.jpg"):
+            self.write("photos/" + name, name.encode() * 100)
+        program = self.start("--make-list", os.path.join(self.dir, "photos"))
+        field = self.make_list_dialog(program)
+        field.queryEditableText().setTextContents(os.path.join(self.dir, "out", "photos.sha256"))
+        program.press("Create")
+        wait_for("the list written", lambda: program.summary() == "List written: 2 files")
+        self.assertEqual(shell("sha256sum -c --strict photos.sha256", os.path.join(self.dir, "out")),
+                         "../photos/a.jpg: OK\n../photos/b.jpg: OK\n")
+        program.press("Check Again")
+        wait_for("checked where it lies", lambda: program.finished() and program.summary() == "All 2 files OK")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
