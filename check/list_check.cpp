@@ -1,6 +1,7 @@
 #include "list_check.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,10 +85,63 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
         tally.openError = errno;
         return tally;
     }
+    CheckLines(listName, fd, isStdin, 1, tally, report);
+    if (!isStdin) close(fd);
+    return tally;
+}
+
+ListTally ListChecker::Check(const std::string& listName, const SignedList& signedList, ListReport& report) {
+    ListTally tally;
+    if (signedList.readError != 0) {
+        tally.openError = signedList.readError;
+        return tally;
+    }
+    // The very bytes that were verified, read from memory: the list on disk
+    // may have changed since.
+    const int fd = memfd_create("signed list", MFD_CLOEXEC);
+    if (fd < 0) {
+        tally.openError = errno;
+        return tally;
+    }
+    std::size_t written = 0;
+    while (written < signedList.text.size()) {
+        const ssize_t n = write(fd, signedList.text.data() + written, signedList.text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            tally.openError = n < 0 ? errno : EIO;
+            close(fd);
+            return tally;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    lseek(fd, 0, SEEK_SET);
+    CheckLines(listName, fd, false, signedList.firstLine, tally, report, signedList.outside);
+    close(fd);
+    return tally;
+}
+
+void ListChecker::CheckLines(const std::string& listName, int fd, bool isStdin, std::uintmax_t firstLine,
+                             ListTally& tally, ListReport& report,
+                             const std::vector<std::pair<std::uintmax_t, std::string>>& outside) {
     m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
     m_folder = NamesFolder(m_settings.namesFrom, listName);
     m_bareName = BareDigestName(listName);
     m_byLength.clear();
+    // A line outside the signed text is never checked: told in its place.
+    auto notSigned = outside.begin();
+    auto tellOutside = [&](std::uintmax_t before) {
+        for (; notSigned != outside.end() && notSigned->first < before; ++notSigned) {
+            if (m_settings.onlyLine && notSigned->first != *m_settings.onlyLine) continue;
+            LineVerdict v;
+            v.line = notSigned->first;
+            v.name = notSigned->second;
+            v.status = LineStatus::Unchecked;
+            v.why = UncheckedWhy::NotSigned;
+            ++tally.unchecked;
+            report.Listed(v);
+            Tell(report, std::move(v));
+        }
+    };
     ListLines lines(fd);
     for (;;) {
         if (m_cancelled) break;
@@ -99,17 +153,18 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
         }
         std::string_view text;
         if (!lines.Next(text)) break;
-        if (m_settings.onlyLine && lines.Number() != *m_settings.onlyLine) {
-            if (lines.Number() > *m_settings.onlyLine) break;
+        const std::uintmax_t number = lines.Number() + firstLine - 1;
+        tellOutside(number);
+        if (m_settings.onlyLine && number != *m_settings.onlyLine) {
+            if (number > *m_settings.onlyLine && notSigned == outside.end()) break;
             continue;
         }
-        CheckOne(text, lines.Number(), isStdin, tally, report);
+        CheckOne(text, number, isStdin, tally, report);
     }
+    if (!m_cancelled) tellOutside(UINTMAX_MAX);
     m_pool.Drain();
     tally.stopped = m_cancelled;
     tally.readError = lines.Error() != 0;
-    if (!isStdin) close(fd);
-    return tally;
 }
 
 // A GNU line whose digest has the length of some algorithm, when -a names

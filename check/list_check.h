@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "line_attribution.h"
+#include "list_signature.h"
 
 namespace quorlin::check {
 
@@ -72,7 +73,8 @@ enum class LineStatus {
 enum class UncheckedWhy {
     None,
     UnknownTag,       // a BSD line whose tag names no algorithm here (`tag`)
-    NoneOfThisLength  // no algorithm the user or the list's name chose makes a digest of this length
+    NoneOfThisLength,  // no algorithm the user or the list's name chose makes a digest of this length
+    NotSigned          // a line of a signed list outside the text its signature covers (`name`: the line)
 };
 
 struct LineVerdict {
@@ -144,6 +146,10 @@ public:
     // Checks the list `listName` ("-" is standard input); relative names are
     // opened from the folder the settings' rule gives.
     ListTally Check(const std::string& listName, ListReport& report);
+    // Checks the text a signed list's signatures were verified over, and
+    // tells every line outside it as not covered (Unchecked, NotSigned),
+    // all in the list's order and numbering.
+    ListTally Check(const std::string& listName, const SignedList& signedList, ListReport& report);
 
     // Any thread: ends the check early, the file being read included. The
     // lines not checked get no verdict; the tally says it stopped. The
@@ -154,6 +160,8 @@ public:
     std::optional<std::size_t> ListRow() const { return m_listRow; }
 
 private:
+    void CheckLines(const std::string& listName, int fd, bool isStdin, std::uintmax_t firstLine, ListTally& tally,
+                    ListReport& report, const std::vector<std::pair<std::uintmax_t, std::string>>& outside = {});
     void CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally, ListReport& report);
     std::shared_ptr<const Attribution> AttributionFor(std::size_t digits);
     void Learn(const Attribution& used, std::size_t digits, std::size_t matched);

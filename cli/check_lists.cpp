@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "json_lines.h"
 #include "list_audit.h"
 #include "list_check.h"
+#include "list_signature.h"
 #include "list_update.h"
 #include "messages.h"
 #include "multi_hash.h"
@@ -192,7 +194,8 @@ public:
             break;
         case LineStatus::Unchecked:
             json.status = "unchecked";
-            json.reason = v.why == UncheckedWhy::UnknownTag ? "no " + v.tag + " in quorsum"
+            json.reason = v.why == UncheckedWhy::NotSigned  ? std::string("not covered by the signature")
+                          : v.why == UncheckedWhy::UnknownTag ? "no " + v.tag + " in quorsum"
                                                             : "no algorithm that may be chosen makes a digest of " +
                                                                   std::to_string(v.expected.size()) + " hex digits";
             break;
@@ -231,6 +234,9 @@ private:
                                          : std::string("the list's name says ") + Caption(*m_checker.ListRow()) +
                                                ", which makes no") +
                      " digest of " + std::to_string(v.expected.size()) + " hex digits");
+            return;
+        case UncheckedWhy::NotSigned:
+            Complain(At(v) + "not covered by the signature");
             return;
         case UncheckedWhy::None:
             return;
@@ -396,6 +402,53 @@ int AuditLists(const Options& o) {
     return ok ? 0 : 1;
 }
 
+namespace {
+
+// Who signed a list, on standard error before its lines ("good signature
+// by ..."), or as --json objects.
+void TellSignatures(const Options& o, const std::string& shownList, const SignedList& signedList) {
+    for (const SignatureVerdict& v : signedList.verdicts) {
+        if (o.json) {
+            WriteWhole(JsonLine(JsonSignature{v.signatureFile, FormatName(v.format), StatusName(v.status), v.fingerprint,
+                                              v.signer, v.reason}));
+            continue;
+        }
+        if (o.status) continue;
+        const std::string kind = v.format == SignatureFormat::OpenPgp ? "" : std::string(FormatName(v.format)) + " ";
+        const std::string key = v.format == SignatureFormat::OpenPgp ? GroupedFingerprint(v.fingerprint) : v.fingerprint;
+        const std::string by = v.signer.empty() ? "key " + key : "\"" + v.signer + "\", key " + key;
+        std::string text = QuoteName(shownList) + ": ";
+        switch (v.status) {
+        case SignatureStatus::Good:
+            text += "good " + kind + "signature by " + by;
+            if (v.keyExpiredAt) {
+                char day[32] = "";
+                const std::time_t when = static_cast<std::time_t>(*v.keyExpiredAt);
+                std::tm utc {};
+                std::strftime(day, sizeof day, "%Y-%m-%d", gmtime_r(&when, &utc));
+                text += std::string(" (made before the key expired on ") + day + ")";
+            }
+            break;
+        case SignatureStatus::Bad:
+            text += "BAD " + kind + "signature in " + QuoteName(v.signatureFile) + " by " + by +
+                    ": the list was changed after it was signed";
+            break;
+        case SignatureStatus::UnknownKey:
+            text += kind + "signature in " + QuoteName(v.signatureFile) + " by an unknown key " + key +
+                    ": import the signer's key, or name its file with --key";
+            break;
+        case SignatureStatus::Revoked: text += kind + "signature by a revoked key: " + by; break;
+        case SignatureStatus::Expired: text += "expired " + kind + "signature by " + by; break;
+        case SignatureStatus::Unreadable:
+            text += QuoteName(v.signatureFile) + ": the signature could not be checked: " + v.reason;
+            break;
+        }
+        Complain(text);
+    }
+}
+
+}  // namespace
+
 int CheckLists(const Options& o) {
     const bool listFromStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
     Progress progress(ShowProgress(o.progress, listFromStdin), std::chrono::seconds(1));
@@ -409,8 +462,22 @@ int CheckLists(const Options& o) {
     for (const std::string& list : lists) {
         const std::string shown = list == "-" ? "standard input" : list;
         printer.SetList(shown);
-        ok &= Summarise(o, shown, checker.Check(list, printer));
+        // A list read from standard input has no signature beside it.
+        KeyChoice choice{o.keys, o.signature};
+        const SignedList signedList = list == "-" && o.signature.empty() ? SignedList{} : VerifyList(list, choice);
+        TellSignatures(o, shown, signedList);
+        const ListTally tally = signedList.Signed() || signedList.readError != 0 ? checker.Check(list, signedList, printer)
+                                                                                : checker.Check(list, printer);
+        bool passed = Summarise(o, shown, tally);
         if (!o.status) printer.TellUnnamed();
+        // A signature that refutes the list fails it whatever its files
+        // say; asked for, only a good one lets it pass.
+        if (signedList.Refuted()) passed = false;
+        if (o.requireSignature && !signedList.Vouched() && tally.openError == 0) {
+            if (!signedList.Signed() && !o.status) Complain(QuoteName(shown) + ": no signature found");
+            passed = false;
+        }
+        ok &= passed;
     }
     pool.WeighWhatWasHashed();
     return ok ? 0 : 1;

@@ -50,4 +50,16 @@ std::string JsonLine(const JsonResult& r) {
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+std::string JsonLine(const JsonSignature& s) {
+    nlohmann::ordered_json object;
+    object["signature"] = s.signature;
+    if (!IsUtf8(s.signature)) object["signature_bytes"] = Hex(s.signature);
+    object["format"] = s.format;
+    object["status"] = s.status;
+    if (!s.fingerprint.empty()) object["fingerprint"] = s.fingerprint;
+    if (!s.signer.empty()) object["signer"] = s.signer;
+    if (!s.reason.empty()) object["reason"] = s.reason;
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace quorlin::cli

@@ -26,4 +26,15 @@ struct JsonResult {
 // "name_bytes", in hexadecimal, so that no name is lost.
 std::string JsonLine(const JsonResult& result);
 
+// A signed list's signature, told before its lines.
+struct JsonSignature {
+    std::string signature;    // the signature's file
+    std::string format;       // openpgp, signify, minisign
+    std::string status;       // good, bad, unknown-key, revoked, expired, unreadable
+    std::string fingerprint;  // the key's fingerprint or number
+    std::string signer;
+    std::string reason;       // unreadable: why
+};
+std::string JsonLine(const JsonSignature& signature);
+
 }  // namespace quorlin::cli

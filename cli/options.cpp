@@ -41,7 +41,7 @@ int WriteOut(const std::string& text) {
 // Long options that have no short form.
 enum LongOnly : int {
     kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
-    kTag, kUppercase, kUpdate, kAudit, kJson, kVersion,
+    kTag, kUppercase, kUpdate, kAudit, kJson, kVersion, kSignature, kKey, kRequireSignature,
 };
 
 // getopt_long gives coreutils' handling for free: unique prefixes, "--",
@@ -57,6 +57,7 @@ constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {"ignore-missing", no_argument, nullptr, kIgnoreMissing},
     {"jobs", required_argument, nullptr, 'j'},
+    {"key", required_argument, nullptr, kKey},
     {"json", no_argument, nullptr, kJson},
     {"length", required_argument, nullptr, 'l'},
     {"message", required_argument, nullptr, 'm'},
@@ -64,7 +65,9 @@ constexpr option kLongOptions[] = {
     {"progress", no_argument, nullptr, kProgressOption},
     {"quiet", no_argument, nullptr, kQuiet},
     {"recursive", no_argument, nullptr, 'r'},
+    {"require-signature", no_argument, nullptr, kRequireSignature},
     {"sfv", no_argument, nullptr, kSfv},
+    {"signature", required_argument, nullptr, kSignature},
     {"status", no_argument, nullptr, kStatus},
     {"strict", no_argument, nullptr, kStrict},
     {"tag", no_argument, nullptr, kTag},
@@ -226,6 +229,16 @@ The following five options are useful only when verifying checksums:
       --strict          exit non-zero for improperly formatted checksum lines
   -w, --warn            warn about improperly formatted checksum lines
 
+Signed lists, when verifying checksums:
+      --signature=FILE  the list's signature (by default LIST.asc, LIST.gpg,
+                          LIST.sig, LIST.sign and LIST.minisig are looked
+                          for, and a list that is clearsigned or signify's
+                          SHA256.sig is signed in itself)
+      --key=FILE        trust the keys in FILE alone (OpenPGP, signify or
+                          minisign public keys; may be repeated), as gpgv
+                          --keyring does: implies --require-signature
+      --require-signature  fail unless a good signature vouches for the list
+
       --help        display this help and exit
       --version     output version information and exit
 
@@ -245,6 +258,15 @@ before the line fails. Lines that cannot be checked (an unknown tag, a digest
 of another length than the list's name says) fail the run. The lists written
 by md5sum, sha256sum and the like (with or without --tag) are read as they
 are.
+
+A signed list is checked as it was signed: only the lines its signature
+covers are checked, and a line outside them fails the run. Who signed it is
+told on standard error before its lines ("good signature by ..."). A bad
+signature, or one by a revoked key, fails the run whatever the files say; an
+unknown or expired key, or no signature, fail it only with
+--require-signature or --key. OpenPGP keys come from the user's keyring
+(GNUPGHOME), signify's from /etc/signify; no key is ever fetched from the
+network.
 
 Results appear in the order of the FILEs, whatever the number of threads.
 Exit status is 0 if every file was read and every checksum matched, 1
@@ -277,6 +299,9 @@ std::optional<std::string> OptionConflict(const Options& o, int binary) {
     if (o.message && o.check) return std::string("the --message option is meaningless when verifying checksums");
     if (o.recursive && o.check) return std::string("the --recursive option is meaningless when verifying checksums");
     if (o.follow && !o.recursive) return std::string("the --follow option is meaningful only with --recursive");
+    if ((!o.signature.empty() || !o.keys.empty() || o.requireSignature) && (!o.check || o.audit))
+        return std::string("the --signature, --key and --require-signature options are meaningful only when verifying checksums");
+    if (!o.signature.empty() && o.files.size() > 1) return std::string("--signature names the signature of one list");
     if (o.message && !o.files.empty()) return std::string("a --message cannot be read together with files");
     return std::nullopt;
 }
@@ -328,6 +353,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case 'w': o.warn = true; o.status = o.quiet = false; break;
             case kQuiet: o.quiet = true; o.status = o.warn = false; break;
             case kStrict: o.strict = true; break;
+            case kSignature: o.signature = optarg; break;
+            case kKey: o.keys.emplace_back(optarg); o.requireSignature = true; break;
+            case kRequireSignature: o.requireSignature = true; break;
             case kProgressOption: progress = 1; break;
             case kNoProgress: progress = 0; break;
             case kHelp: return {std::nullopt, WriteOut(HelpText())};

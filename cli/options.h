@@ -30,6 +30,11 @@ struct Options {
     bool status = false;
     bool strict = false;
     bool warn = false;
+    // Signed lists (-c): the signature named, the keys trusted alone, and
+    // whether only a good signature lets a list pass (--key implies it).
+    std::string signature;
+    std::vector<std::string> keys;
+    bool requireSignature = false;
     unsigned jobs = 1;   // worker threads (-j; the number of cores unless given)
     int progress = -1;   // --progress 1, --no-progress 0, else -1: when standard error is a terminal
 };

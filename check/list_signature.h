@@ -1,0 +1,89 @@
+// Who signed a checksum list: OpenPGP signatures through GPGME (a detached
+// signature beside the list, or a clearsigned list), signify's and
+// minisign's Ed25519 signatures through libsodium. What is checked of a
+// signed list is the text its signature covers, read once: the same bytes
+// are verified and then checked, so a list changed in between is never
+// trusted, and a line outside the signed text is told as such.
+//
+// Nothing here reaches the network: GnuPG runs offline, whatever the
+// user's gpg.conf asks for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorlin::check {
+
+enum class SignatureFormat { OpenPgp, Signify, Minisign };
+
+enum class SignatureStatus {
+    Good,        // the signed bytes are intact, the key is known and valid
+    Bad,         // the list or the signature was changed
+    UnknownKey,  // no key at hand made it
+    Revoked,     // made by a key its owner revoked
+    Expired,     // the signature, or the key before it was made, expired
+    Unreadable,  // the signature could not be read or verified at all
+};
+
+struct SignatureVerdict {
+    std::string signatureFile;  // where the signature is: the list itself when it is clearsigned or embedded
+    SignatureFormat format = SignatureFormat::OpenPgp;
+    SignatureStatus status = SignatureStatus::Unreadable;
+    // OpenPGP: the key's full fingerprint (the key ID the signature names
+    // when the key is unknown); signify and minisign: the key number.
+    std::string fingerprint;
+    std::string signer;  // the key's user ID; minisign's trusted comment; signify's key file
+    // Good, made by a key that has expired since: when the key expired.
+    std::optional<std::int64_t> keyExpiredAt;
+    std::string reason;  // Unreadable: why
+};
+
+// Name, lower case, as --json and messages give it.
+const char* FormatName(SignatureFormat format);
+const char* StatusName(SignatureStatus status);
+// "DF9B 9C49 EAA9 ..." : a fingerprint in groups of four.
+std::string GroupedFingerprint(const std::string& fingerprint);
+
+struct KeyChoice {
+    // Empty: the user's own keyring (GNUPGHOME honoured) for OpenPGP, and
+    // /etc/signify's keys for signify. Otherwise the keys in these files
+    // alone (OpenPGP key files, armored or binary; signify or minisign
+    // .pub files), as gpgv --keyring takes them; nothing is imported into
+    // the user's keyring.
+    std::vector<std::string> keyFiles;
+    // The signature, named; empty: looked for beside the list and in it.
+    std::string signatureFile;
+};
+
+// A list as its signatures leave it to be checked.
+struct SignedList {
+    std::vector<SignatureVerdict> verdicts;  // none: no signature was found
+    int readError = 0;                       // the list or a named signature could not be read (errno)
+    // The bytes to check, read once: the whole list, or the text a
+    // clearsigned or signify-embedded list signs.
+    std::string text;
+    std::uintmax_t firstLine = 1;  // the list's line number of text's first line
+    // The list's lines outside the signed text, blank ones aside, with
+    // their numbers: never checked, each told as not covered.
+    std::vector<std::pair<std::uintmax_t, std::string>> outside;
+    bool embedded = false;  // the signature is in the list itself
+
+    bool Signed() const { return !verdicts.empty(); }
+    // A signature says the list was tampered with: bad, revoked, or not
+    // readable. The run fails whatever its files say.
+    bool Refuted() const;
+    // Some signature is good and none refutes the list.
+    bool Vouched() const;
+};
+
+// The signature files looked for beside `listPath`, in order.
+std::vector<std::string> SignatureCandidates(const std::string& listPath);
+
+// Reads `listPath` once and verifies every signature of it: `choice`'s
+// named one, or those beside it (SignatureCandidates) and in it.
+SignedList VerifyList(const std::string& listPath, const KeyChoice& choice);
+
+}  // namespace quorlin::check
