@@ -249,7 +249,7 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) return;
         m_home = pattern;
         gpgme_ctx_t ctx = nullptr;
-        if (gpgme_new(&ctx) != 0) return;
+        if (!GpgmeReady() || gpgme_new(&ctx) != 0) return;
         gpgme_set_offline(ctx, 1);
         gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, nullptr, m_home.c_str());
         for (const std::string& file : files) {

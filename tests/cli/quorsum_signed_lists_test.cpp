@@ -1,0 +1,126 @@
+// quorsum -c on signed lists, as a user runs it in a folder holding a
+// download, its list and the list's signature: who signed it on standard
+// error before the lines, standard output as coreutils' lines, and the exit
+// status the signature and the files give together. Keys are made here, in
+// a keyring of the test's own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "needed_tools.h"
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("gpg", "gpgconf", "minisign");
+namespace {
+
+class QuorsumSignedLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_in = "cd '" + m_dir.path().string() + "' && export GNUPGHOME='" + m_dir.path().string() + "/gnupg' && ";
+        ASSERT_EQ(Shell(m_in + "mkdir -m 700 gnupg && echo image > disk.iso && echo notes > notes.txt && "
+                        "gpg --batch --quiet --passphrase '' --quick-gen-key 'Release Team <release@example.org>' "
+                        "ed25519 sign never 2>/dev/null && "
+                        "gpg --batch --quiet --passphrase '' --quick-gen-key 'Other <other@example.org>' "
+                        "ed25519 sign never 2>/dev/null && "
+                        "gpg --armor --export release@example.org > release.asc 2>/dev/null && "
+                        "gpg --armor --export other@example.org > other.asc 2>/dev/null && "
+                        "sha256sum disk.iso notes.txt > SHA256SUMS && "
+                        "gpg --batch --quiet -u release@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS "
+                        "2>/dev/null")
+                      .status,
+                  0);
+        m_fingerprint = Shell(m_in + "gpg --with-colons --fingerprint release@example.org | "
+                                     "awk -F: '/^fpr/ { print $10; exit }'")
+                            .out;
+        m_fingerprint.pop_back();
+    }
+    void TearDown() override { Shell(m_in + "gpgconf --kill all"); }
+    ShellResult Quorsum(const std::string& args) {
+        return Shell(m_in + QuorsumUnderTest() + " -c " + args + " 2>err.txt");
+    }
+    std::string Err() { return Shell(m_in + "cat err.txt").out; }
+    std::string Grouped() {
+        std::string out;
+        for (std::size_t i = 0; i < m_fingerprint.size(); ++i) out += (i > 0 && i % 4 == 0 ? " " : "") + m_fingerprint.substr(i, 1);
+        return out;
+    }
+
+    TempDir m_dir;
+    std::string m_in, m_fingerprint;
+};
+
+TEST_F(QuorsumSignedLists, WhoSignedAndWhatTheRunGives) {
+    // Found beside the list by itself, said before the lines.
+    ShellResult run = Quorsum("SHA256SUMS");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "disk.iso: OK\nnotes.txt: OK\n");
+    EXPECT_EQ(Err(), "quorsum: SHA256SUMS: good signature by \"Release Team <release@example.org>\", key " + Grouped() + "\n");
+
+    // --key: the right key alone passes; another key's file leaves the
+    // signature unknown, and then only a good one would do.
+    EXPECT_EQ(Quorsum("--key release.asc SHA256SUMS").status, 0);
+    run = Quorsum("--key other.asc SHA256SUMS");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "disk.iso: OK\nnotes.txt: OK\n") << "standard output stays coreutils' lines";
+    EXPECT_NE(Err().find("by an unknown key"), std::string::npos) << Err();
+
+    // Without a signature the files decide, unless one is required.
+    Shell(m_in + "mv SHA256SUMS.sign elsewhere.sign");
+    EXPECT_EQ(Quorsum("SHA256SUMS").status, 0);
+    EXPECT_EQ(Err(), "");
+    EXPECT_EQ(Quorsum("--require-signature SHA256SUMS").status, 1);
+    EXPECT_EQ(Err(), "quorsum: SHA256SUMS: no signature found\n");
+    EXPECT_EQ(Quorsum("--signature elsewhere.sign --require-signature SHA256SUMS").status, 0);
+
+    // A list changed after it was signed fails, whatever its files say.
+    Shell(m_in + "mv elsewhere.sign SHA256SUMS.sign && sha256sum disk.iso > SHA256SUMS");
+    run = Quorsum("SHA256SUMS");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "disk.iso: OK\n");
+    EXPECT_NE(Err().find("BAD signature in SHA256SUMS.sign"), std::string::npos) << Err();
+}
+
+// A clearsigned list with a forged line after the signed text; --json
+// gives the signature's object before the lines.
+TEST_F(QuorsumSignedLists, ClearsignedAndJson) {
+    ASSERT_EQ(Shell(m_in + "gpg --batch --quiet -u release@example.org --clearsign -o CHECKSUM SHA256SUMS 2>/dev/null && "
+                           "echo image2 > other.iso && sha256sum other.iso >> CHECKSUM")
+                  .status,
+              0);
+    const std::string forgedLine = std::to_string(std::stoi(Shell(m_in + "wc -l < CHECKSUM").out));
+    ShellResult run = Quorsum("CHECKSUM");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "disk.iso: OK\nnotes.txt: OK\n") << "the forged line is never OK";
+    EXPECT_NE(Err().find("quorsum: CHECKSUM: " + forgedLine + ": not covered by the signature\n"), std::string::npos)
+        << Err();
+    EXPECT_NE(Err().find("WARNING: 1 line could not be checked"), std::string::npos) << Err();
+
+    run = Quorsum("--json CHECKSUM");
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(first, "{\"signature\":\"CHECKSUM\",\"format\":\"openpgp\",\"status\":\"good\",\"fingerprint\":\"" +
+                         m_fingerprint + "\",\"signer\":\"Release Team <release@example.org>\"}");
+    EXPECT_NE(run.out.find("\"reason\":\"not covered by the signature\""), std::string::npos) << run.out;
+}
+
+// minisign beside the list, and the options' misuse.
+TEST_F(QuorsumSignedLists, MinisignAndMisuse) {
+    ASSERT_EQ(Shell(m_in + "rm SHA256SUMS.sign && minisign -G -W -p m.pub -s m.sec >/dev/null && "
+                           "minisign -S -W -s m.sec -m SHA256SUMS -t 'release 1.0' >/dev/null")
+                  .status,
+              0);
+    ShellResult run = Quorsum("--key m.pub SHA256SUMS");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(Err().find("good minisign signature by \"release 1.0\""), std::string::npos) << Err();
+    Shell(m_in + "echo '0000000000000000000000000000000000000000000000000000000000000000  notes.txt' >> SHA256SUMS");
+    EXPECT_EQ(Quorsum("--key m.pub SHA256SUMS").status, 1);
+
+    run = Shell(m_in + QuorsumUnderTest() + " --key m.pub disk.iso 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("meaningful only when verifying checksums"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace quorlin::testing
