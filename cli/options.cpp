@@ -236,7 +236,8 @@ Signed lists, when verifying checksums:
                           SHA256.sig is signed in itself)
       --key=FILE        trust the keys in FILE alone (OpenPGP, signify or
                           minisign public keys; may be repeated), as gpgv
-                          --keyring does: implies --require-signature
+                          trusts the keyring it is given; implies
+                          --require-signature
       --require-signature  fail unless a good signature vouches for the list
 
       --help        display this help and exit

@@ -14,6 +14,8 @@ build=(
   librust-blake3-dev       # quorsum's BLAKE3: the BLAKE3 team's C code, built from the sources it ships
   help2man                 # quorsum: its man page, made from --help
   nlohmann-json3-dev       # quorsum --json: JSON written by a maintained library
+  libgpgme-dev             # who signed a list: OpenPGP signatures checked by GnuPG, offline
+  libsodium-dev            # who signed a list: signify's and minisign's Ed25519 signatures
   qt6-base-dev             # the window
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
@@ -33,6 +35,7 @@ test=(
   desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
   libglib2.0-bin shared-mime-info  # gio and the MIME database: Open With is offered for the files downloads are
   lintian                  # checks the Debian package
+  gnupg gpgv signify-openbsd minisign  # signed lists: keys made at test time, and the peers' verdicts
 )
 desktop=(
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
