@@ -124,27 +124,33 @@ MadeList ListMaker::Make(const ListRequest& request, ListReport* report) {
     // "../photos/a.jpg" for a list kept beside the folder. What cannot be
     // read is named as the walk found it.
     const std::string namesFrom = folder;
+    // Every line is told before the first file is handed to the pool,
+    // which may deliver results while later files are handed to it.
+    std::vector<LineVerdict> lines;
+    lines.reserve(walk.events.size());
     std::uintmax_t number = 0;
     for (const WalkRecord::Event& event : walk.events) {
-        if (m_cancelled) break;
-        ++number;
+        LineVerdict line = Line(++number, event.file ? NameFrom(namesFrom, event.path) : event.path, request.row);
         if (!event.file) {
-            LineVerdict line = Line(number, event.path, request.row);
             line.status = LineStatus::Unreadable;
             line.error = event.error;
             if (event.error == 0) line.reason = LoopReason(event.ancestor);
-            report->Listed(line);
-            m_pool.Then([&made, report, line] {
+        }
+        report->Listed(line);
+        lines.push_back(std::move(line));
+    }
+    for (std::size_t i = 0; i < walk.events.size() && !m_cancelled; ++i) {
+        const WalkRecord::Event& event = walk.events[i];
+        if (!event.file) {
+            m_pool.Then([&made, report, line = std::move(lines[i])] {
                 made.problems.push_back({line.name, line.error, line.reason});
                 report->Verdict(line);
             });
             continue;
         }
-        LineVerdict listed = Line(number, NameFrom(namesFrom, event.path), request.row);
-        report->Listed(listed);
         m_pool.Submit(event.path, {request.row},
-                      [&made, &request, report, line = std::move(listed)](const std::string& path,
-                                                                          const HashResult& result) mutable {
+                      [&made, &request, report, line = std::move(lines[i])](const std::string& path,
+                                                                            const HashResult& result) mutable {
                           if (!result.ok) {
                               line.status = LineStatus::Unreadable;
                               line.error = result.error;
