@@ -56,7 +56,30 @@ bool LooksLikeAList(const std::string& path) {
     std::string_view line;
     int seen = 0;
     bool list = true;
+    // A signed list's own lines before its checksum lines: a clearsigned
+    // message's start and armor headers ("Hash: SHA256", up to a blank
+    // line), or signify's comment and signature.
+    enum { Start, ArmorHeaders, SignifySignature, Lines } where = Start;
     while (list && seen < 5 && lines.Next(line)) {
+        if (where == Start && line == "-----BEGIN PGP SIGNED MESSAGE-----") {
+            where = ArmorHeaders;
+            continue;
+        }
+        if (where == Start && line.rfind("untrusted comment: ", 0) == 0) {
+            where = SignifySignature;
+            continue;
+        }
+        if (where == ArmorHeaders) {
+            if (line.find_first_not_of(" \t\r") == std::string_view::npos) where = Lines;
+            continue;
+        }
+        if (where == SignifySignature) {
+            where = Lines;
+            continue;
+        }
+        // A clearsigned list's text ends where its signature begins.
+        if (line == "-----BEGIN PGP SIGNATURE-----") break;
+        where = Lines;
         const CheckLine parsed = ParseCheckLine(line);
         switch (parsed.kind) {
         case CheckLine::Kind::Skip: continue;

@@ -516,6 +516,55 @@ bool StartLooksSigned(const std::string& listPath) {
     return start.compare(0, kUntrusted.size(), kUntrusted) == 0 || start.find(kClearBegin) != std::string::npos;
 }
 
+std::vector<KeyInFile> KeysInFile(const std::string& keyFile) {
+    std::vector<KeyInFile> keys;
+    std::string text;
+    if (ReadWhole(keyFile, text) != 0 || !GpgmeReady()) return keys;
+    // Listed in a keyring of its own: nothing is imported to look.
+    const KeysOfTheirOwn own({keyFile});
+    if (own.Home().empty()) return keys;
+    gpgme_ctx_t ctx = OfflineContext(own.Home());
+    if (ctx == nullptr) return keys;
+    if (gpgme_op_keylist_start(ctx, nullptr, 0) == 0) {
+        gpgme_key_t key = nullptr;
+        while (gpgme_op_keylist_next(ctx, &key) == 0) {
+            KeyInFile entry;
+            if (key->fpr != nullptr) entry.fingerprint = key->fpr;
+            for (gpgme_user_id_t uid = key->uids; uid != nullptr; uid = uid->next)
+                if (uid->uid != nullptr) entry.userIds.emplace_back(uid->uid);
+            keys.push_back(std::move(entry));
+            gpgme_key_unref(key);
+        }
+        gpgme_op_keylist_end(ctx);
+    }
+    gpgme_release(ctx);
+    return keys;
+}
+
+bool ImportKeys(const std::string& keyFile, std::string& error) {
+    std::string text;
+    if (const int code = ReadWhole(keyFile, text); code != 0) {
+        error = std::strerror(code);
+        return false;
+    }
+    if (!GpgmeReady()) {
+        error = "GnuPG could not be started";
+        return false;
+    }
+    gpgme_ctx_t ctx = OfflineContext({});
+    gpgme_data_t data = nullptr;
+    bool imported = false;
+    if (ctx != nullptr && gpgme_data_new_from_mem(&data, text.data(), text.size(), 0) == 0) {
+        const gpgme_error_t code = gpgme_op_import(ctx, data);
+        const gpgme_import_result_t result = gpgme_op_import_result(ctx);
+        imported = code == 0 && result != nullptr && result->considered > 0 && result->not_imported == 0;
+        if (!imported) error = code != 0 ? gpgme_strerror(code) : "no OpenPGP key in it";
+        gpgme_data_release(data);
+    }
+    if (ctx != nullptr) gpgme_release(ctx);
+    return imported;
+}
+
 SignedList VerifyList(const std::string& listPath, const KeyChoice& choice) {
     SignedList out;
     if (choice.signatureFile.empty()) {

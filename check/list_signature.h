@@ -82,6 +82,17 @@ struct SignedList {
 // The signature files looked for beside `listPath`, in order.
 std::vector<std::string> SignatureCandidates(const std::string& listPath);
 
+// The OpenPGP keys in a key file, as a user is shown them before importing
+// it: each key's fingerprint and user IDs. Empty when it holds none.
+struct KeyInFile {
+    std::string fingerprint;
+    std::vector<std::string> userIds;
+};
+std::vector<KeyInFile> KeysInFile(const std::string& keyFile);
+// Imports the file's OpenPGP keys into the user's keyring (GNUPGHOME
+// honoured), offline; false with why in `error` when none was.
+bool ImportKeys(const std::string& keyFile, std::string& error);
+
 // Reads `listPath` once and verifies every signature of it: `choice`'s
 // named one, or those beside it (SignatureCandidates) and in it.
 SignedList VerifyList(const std::string& listPath, const KeyChoice& choice);

@@ -37,6 +37,7 @@ QString Reason(const check::LineVerdict& v) {
         return ListRowsModel::tr("Quorlin has no %1").arg(QString::fromStdString(v.tag));
     case UncheckedWhy::NoneOfThisLength:
         return ListRowsModel::tr("no algorithm it may be makes a digest of %1 hex digits").arg(v.expected.size());
+    case UncheckedWhy::NotSigned: return ListRowsModel::tr("not covered by the signature");
     case UncheckedWhy::None: break;
     }
     return {};
@@ -171,6 +172,7 @@ std::string CopiedLines(const ListRow& row, const CopyContext& context) {
     case LineStatus::Misformatted: return at + "improperly formatted checksum line\n";
     case LineStatus::Unchecked:
         if (v.why == UncheckedWhy::UnknownTag) return at + "could not be checked: no " + v.tag + " in quorsum\n";
+        if (v.why == UncheckedWhy::NotSigned) return at + "not covered by the signature\n";
         return at + (context.listRow ? std::string("the list's name says ") + check::Caption(*context.listRow) + ", which makes no"
                                      : std::string("no algorithm makes a")) +
                " digest of " + std::to_string(v.expected.size()) + " hex digits\n";

@@ -47,8 +47,18 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst, std::opti
             m_checker = &checker;
             if (m_cancelled) checker.Cancel();
         }
+        // Who signed the list is known before its files are read; the
+        // bytes verified are the bytes checked.
+        check::SignedList signedList = check::VerifyList(listPath, {});
+        {
+            std::lock_guard lock(m_mutex);
+            m_signatures = signedList;
+            m_signatures->text.clear();
+        }
+        if (m_onFinished) m_onFinished();  // wakes the window to show it
         Report report(*this);
-        check::ListTally tally = checker.Check(listPath, report);
+        check::ListTally tally = signedList.Signed() || signedList.readError != 0 ? checker.Check(listPath, signedList, report)
+                                                                                : checker.Check(listPath, report);
         {
             std::lock_guard lock(m_mutex);
             m_checker = nullptr;
@@ -90,6 +100,11 @@ void ListRun::Cancel() {
     m_cancelled = true;
     if (m_checker != nullptr) m_checker->Cancel();
     if (m_maker != nullptr) m_maker->Cancel();
+}
+
+std::optional<check::SignedList> ListRun::Signatures() const {
+    std::lock_guard lock(m_mutex);
+    return m_signatures;
 }
 
 ListRun::Updates ListRun::TakeUpdates() {

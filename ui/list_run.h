@@ -17,14 +17,16 @@
 
 #include "list_check.h"
 #include "list_making.h"
+#include "list_signature.h"
 #include "progress_sink.h"
 
 namespace quorlin::ui {
 
 class ListRun : private check::ProgressSink {
 public:
-    // `finished` is called on the run's thread as it ends, to wake the
-    // window at once instead of at its next poll.
+    // `finished` is called on the run's thread as it ends, and when a
+    // list's signatures are known, to wake the window at once instead of at
+    // its next poll.
     explicit ListRun(std::function<void()> finished = nullptr) : m_onFinished(std::move(finished)) {}
     ~ListRun() override;  // cancels and waits: a closed window leaves no thread behind
     ListRun(const ListRun&) = delete;
@@ -59,6 +61,10 @@ public:
     };
     Progress Now() const;
 
+    // The list's signatures, once verified (before its files are read):
+    // nothing until then.
+    std::optional<check::SignedList> Signatures() const;
+
     // Once Finished.
     const std::optional<check::ListTally>& Tally() const { return m_tally; }
     const std::optional<check::MadeList>& Made() const { return m_made; }
@@ -78,7 +84,7 @@ private:
     std::thread m_thread;
     std::function<void()> m_onFinished;
     std::atomic<bool> m_finished{false};
-    std::mutex m_mutex;  // guards m_updates and the cancel targets
+    mutable std::mutex m_mutex;  // guards m_updates, m_signatures and the cancel targets
     Updates m_updates;
     check::ListChecker* m_checker = nullptr;
     check::ListMaker* m_maker = nullptr;
@@ -87,6 +93,7 @@ private:
     std::atomic<bool> m_sizesKnown{true};
     bool m_sizesFirst = true;
     std::chrono::steady_clock::time_point m_start;
+    std::optional<check::SignedList> m_signatures;  // guarded by m_mutex; its text left out
     std::optional<check::ListTally> m_tally;
     std::optional<check::MadeList> m_made;
 };

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QShortcut>
+#include <QStyle>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QUrl>
@@ -176,6 +179,19 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_heading = new QLabel;
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
+    // Who signed the list, in words a screen reader reads, coloured; shown
+    // before the files are read.
+    m_signature = new QLabel;
+    m_signature->setAccessibleDescription(tr("Signature"));
+    m_signature->setTextFormat(Qt::PlainText);
+    m_signature->setWordWrap(true);
+    m_signature->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_signature->hide();
+    m_signatureIcon = new QLabel;
+    m_signatureIcon->hide();
+    m_importKey = new QPushButton(tr("&Import Key..."));
+    m_importKey->setToolTip(tr("Add the signer's public key, from a file, to your keyring, and check the list again"));
+    m_importKey->hide();
     MakeTable();
 
     m_detail = new QLabel;
@@ -223,6 +239,11 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
+    auto* signatureRow = new QHBoxLayout;
+    signatureRow->addWidget(m_signatureIcon, 0, Qt::AlignTop);
+    signatureRow->addWidget(m_signature, 1);
+    signatureRow->addWidget(m_importKey, 0, Qt::AlignTop);
+    layout->addLayout(signatureRow);
     m_tableOrNone = new QStackedLayout;
     m_tableOrNone->addWidget(m_table);
     m_tableOrNone->addWidget(m_noProblems);
@@ -255,6 +276,7 @@ void ListWindow::Connect() {
     });
     connect(m_copy, &QPushButton::clicked, this, &ListWindow::CopyLines);
     connect(m_newList, &QPushButton::clicked, this, &ListWindow::NewList);
+    connect(m_importKey, &QPushButton::clicked, this, &ListWindow::ImportKey);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_problemsOnly, &QCheckBox::toggled, m_filter, &ProblemsFilter::SetProblemsOnly);
     connect(m_problemsOnly, &QCheckBox::toggled, this, &ListWindow::ShowNoProblems);
@@ -286,6 +308,10 @@ void ListWindow::Check(const std::string& listPath) {
     m_recheck = false;
     m_stopped = false;
     m_listTally.reset();
+    m_signed.reset();
+    m_signatureIcon->hide();
+    m_signature->hide();
+    m_importKey->hide();
     m_model->SetMaking(false);
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
     m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
@@ -323,6 +349,10 @@ void ListWindow::StartMaking(const check::ListRequest& request) {
     m_recheck = false;
     m_stopped = false;
     m_listTally.reset();
+    m_signed.reset();
+    m_signatureIcon->hide();
+    m_signature->hide();
+    m_importKey->hide();
     m_model->SetMaking(true);
     m_listPath.clear();
     const QString target = QString::fromLocal8Bit(request.target.c_str());
@@ -347,6 +377,9 @@ std::function<void()> ListWindow::WakeUp() {
 void ListWindow::Poll() {
     if (!m_run) return;
     const bool finished = m_run->Finished();
+    if (!m_making && !m_recheck && !m_signed) {
+        if (auto signatures = m_run->Signatures()) ShowSignatures(*signatures);
+    }
     const ListRun::Updates updates = m_run->TakeUpdates();
     // A row checked again keeps its place: its line is listed already.
     if (!m_recheck) m_model->Append(updates.listed);
@@ -463,6 +496,7 @@ void ListWindow::UpdateSummary() {
         if (tally.openError != 0) text = tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(tally.openError)));
         else if (tally.readError) text = tr("The list could not be read to its end");
         else if (tally.NoChecksumLines()) text = tr("No checksum lines were found in this file");
+        else if (m_signed && m_signed->Refuted()) text = tr("%1 - the list cannot be trusted: its signature is not good").arg(text);
         else if (ok > 0 && ok == m_model->Rows().size()) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
     }
     if (m_summary->text() != text) m_summary->setText(text);
@@ -563,6 +597,98 @@ void ListWindow::CheckRowAgain(std::uintmax_t line) {
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
+}
+
+void ListWindow::ShowSignatures(const check::SignedList& signedList) {
+    using check::SignatureStatus;
+    m_signed = signedList;
+    QStringList lines;
+    bool refuted = false, good = false, unknown = false;
+    for (const check::SignatureVerdict& v : signedList.verdicts) {
+        const QString signer = QString::fromStdString(v.signer);
+        const QString key = QString::fromStdString(v.format == check::SignatureFormat::OpenPgp
+                                                       ? check::GroupedFingerprint(v.fingerprint)
+                                                       : v.fingerprint);
+        switch (v.status) {
+        case SignatureStatus::Good:
+            good = true;
+            lines << tr("Signed by %1").arg(signer.isEmpty() ? key : signer) << tr("Key: %1").arg(key);
+            if (v.keyExpiredAt)
+                lines << tr("The key expired on %1, after the list was signed")
+                             .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(*v.keyExpiredAt).date(), QLocale::LongFormat));
+            break;
+        case SignatureStatus::Bad:
+            refuted = true;
+            lines << tr("BAD signature: the list was changed after it was signed");
+            break;
+        case SignatureStatus::UnknownKey:
+            unknown = true;
+            lines << tr("Signed by a key you do not have: %1").arg(key)
+                  << tr("Import the signer's public key, from a file its makers publish, to know who signed the list.");
+            break;
+        case SignatureStatus::Revoked:
+            refuted = true;
+            lines << tr("Signed with a revoked key: %1").arg(signer.isEmpty() ? key : signer);
+            break;
+        case SignatureStatus::Expired:
+            lines << tr("The signature has expired: %1").arg(signer.isEmpty() ? key : signer);
+            break;
+        case SignatureStatus::Unreadable:
+            refuted = true;
+            lines << tr("The signature could not be checked: %1").arg(QString::fromStdString(v.reason));
+            break;
+        }
+    }
+    if (signedList.verdicts.empty()) lines << tr("The list is not signed");
+    m_signature->setText(lines.join(QLatin1Char('\n')));
+    // Dark enough to read on a light base, bright enough on a dark one.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const char* colour = refuted ? (dark ? "#ff8080" : "#b00000")
+                         : good  ? (dark ? "#7fd47f" : "#1a6b1a")
+                         : signedList.verdicts.empty() ? nullptr
+                                                       : (dark ? "#f0c060" : "#8a5a00");
+    m_signature->setStyleSheet(colour ? QStringLiteral("color: %1").arg(QLatin1String(colour)) : QString());
+    const QStyle::StandardPixmap icon = refuted ? QStyle::SP_MessageBoxCritical
+                                        : good  ? QStyle::SP_DialogApplyButton
+                                                : QStyle::SP_MessageBoxInformation;
+    m_signatureIcon->setPixmap(style()->standardIcon(icon).pixmap(m_signature->fontMetrics().height() * 2));
+    m_signatureIcon->show();
+    m_signature->show();
+    m_importKey->setVisible(unknown);
+    UpdateSummary();
+}
+
+void ListWindow::ImportKey() {
+    const QString file = QFileDialog::getOpenFileName(this, tr("The Signer's Public Key"), QFileInfo(QString::fromLocal8Bit(m_listPath.c_str())).absolutePath(),
+                                                      tr("Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)"));
+    if (file.isEmpty()) return;
+    const std::string path = file.toLocal8Bit().toStdString();
+    const std::vector<check::KeyInFile> keys = check::KeysInFile(path);
+    if (keys.empty()) {
+        QMessageBox::warning(this, tr("Import Key"), tr("%1 holds no OpenPGP public key.").arg(QFileInfo(file).fileName()));
+        return;
+    }
+    // What is about to be trusted, shown whole before anything is imported.
+    QStringList shown;
+    for (const check::KeyInFile& key : keys) {
+        for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
+        shown << tr("Fingerprint: %1").arg(QString::fromStdString(check::GroupedFingerprint(key.fingerprint))) << QString();
+    }
+    QMessageBox question(QMessageBox::Question, tr("Import Key"),
+                         tr("Import this key into your keyring, and trust it to say who signed lists?"),
+                         QMessageBox::NoButton, this);
+    question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
+    QPushButton* import = question.addButton(tr("&Import"), QMessageBox::AcceptRole);
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != import) return;
+    std::string error;
+    if (!check::ImportKeys(path, error)) {
+        QMessageBox::warning(this, tr("Import Key"), tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    if (!m_listPath.empty()) Check(m_listPath);
 }
 
 void ListWindow::ShowNoProblems() {

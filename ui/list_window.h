@@ -13,6 +13,7 @@
 
 #include "list_check.h"
 #include "list_making.h"
+#include "list_signature.h"
 
 class QCheckBox;
 class QLabel;
@@ -77,6 +78,8 @@ private:
     CopyContext Copying() const;
     std::uint64_t FilesInRun() const;
     void ShowNoProblems();
+    void ShowSignatures(const check::SignedList& signedList);
+    void ImportKey();
     void NewList();
     void SetRunning(bool running);
 
@@ -84,6 +87,9 @@ private:
     ProblemsFilter* m_filter = nullptr;
     QLabel* m_heading = nullptr;
     QTableView* m_table = nullptr;
+    QLabel* m_signature = nullptr;       // who signed the list, above the table
+    QLabel* m_signatureIcon = nullptr;
+    QPushButton* m_importKey = nullptr;
     QLabel* m_noProblems = nullptr;      // in the table's place when the filter leaves nothing
     QStackedLayout* m_tableOrNone = nullptr;
     QLabel* m_detail = nullptr;
@@ -105,6 +111,7 @@ private:
     bool m_stopped = false;
     bool m_recheck = false;    // the run checks one row again
     std::optional<check::ListTally> m_listTally;  // of the last check of the whole list
+    std::optional<check::SignedList> m_signed;    // its signatures, once verified
     check::ListRequest m_request;
 };
 

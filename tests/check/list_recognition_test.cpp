@@ -100,6 +100,12 @@ TEST(ListRecognition, FirstLines) {
         {"(sha256sum data; echo 'and then prose')", false},
         {"printf ''", false},
         {"head -c 2000000 /dev/zero | tr '\\0' a", false},  // too large to read
+        // Signed lists: a clearsigned one (Fedora's CHECKSUM), signify's
+        // SHA256.sig; a clearsigned letter is no list.
+        {"(echo '-----BEGIN PGP SIGNED MESSAGE-----'; echo 'Hash: SHA256'; echo; sha256sum --tag data; "
+         "echo '-----BEGIN PGP SIGNATURE-----'; echo; echo 'iHUEARYIAB0WIQ'; echo '-----END PGP SIGNATURE-----')", true},
+        {"(echo '-----BEGIN PGP SIGNED MESSAGE-----'; echo 'Hash: SHA256'; echo; echo 'Dear all,')", false},
+        {"(echo 'untrusted comment: verify with openbsd-75-base.pub'; echo 'RWQ='; sha256sum --tag data)", true},
     };
     for (const Case& c : cases) {
         testing::CommandOutput("cd '" + dir.string() + "' && " + c.command + " > candidate");

@@ -460,6 +460,83 @@ class ListWindowTest(unittest.TestCase):
                        shell=True, cwd=self.dir, check=True, timeout=PATIENCE)
         wait_for("the match said", lambda: field.description == "Matches the digest on the clipboard")
 
+    def test_who_signed_the_list(self):
+        """Good, bad, unknown key (then Import Key... with a real key file),
+        a clearsigned list with a line outside its signed text, and none."""
+        home = os.path.join(self.dir, "gnupg")
+        os.makedirs(home, mode=0o700)
+        env = dict(os.environ, GNUPGHOME=home)
+        gpg = "gpg --batch --quiet --passphrase '' --pinentry-mode loopback "
+
+        def run(command):
+            subprocess.run(command, shell=True, cwd=self.dir, env=env, check=True, capture_output=True,
+                           timeout=PATIENCE)
+
+        run(gpg + "--quick-gen-key 'Release Team <release@example.org>' ed25519 sign never")
+        run("gpg --armor --export release@example.org > release.asc")
+        self.write("disk.iso", b"image" * 100)
+        self.write("notes.txt", b"notes")
+        run("sha256sum disk.iso notes.txt > SHA256SUMS && " + gpg + "--armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+        fingerprint = subprocess.run("gpg --with-colons --fingerprint release@example.org | awk -F: '/^fpr/ {print $10; exit}'",
+                                     shell=True, env=env, capture_output=True, text=True).stdout.strip()
+        grouped = " ".join(fingerprint[i:i + 4] for i in range(0, len(fingerprint), 4))
+
+        def signature(program):
+            return program.need("label", description="Signature").name
+
+        def start(*args, home_dir=home):
+            program = Quorlin(list(args), self.dir, env=dict(os.environ, GNUPGHOME=home_dir))
+            self.programs.append(program)
+            wait_for("the check to end", program.finished)
+            return program
+
+        program = start("SHA256SUMS")
+        self.assertEqual(signature(program), "Signed by Release Team <release@example.org>\nKey: " + grouped)
+        self.assertEqual(program.summary(), "All 2 files OK")
+        program.close()
+
+        # Changed after signing: the files may match, the list is not trusted.
+        run("sha256sum disk.iso > SHA256SUMS")
+        program = start("SHA256SUMS")
+        self.assertEqual(signature(program), "BAD signature: the list was changed after it was signed")
+        self.assertNotIn("All", program.summary())
+        self.assertIn("cannot be trusted", program.summary())
+        program.close()
+
+        # A keyring without the key: said, and the key imported from its file.
+        run("sha256sum disk.iso notes.txt > SHA256SUMS && " + gpg + "--yes --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+        empty = os.path.join(self.dir, "empty-keyring")
+        os.makedirs(empty, mode=0o700)
+        program = start("SHA256SUMS", home_dir=empty)
+        self.assertTrue(signature(program).startswith("Signed by a key you do not have: "), signature(program))
+        program.press("Import Key...")
+        wait_for("the key file chooser", lambda: program.find("push button", "Open"))
+        keys(program, "ctrl+a")
+        subprocess.run(["xdotool", "type", "--delay", "5", os.path.join(self.dir, "release.asc")], check=True,
+                       timeout=PATIENCE)
+        keys(program, "Return")
+        wait_for("the key shown before it is imported",
+                 lambda: any("Release Team <release@example.org>" in (node.description or "") + node.name
+                             for node in descendants(program.app) if node.getRoleName() == "label"))
+        program.press("Import")
+        wait_for("the list checked again", lambda: signature(program).startswith("Signed by Release Team"))
+        subprocess.run(["gpg", "--list-keys", "release@example.org"], env=dict(os.environ, GNUPGHOME=empty),
+                       check=True, capture_output=True)
+        program.close()
+
+        # Clearsigned, with a line put after the signed text.
+        run(gpg + "--clearsign -o CHECKSUM SHA256SUMS && sha256sum release.asc >> CHECKSUM")
+        program = start("CHECKSUM")
+        self.assertTrue(signature(program).startswith("Signed by Release Team"))
+        self.assertEqual(program.rows()[-1][2], "Cannot be checked: not covered by the signature")
+        self.assertEqual([row[2] for row in program.rows()[:-1]], ["OK", "OK"])
+        self.assertNotIn("All", program.summary())
+        program.close()
+
+        os.remove(os.path.join(self.dir, "SHA256SUMS.sign"))
+        program = start("SHA256SUMS")
+        self.assertEqual(signature(program), "The list is not signed")
+
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
         self.write("intact", b"x")
         shell("truncate -s 1T huge && sha256sum intact > SHA256SUMS && "
