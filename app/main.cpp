@@ -14,6 +14,7 @@
 #include "quorlin_version.h"
 #include "folder_walk.h"
 #include "list_recognition.h"
+#include "list_signature.h"
 #include "list_window.h"
 #include "main_window.h"
 #include "quorlin_config.h"
@@ -116,7 +117,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 bool IsList(const CommandLine& line) {
     if (line.check) return true;
     if (!line.file) return false;
-    return quorlin::check::NamedLikeAList(*line.file) || quorlin::check::LooksLikeAList(*line.file);
+    return quorlin::check::NamedLikeAList(*line.file) || quorlin::check::LooksLikeAList(*line.file) ||
+           quorlin::check::TargetOfSignature(*line.file).has_value();
 }
 
 // `quorlin FOLDER`: the folder's SHA256SUMS checked when it has one, else

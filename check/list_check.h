@@ -74,7 +74,8 @@ enum class UncheckedWhy {
     None,
     UnknownTag,       // a BSD line whose tag names no algorithm here (`tag`)
     NoneOfThisLength,  // no algorithm the user or the list's name chose makes a digest of this length
-    NotSigned          // a line of a signed list outside the text its signature covers (`name`: the line)
+    NotSigned,         // a line of a signed list outside the text its signature covers (`name`: the line)
+    NoGoodSignature    // a signed download whose signature does not vouch for it (unknown key, expired...)
 };
 
 struct LineVerdict {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "folder_walk.h"
+#include "list_recognition.h"
 
 namespace quorlin::check {
 namespace {
@@ -563,6 +564,62 @@ bool ImportKeys(const std::string& keyFile, std::string& error) {
     }
     if (ctx != nullptr) gpgme_release(ctx);
     return imported;
+}
+
+std::optional<SignatureTarget> TargetOfSignature(const std::string& signaturePath) {
+    for (const char* suffix : {".asc", ".gpg", ".sig", ".sign", ".minisig"}) {
+        if (!EndsWith(signaturePath, suffix) || signaturePath.size() == std::strlen(suffix)) continue;
+        const std::string file = signaturePath.substr(0, signaturePath.size() - std::strlen(suffix));
+        if (!IsRegularFile(file) || BaseName(file).empty()) return std::nullopt;
+        // A list that signs itself is checked as it is.
+        if (LooksLikeAList(signaturePath)) return std::nullopt;
+        return SignatureTarget{file, NamedLikeAList(file) || LooksLikeAList(file)};
+    }
+    return std::nullopt;
+}
+
+std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::string& signaturePath,
+                                         const KeyChoice& choice) {
+    auto unreadable = [&signaturePath](std::string reason) {
+        SignatureVerdict v;
+        v.signatureFile = signaturePath;
+        v.reason = std::move(reason);
+        return std::vector<SignatureVerdict>{v};
+    };
+    std::string signature;
+    if (const int error = ReadWhole(signaturePath, signature); error != 0) return unreadable(std::strerror(error));
+    std::optional<KeysOfTheirOwn> own;
+    if (!choice.keyFiles.empty()) own.emplace(choice.keyFiles);
+    if (signature.compare(0, kUntrusted.size(), kUntrusted) != 0) {
+        // OpenPGP: GnuPG reads the file as it verifies it.
+        if (!GpgmeReady()) return unreadable("GnuPG could not be started");
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return unreadable(std::strerror(errno));
+        gpgme_ctx_t ctx = OfflineContext(own ? own->Home() : std::string());
+        gpgme_data_t sig = nullptr, text = nullptr;
+        gpgme_data_new_from_mem(&sig, signature.data(), signature.size(), 0);
+        gpgme_data_new_from_fd(&text, fd);
+        const gpgme_error_t error = ctx != nullptr ? gpgme_op_verify(ctx, sig, text, nullptr) : gpgme_error(GPG_ERR_GENERAL);
+        std::vector<SignatureVerdict> verdicts;
+        const gpgme_verify_result_t result = ctx != nullptr ? gpgme_op_verify_result(ctx) : nullptr;
+        if (result != nullptr)
+            for (gpgme_signature_t s = result->signatures; s != nullptr; s = s->next)
+                verdicts.push_back(FromGpgme(ctx, s, signaturePath));
+        gpgme_data_release(sig);
+        gpgme_data_release(text);
+        close(fd);
+        if (ctx != nullptr) gpgme_release(ctx);
+        if (verdicts.empty()) return unreadable(error != 0 ? gpgme_strerror(error) : "no signature in it");
+        return verdicts;
+    }
+    // signify and minisign sign the file's bytes (or minisign their
+    // BLAKE2b-512): read whole, as their own tools read it.
+    std::string bytes;
+    if (const int error = ReadWhole(file, bytes); error != 0) return unreadable(std::strerror(error));
+    const std::vector<EdKey> keys = EdKeys(choice);
+    const bool minisign = EndsWith(signaturePath, ".minisig") || Lines(signature).size() >= 4;
+    return {minisign ? VerifyMinisign(signature, bytes, signaturePath, keys)
+                     : VerifySignify(signature, bytes, signaturePath, keys)};
 }
 
 SignedList VerifyList(const std::string& listPath, const KeyChoice& choice) {

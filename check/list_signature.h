@@ -93,6 +93,21 @@ std::vector<KeyInFile> KeysInFile(const std::string& keyFile);
 // honoured), offline; false with why in `error` when none was.
 bool ImportKeys(const std::string& keyFile, std::string& error);
 
+// A detached signature opened by itself (Arch's archlinux.iso.sig, a
+// SHA256SUMS.gpg): the file it signs is its name less the suffix. Nothing
+// when the name has no signature's suffix, the signed file is not there,
+// or the file is itself a signed list (clearsigned, signify's SHA256.sig).
+struct SignatureTarget {
+    std::string file;     // the file signed
+    bool isList = false;  // a checksum list: checked as a signed list
+};
+std::optional<SignatureTarget> TargetOfSignature(const std::string& signaturePath);
+
+// A signed download itself: the signature over `file`, which is read once,
+// by the verifier, as it streams it.
+std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::string& signaturePath,
+                                         const KeyChoice& choice);
+
 // Reads `listPath` once and verifies every signature of it: `choice`'s
 // named one, or those beside it (SignatureCandidates) and in it.
 SignedList VerifyList(const std::string& listPath, const KeyChoice& choice);

@@ -238,6 +238,8 @@ private:
         case UncheckedWhy::NotSigned:
             Complain(At(v) + "not covered by the signature");
             return;
+        case UncheckedWhy::NoGoodSignature:  // a download's, told by its signature's line
+            return;
         case UncheckedWhy::None:
             return;
         }
@@ -406,7 +408,8 @@ namespace {
 
 // Who signed a list, on standard error before its lines ("good signature
 // by ..."), or as --json objects.
-void TellSignatures(const Options& o, const std::string& shownList, const SignedList& signedList) {
+void TellSignatures(const Options& o, const std::string& shownList, const SignedList& signedList,
+                    const char* signedIs = "list") {
     for (const SignatureVerdict& v : signedList.verdicts) {
         if (o.json) {
             WriteWhole(JsonLine(JsonSignature{v.signatureFile, FormatName(v.format), StatusName(v.status), v.fingerprint,
@@ -431,7 +434,7 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
             break;
         case SignatureStatus::Bad:
             text += "BAD " + kind + "signature in " + QuoteName(v.signatureFile) + " by " + by +
-                    ": the list was changed after it was signed";
+                    ": the " + signedIs + " was changed after it was signed";
             break;
         case SignatureStatus::UnknownKey:
             text += kind + "signature in " + QuoteName(v.signatureFile) + " by an unknown key " + key +
@@ -447,6 +450,26 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
     }
 }
 
+// A download signed itself (archlinux.iso.sig): its signature is its
+// check, told as a list's is, then the file's line: OK only when a good
+// signature vouches for it, since nothing else was compared.
+bool CheckSignedFile(const Options& o, const std::string& file, const std::string& signature) {
+    KeyChoice choice{o.keys, signature};
+    SignedList signedList;
+    signedList.verdicts = VerifyFile(file, signature, choice);
+    TellSignatures(o, file, signedList, "file");
+    const bool vouched = signedList.Vouched();
+    if (o.json) {
+        JsonResult json;
+        json.name = file;
+        json.status = vouched ? "ok" : "failed";
+        WriteWhole(JsonLine(json));
+    } else if (!o.status && !(o.quiet && vouched)) {
+        WriteWhole(VerdictName(file) + (vouched ? ": OK\n" : ": FAILED\n"));
+    }
+    return vouched;
+}
+
 }  // namespace
 
 int CheckLists(const Options& o) {
@@ -460,21 +483,35 @@ int CheckLists(const Options& o) {
     ListPrinter printer(o, checker);
     bool ok = true;
     for (const std::string& list : lists) {
-        const std::string shown = list == "-" ? "standard input" : list;
-        printer.SetList(shown);
         // A list read from standard input has no signature beside it.
         KeyChoice choice{o.keys, o.signature};
-        const SignedList signedList = list == "-" && o.signature.empty() ? SignedList{} : VerifyList(list, choice);
-        TellSignatures(o, shown, signedList);
-        const ListTally tally = signedList.Signed() || signedList.readError != 0 ? checker.Check(list, signedList, printer)
-                                                                                : checker.Check(list, printer);
-        bool passed = Summarise(o, shown, tally);
+        std::string listed = list;
+        // A detached signature named by itself: of a list, that list is
+        // checked as signed by it; of a download, the signature is the check.
+        const std::optional<SignatureTarget> target =
+            list == "-" || !o.signature.empty() ? std::nullopt : TargetOfSignature(list);
+        if (target && !target->isList) {
+            ok &= CheckSignedFile(o, target->file, list);
+            continue;
+        }
+        if (target) {
+            choice.signatureFile = list;
+            listed = target->file;
+        }
+        const std::string shownList = listed == "-" ? "standard input" : listed;
+        printer.SetList(shownList);
+        const SignedList signedList = listed == "-" && o.signature.empty() ? SignedList{} : VerifyList(listed, choice);
+        TellSignatures(o, shownList, signedList);
+        const ListTally tally = signedList.Signed() || signedList.readError != 0
+                                    ? checker.Check(listed, signedList, printer)
+                                    : checker.Check(listed, printer);
+        bool passed = Summarise(o, shownList, tally);
         if (!o.status) printer.TellUnnamed();
         // A signature that refutes the list fails it whatever its files
         // say; asked for, only a good one lets it pass.
         if (signedList.Refuted()) passed = false;
         if (o.requireSignature && !signedList.Vouched() && tally.openError == 0) {
-            if (!signedList.Signed() && !o.status) Complain(QuoteName(shown) + ": no signature found");
+            if (!signedList.Signed() && !o.status) Complain(QuoteName(shownList) + ": no signature found");
             passed = false;
         }
         ok &= passed;

@@ -38,6 +38,7 @@ QString Reason(const check::LineVerdict& v) {
     case UncheckedWhy::NoneOfThisLength:
         return ListRowsModel::tr("no algorithm it may be makes a digest of %1 hex digits").arg(v.expected.size());
     case UncheckedWhy::NotSigned: return ListRowsModel::tr("not covered by the signature");
+    case UncheckedWhy::NoGoodSignature: return ListRowsModel::tr("no good signature vouches for it");
     case UncheckedWhy::None: break;
     }
     return {};

@@ -70,6 +70,46 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst, std::opti
     });
 }
 
+void ListRun::StartVerifyFile(const std::string& file, const std::string& signature) {
+    m_start = std::chrono::steady_clock::now();
+    m_sizesFirst = false;
+    m_sizesKnown = false;
+    m_thread = std::thread([this, file, signature] {
+        check::SignedList signedList;
+        check::KeyChoice choice;
+        choice.signatureFile = signature;
+        signedList.verdicts = check::VerifyFile(file, signature, choice);
+        {
+            std::lock_guard lock(m_mutex);
+            m_signatures = signedList;
+        }
+        check::LineVerdict line;
+        line.line = 1;
+        line.name = file;
+        line.tag = signedList.verdicts.empty() ? "" : check::FormatName(signedList.verdicts.front().format);
+        Report report(*this);
+        report.Listed(line);
+        check::ListTally tally;
+        tally.properlyFormatted = true;
+        if (signedList.Vouched()) {
+            line.status = check::LineStatus::Ok;
+            ++tally.ok;
+        } else if (signedList.Refuted()) {
+            line.status = check::LineStatus::Failed;
+            ++tally.failed;
+        } else {
+            line.status = check::LineStatus::Unchecked;
+            line.why = check::UncheckedWhy::NoGoodSignature;
+            ++tally.unchecked;
+        }
+        report.Verdict(line);
+        m_files = 1;
+        m_tally = tally;
+        m_finished = true;
+        if (m_onFinished) m_onFinished();
+    });
+}
+
 void ListRun::StartMake(const check::ListRequest& request) {
     m_start = std::chrono::steady_clock::now();
     m_sizesFirst = false;

@@ -38,6 +38,9 @@ public:
     // that reads the list spends no system call per line.
     // With `onlyLine`, that line of the list alone is checked again.
     void StartCheck(const std::string& listPath, bool sizesFirst, std::optional<std::uintmax_t> onlyLine = {});
+    // Verifies a signed download itself: one line, `file`, OK when a good
+    // signature vouches for it.
+    void StartVerifyFile(const std::string& file, const std::string& signature);
     // Makes a list for a folder: its files are told as lines, then their
     // verdicts, as a check's are; progress counts them.
     void StartMake(const check::ListRequest& request);

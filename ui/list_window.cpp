@@ -302,7 +302,18 @@ void ListWindow::SetRunning(bool running) {
 }
 
 void ListWindow::Check(const std::string& listPath) {
+    // A detached signature opened by itself: of a list, the list (which
+    // finds it beside itself); of a download, the download alone.
+    if (const auto target = check::TargetOfSignature(listPath)) {
+        if (target->isList) {
+            Check(target->file);
+            return;
+        }
+        VerifyFile(target->file, listPath);
+        return;
+    }
     m_run.reset();  // a run still going is cancelled and waited for
+    m_verifyingFile = false;
     m_listPath = listPath;
     m_making = false;
     m_recheck = false;
@@ -329,6 +340,29 @@ void ListWindow::Check(const std::string& listPath) {
     m_poll->start();
 }
 
+void ListWindow::VerifyFile(const std::string& file, const std::string& signature) {
+    m_run.reset();
+    m_listPath = signature;
+    m_making = m_recheck = m_stopped = false;
+    m_verifyingFile = true;
+    m_listTally.reset();
+    m_signed.reset();
+    m_signatureIcon->hide();
+    m_signature->hide();
+    m_importKey->hide();
+    m_model->SetMaking(false);
+    const QString shown = QString::fromLocal8Bit(file.c_str());
+    m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
+    setWindowTitle(m_title);
+    m_heading->setText(tr("Checking the signature of %1").arg(Readable(shown)));
+    m_model->Reset({});
+    m_run = std::make_unique<ListRun>(WakeUp());
+    m_run->StartVerifyFile(file, signature);
+    SetRunning(true);
+    UpdateSummary();
+    m_poll->start();
+}
+
 bool ListWindow::MakeListFor(const std::string& folder) {
     NewListDialog dialog(QString::fromLocal8Bit(folder.c_str()), isVisible() ? this : nullptr);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -345,6 +379,7 @@ void ListWindow::NewList() {
 void ListWindow::StartMaking(const check::ListRequest& request) {
     m_run.reset();
     m_request = request;
+    m_verifyingFile = false;
     m_making = true;
     m_recheck = false;
     m_stopped = false;
@@ -571,7 +606,7 @@ void ListWindow::ShowRowMenu(const QModelIndex& at, const QPoint& where) {
     menu.addSeparator();
     menu.addAction(tr("Open Containing &Folder"), this, [this, row] { OpenContainingFolder(row); });
     QAction* again = menu.addAction(tr("Check This File &Again"), this, [this, line = row.line] { CheckRowAgain(line); });
-    again->setEnabled(!Running() && !row.made && !m_listPath.empty() && row.done &&
+    again->setEnabled(!Running() && !row.made && !m_verifyingFile && !m_listPath.empty() && row.done &&
                       row.verdict.status != check::LineStatus::Misformatted);
     menu.exec(where);
 }

@@ -37,7 +37,8 @@ public:
     explicit ListWindow(QWidget* parent = nullptr);
     ~ListWindow() override;
 
-    // Shows `listPath`'s lines and checks them at once.
+    // Shows `listPath`'s lines and checks them at once. A detached
+    // signature opened by itself checks the list or the download it signs.
     void Check(const std::string& listPath);
     // Asks how to make a list for `folder` (algorithm, form, file), then
     // makes it; false when the user cancelled the question.
@@ -63,6 +64,7 @@ private:
     void MakeTable();
     void Connect();
     void StartMaking(const check::ListRequest& request);
+    void VerifyFile(const std::string& file, const std::string& signature);
     void Poll();
     std::function<void()> WakeUp();
     void EndRun();
@@ -110,6 +112,7 @@ private:
     bool m_making = false;     // the run makes a list
     bool m_stopped = false;
     bool m_recheck = false;    // the run checks one row again
+    bool m_verifyingFile = false;  // the run checks a signed download's signature
     std::optional<check::ListTally> m_listTally;  // of the last check of the whole list
     std::optional<check::SignedList> m_signed;    // its signatures, once verified
     check::ListRequest m_request;

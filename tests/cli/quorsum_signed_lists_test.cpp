@@ -105,6 +105,37 @@ TEST_F(QuorsumSignedLists, ClearsignedAndJson) {
     EXPECT_NE(run.out.find("\"reason\":\"not covered by the signature\""), std::string::npos) << run.out;
 }
 
+// A signature opened by itself: of a download (Arch's .iso.sig), the
+// signature is the check; of a list (Ubuntu's SHA256SUMS.gpg), the list is
+// checked as signed by it.
+TEST_F(QuorsumSignedLists, ASignatureOpenedByItself) {
+    ASSERT_EQ(Shell(m_in + "gpg --batch --quiet -u release@example.org --detach-sign -o disk.iso.sig disk.iso 2>/dev/null && "
+                           "mv SHA256SUMS.sign SHA256SUMS.gpg")
+                  .status,
+              0);
+    ShellResult run = Quorsum("disk.iso.sig");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "disk.iso: OK\n");
+    EXPECT_EQ(Err(), "quorsum: disk.iso: good signature by \"Release Team <release@example.org>\", key " + Grouped() + "\n");
+    EXPECT_EQ(Shell(m_in + "gpgv --keyring gnupg/pubring.kbx disk.iso.sig disk.iso 2>/dev/null").status, 0);
+
+    run = Quorsum("SHA256SUMS.gpg");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "disk.iso: OK\nnotes.txt: OK\n");
+    EXPECT_NE(Err().find("quorsum: SHA256SUMS: good signature"), std::string::npos) << Err();
+
+    // Another key alone: nothing vouches for the download, which fails.
+    run = Quorsum("--key other.asc disk.iso.sig");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "disk.iso: FAILED\n");
+    Shell(m_in + "echo more >> disk.iso");
+    run = Quorsum("disk.iso.sig");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "disk.iso: FAILED\n");
+    EXPECT_NE(Err().find("BAD signature in disk.iso.sig"), std::string::npos) << Err();
+    EXPECT_NE(Shell(m_in + "gpgv --keyring gnupg/pubring.kbx disk.iso.sig disk.iso 2>/dev/null").status, 0);
+}
+
 // minisign beside the list, and the options' misuse.
 TEST_F(QuorsumSignedLists, MinisignAndMisuse) {
     ASSERT_EQ(Shell(m_in + "rm SHA256SUMS.sign && minisign -G -W -p m.pub -s m.sec >/dev/null && "

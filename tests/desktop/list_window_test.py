@@ -536,6 +536,14 @@ class ListWindowTest(unittest.TestCase):
         os.remove(os.path.join(self.dir, "SHA256SUMS.sign"))
         program = start("SHA256SUMS")
         self.assertEqual(signature(program), "The list is not signed")
+        program.close()
+
+        # A signed download opened by its signature: one row, the file's.
+        run(gpg + "--detach-sign -o disk.iso.sig disk.iso")
+        program = start("disk.iso.sig")
+        self.assertTrue(signature(program).startswith("Signed by Release Team"))
+        self.assertEqual(program.rows(), [("disk.iso", "openpgp", "OK")])
+        self.assertEqual(program.summary(), "The file is OK")
 
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
         self.write("intact", b"x")
