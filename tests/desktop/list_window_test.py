@@ -495,6 +495,25 @@ class ListWindowTest(unittest.TestCase):
         self.assertEqual(program.summary(), "All 2 files OK")
         program.close()
 
+        # An expired signature (made in 2020, valid a day), then a revoked key.
+        run(gpg + "--faked-system-time 20200101T000000 --quick-gen-key 'Old <old@example.org>' ed25519 sign never")
+        run(gpg + "--yes --faked-system-time 20200601T000000 --default-sig-expire 1d -u old@example.org "
+                  "--armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+        program = start("SHA256SUMS")
+        self.assertEqual(signature(program), "The signature has expired: Old <old@example.org>")
+        program.close()
+        run(gpg + "--quick-gen-key 'Gone <gone@example.org>' ed25519 sign never")
+        run(gpg + "--yes -u gone@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+        gone = subprocess.run("gpg --with-colons --fingerprint gone@example.org | awk -F: '/^fpr/ {print $10; exit}'",
+                              shell=True, env=env, capture_output=True, text=True).stdout.strip()
+        run("sed 's/^:-----BEGIN/-----BEGIN/' gnupg/openpgp-revocs.d/%s.rev > revocation.asc && "
+            "gpg --batch --quiet --import revocation.asc" % gone)
+        program = start("SHA256SUMS")
+        self.assertEqual(signature(program), "Signed with a revoked key: Gone <gone@example.org>")
+        self.assertIn("cannot be trusted", program.summary())
+        program.close()
+        run(gpg + "--yes -u release@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+
         # Changed after signing: the files may match, the list is not trusted.
         run("sha256sum disk.iso > SHA256SUMS")
         program = start("SHA256SUMS")
