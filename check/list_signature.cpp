@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "file_writing.h"
 #include "folder_walk.h"
 #include "list_recognition.h"
 
@@ -418,18 +419,36 @@ bool SignifyEmbedded(std::string_view list, std::string_view& message) {
     return true;
 }
 
+// The user's own signify and minisign keys, imported by the window:
+// $XDG_CONFIG_HOME/quorlin/keys (GnuPG's keyring holds OpenPGP keys only).
+std::string UserEdKeyFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && *config == '/') return std::string(config) + "/quorlin/keys";
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home == '/' ? std::string(home) + "/.config/quorlin/keys" : std::string();
+}
+
+void PubFilesIn(const std::string& folder, std::vector<std::string>& files) {
+    if (folder.empty()) return;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pub") == 0) names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) files.push_back(folder + "/" + name);
+}
+
 std::vector<EdKey> EdKeys(const KeyChoice& choice) {
     std::vector<EdKey> keys;
     std::vector<std::string> files = choice.keyFiles;
     if (files.empty()) {
-        // signify's own place for the keys a system trusts.
-        if (DIR* dir = opendir("/etc/signify")) {
-            while (const dirent* entry = readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pub") == 0) files.push_back("/etc/signify/" + name);
-            }
-            closedir(dir);
-        }
+        // signify's own place for the keys a system trusts, then the user's.
+        PubFilesIn("/etc/signify", files);
+        PubFilesIn(UserEdKeyFolder(), files);
     }
     for (const std::string& file : files) {
         std::string text;
@@ -520,7 +539,15 @@ bool StartLooksSigned(const std::string& listPath) {
 std::vector<KeyInFile> KeysInFile(const std::string& keyFile) {
     std::vector<KeyInFile> keys;
     std::string text;
-    if (ReadWhole(keyFile, text) != 0 || !GpgmeReady()) return keys;
+    if (ReadWhole(keyFile, text) != 0) return keys;
+    if (const auto key = EdKeyIn(text, keyFile)) {
+        // A signify or minisign key: its number, and the comment its maker
+        // wrote (not signed: shown as what it is).
+        const std::string comment(Lines(text)[0].substr(kUntrusted.size()));
+        keys.push_back({KeyNumber(key->number.data()), {comment + " (" + key->name + ")"}});
+        return keys;
+    }
+    if (!GpgmeReady()) return keys;
     // Listed in a keyring of its own: nothing is imported to look.
     const KeysOfTheirOwn own({keyFile});
     if (own.Home().empty()) return keys;
@@ -547,6 +574,21 @@ bool ImportKeys(const std::string& keyFile, std::string& error) {
     if (const int code = ReadWhole(keyFile, text); code != 0) {
         error = std::strerror(code);
         return false;
+    }
+    if (const auto key = EdKeyIn(text, keyFile)) {
+        // Kept as a file of its own, named by its number, in the user's
+        // folder of signify and minisign keys.
+        const std::string folder = UserEdKeyFolder();
+        std::error_code made;
+        if (folder.empty() || (std::filesystem::create_directories(folder, made), made)) {
+            error = folder.empty() ? "no home folder" : made.message();
+            return false;
+        }
+        if (const int code = ReplaceFile(folder + "/" + KeyNumber(key->number.data()) + ".pub", text); code != 0) {
+            error = std::strerror(code);
+            return false;
+        }
+        return true;
     }
     if (!GpgmeReady()) {
         error = "GnuPG could not be started";

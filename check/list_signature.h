@@ -49,7 +49,8 @@ std::string GroupedFingerprint(const std::string& fingerprint);
 
 struct KeyChoice {
     // Empty: the user's own keyring (GNUPGHOME honoured) for OpenPGP, and
-    // /etc/signify's keys for signify. Otherwise the keys in these files
+    // for signify and minisign the keys in /etc/signify and in the user's
+    // $XDG_CONFIG_HOME/quorlin/keys. Otherwise the keys in these files
     // alone (OpenPGP key files, armored or binary; signify or minisign
     // .pub files), as gpgv --keyring takes them; nothing is imported into
     // the user's keyring.
@@ -82,15 +83,17 @@ struct SignedList {
 // The signature files looked for beside `listPath`, in order.
 std::vector<std::string> SignatureCandidates(const std::string& listPath);
 
-// The OpenPGP keys in a key file, as a user is shown them before importing
-// it: each key's fingerprint and user IDs. Empty when it holds none.
+// The keys in a key file, as a user is shown them before importing it:
+// each OpenPGP key's fingerprint and user IDs, or a signify or minisign
+// key's number and comment. Empty when it holds none.
 struct KeyInFile {
     std::string fingerprint;
     std::vector<std::string> userIds;
 };
 std::vector<KeyInFile> KeysInFile(const std::string& keyFile);
-// Imports the file's OpenPGP keys into the user's keyring (GNUPGHOME
-// honoured), offline; false with why in `error` when none was.
+// Imports the file's keys: OpenPGP ones into the user's keyring (GNUPGHOME
+// honoured), offline; a signify or minisign key into
+// $XDG_CONFIG_HOME/quorlin/keys. False with why in `error` when none was.
 bool ImportKeys(const std::string& keyFile, std::string& error);
 
 // A detached signature opened by itself (Arch's archlinux.iso.sig, a

@@ -266,8 +266,9 @@ told on standard error before its lines ("good signature by ..."). A bad
 signature, or one by a revoked key, fails the run whatever the files say; an
 unknown or expired key, or no signature, fail it only with
 --require-signature or --key. OpenPGP keys come from the user's keyring
-(GNUPGHOME), signify's from /etc/signify; no key is ever fetched from the
-network.
+(GNUPGHOME), signify's and minisign's from /etc/signify and
+~/.config/quorlin/keys (where the window imports them); never one beside the
+list. No key is ever fetched from the network.
 
 Results appear in the order of the FILEs, whatever the number of threads.
 Exit status is 0 if every file was read and every checksum matched, 1

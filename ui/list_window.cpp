@@ -700,7 +700,7 @@ void ListWindow::ImportKey() {
     const std::string path = file.toLocal8Bit().toStdString();
     const std::vector<check::KeyInFile> keys = check::KeysInFile(path);
     if (keys.empty()) {
-        QMessageBox::warning(this, tr("Import Key"), tr("%1 holds no OpenPGP public key.").arg(QFileInfo(file).fileName()));
+        QMessageBox::warning(this, tr("Import Key"), tr("%1 holds no public key.").arg(QFileInfo(file).fileName()));
         return;
     }
     // What is about to be trusted, shown whole before anything is imported.

@@ -364,6 +364,28 @@ TEST_F(ListSignatureTest, NothingReachesTheNetworkAndNothingIsImported) {
     EXPECT_EQ(CommandOutput("sha256sum '" + pubring + "'"), before);
 }
 
+// A minisign key imported (as the window's Import Key... does) is kept in
+// the user's own folder of keys, and then vouches by default; what the key
+// file shows before it is imported is its number and comment.
+TEST_F(ListSignatureTest, ImportedEd25519KeysAreTheUsersOwn) {
+    setenv("XDG_CONFIG_HOME", (m_case / "config").c_str(), 1);
+    const std::string key = (s_dir / "minisign.pub").string();
+    CommandOutput(In("sha256sum a b > SUMS && minisign -S -s '" + s_dir.string() + "/minisign.sec' -m SUMS -W >/dev/null"));
+    EXPECT_EQ(Statuses(VerifyList(Path("SUMS"), {})), std::vector<std::string>{"unknown-key"});
+    const std::vector<KeyInFile> shown = KeysInFile(key);
+    ASSERT_EQ(shown.size(), 1u);
+    // minisign's own comment names the key by the same number.
+    EXPECT_NE(shown[0].userIds.at(0).find(shown[0].fingerprint), std::string::npos) << shown[0].userIds.at(0);
+    std::string error;
+    ASSERT_TRUE(ImportKeys(key, error)) << error;
+    EXPECT_TRUE(fs::exists(m_case / "config" / "quorlin" / "keys" / (shown[0].fingerprint + ".pub")));
+    const SignedList signedList = VerifyList(Path("SUMS"), {});
+    EXPECT_EQ(Statuses(signedList), std::vector<std::string>{"good"});
+    EXPECT_EQ(Status(In("minisign -V -p '" + key + "' -m SUMS >/dev/null 2>&1")), 0);
+    EXPECT_FALSE(ImportKeys(Path("a"), error)) << "a file that holds no key";
+    unsetenv("XDG_CONFIG_HOME");
+}
+
 // An unsigned list costs no reading beyond its start, and says nothing.
 TEST_F(ListSignatureTest, UnsignedListsAndFingerprints) {
     CommandOutput(In("sha256sum a b > SHA256SUMS"));
