@@ -32,6 +32,14 @@ for sample in SHA256SUMS MD5SUMS sha256sums.txt b2sums.txt debian-12.iso.sha256 
     offered=$(gio mime "$type")
     grep -qx "	$name" <<<"$offered" || fail "$sample: Verify with Quorlin is not offered: $offered"
 done
+# A signature (archlinux.iso.sig, SHA256SUMS.gpg as armored text) is
+# offered for verifying too: Quorlin checks the file or list it signs.
+for sample in archlinux.iso.sig SHA256SUMS.asc; do
+    printf -- '-----BEGIN PGP SIGNATURE-----\n\niHUEABYIAB0WIQ\n-----END PGP SIGNATURE-----\n' > "$work/files/$sample"
+    type=$(gio info -a standard::content-type "$work/files/$sample" | sed -n 's/^ *standard::content-type: //p')
+    offered=$(gio mime "$type")
+    grep -qx "	$name" <<<"$offered" || fail "$sample ($type): Verify with Quorlin is not offered: $offered"
+done
 # Files that are not lists keep their types.
 for sample in notes.txt photo.jpg summary; do
     echo text > "$work/files/$sample"
