@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "file_writing.h"
 #include "folder_walk.h"
 #include "list_recognition.h"
+#include "name_quoting.h"
 
 namespace quorlin::check {
 namespace {
@@ -492,6 +494,39 @@ std::string GroupedFingerprint(const std::string& fingerprint) {
         out += fingerprint[i];
     }
     return out;
+}
+
+std::string SignatureMessage(const SignatureVerdict& v, const std::string& shownList, const char* signedIs) {
+    const std::string kind = v.format == SignatureFormat::OpenPgp ? "" : std::string(FormatName(v.format)) + " ";
+    const std::string key = v.format == SignatureFormat::OpenPgp ? GroupedFingerprint(v.fingerprint) : v.fingerprint;
+    const std::string by = v.signer.empty() ? "key " + key : "\"" + v.signer + "\", key " + key;
+    std::string text = QuoteName(shownList) + ": ";
+    switch (v.status) {
+    case SignatureStatus::Good:
+        text += "good " + kind + "signature by " + by;
+        if (v.keyExpiredAt) {
+            char day[32] = "";
+            const std::time_t when = static_cast<std::time_t>(*v.keyExpiredAt);
+            std::tm utc {};
+            std::strftime(day, sizeof day, "%Y-%m-%d", gmtime_r(&when, &utc));
+            text += std::string(" (made before the key expired on ") + day + ")";
+        }
+        break;
+    case SignatureStatus::Bad:
+        text += "BAD " + kind + "signature in " + QuoteName(v.signatureFile) + " by " + by + ": the " + signedIs +
+                " was changed after it was signed";
+        break;
+    case SignatureStatus::UnknownKey:
+        text += kind + "signature in " + QuoteName(v.signatureFile) + " by an unknown key " + key +
+                ": import the signer's key, or name its file with --key";
+        break;
+    case SignatureStatus::Revoked: text += kind + "signature by a revoked key: " + by; break;
+    case SignatureStatus::Expired: text += "expired " + kind + "signature by " + by; break;
+    case SignatureStatus::Unreadable:
+        text += QuoteName(v.signatureFile) + ": the signature could not be checked: " + v.reason;
+        break;
+    }
+    return text;
 }
 
 bool SignedList::Refuted() const {

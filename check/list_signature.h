@@ -47,6 +47,12 @@ const char* StatusName(SignatureStatus status);
 // "DF9B 9C49 EAA9 ..." : a fingerprint in groups of four.
 std::string GroupedFingerprint(const std::string& fingerprint);
 
+// What quorsum -c says of a signature on standard error, without its
+// name: "SHA256SUMS: good signature by "NAME", key DF9B 9C49 ...";
+// `signedIs` names what was signed ("list", "file").
+std::string SignatureMessage(const SignatureVerdict& verdict, const std::string& shownList,
+                             const char* signedIs = "list");
+
 struct KeyChoice {
     // Empty: the user's own keyring (GNUPGHOME honoured) for OpenPGP, and
     // for signify and minisign the keys in /etc/signify and in the user's

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -417,36 +416,7 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
             continue;
         }
         if (o.status) continue;
-        const std::string kind = v.format == SignatureFormat::OpenPgp ? "" : std::string(FormatName(v.format)) + " ";
-        const std::string key = v.format == SignatureFormat::OpenPgp ? GroupedFingerprint(v.fingerprint) : v.fingerprint;
-        const std::string by = v.signer.empty() ? "key " + key : "\"" + v.signer + "\", key " + key;
-        std::string text = QuoteName(shownList) + ": ";
-        switch (v.status) {
-        case SignatureStatus::Good:
-            text += "good " + kind + "signature by " + by;
-            if (v.keyExpiredAt) {
-                char day[32] = "";
-                const std::time_t when = static_cast<std::time_t>(*v.keyExpiredAt);
-                std::tm utc {};
-                std::strftime(day, sizeof day, "%Y-%m-%d", gmtime_r(&when, &utc));
-                text += std::string(" (made before the key expired on ") + day + ")";
-            }
-            break;
-        case SignatureStatus::Bad:
-            text += "BAD " + kind + "signature in " + QuoteName(v.signatureFile) + " by " + by +
-                    ": the " + signedIs + " was changed after it was signed";
-            break;
-        case SignatureStatus::UnknownKey:
-            text += kind + "signature in " + QuoteName(v.signatureFile) + " by an unknown key " + key +
-                    ": import the signer's key, or name its file with --key";
-            break;
-        case SignatureStatus::Revoked: text += kind + "signature by a revoked key: " + by; break;
-        case SignatureStatus::Expired: text += "expired " + kind + "signature by " + by; break;
-        case SignatureStatus::Unreadable:
-            text += QuoteName(v.signatureFile) + ": the signature could not be checked: " + v.reason;
-            break;
-        }
-        Complain(text);
+        Complain(SignatureMessage(v, shownList, signedIs));
     }
 }
 

@@ -546,6 +546,10 @@ void ListWindow::ShowDetail() {
     m_detail->setText(RowDetail(m_model->Rows()[static_cast<std::size_t>(current.row())]));
 }
 
+std::string ListWindow::ListedFile() const {
+    return m_model->Rows().empty() ? std::string() : m_model->Rows().front().name;
+}
+
 CopyContext ListWindow::Copying() const {
     CopyContext context;
     context.list = m_listPath;
@@ -562,7 +566,17 @@ void ListWindow::CopyLines() {
         const QModelIndex source = m_filter->mapToSource(m_filter->index(i, 0));
         text += CopiedLines(m_model->Rows()[static_cast<std::size_t>(source.row())], context);
     }
-    if (!text.empty()) text += CopiedWarnings(m_model->Rows());
+    if (!text.empty()) {
+        // Who signed the list first, as quorsum -c says it before the lines.
+        std::string signatures;
+        if (m_signed)
+            for (const check::SignatureVerdict& v : m_signed->verdicts)
+                signatures += "quorsum: " +
+                              check::SignatureMessage(v, m_verifyingFile ? ListedFile() : m_listPath,
+                                                      m_verifyingFile ? "file" : "list") +
+                              "\n";
+        text = signatures + text + CopiedWarnings(m_model->Rows());
+    }
     // Nothing to copy (no problem among the rows shown) leaves the
     // clipboard as it was, not emptied.
     CopyBytes(text);

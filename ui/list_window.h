@@ -78,6 +78,7 @@ private:
     void OpenContainingFolder(const ListRow& row);
     std::vector<const ListRow*> SelectedRows() const;
     CopyContext Copying() const;
+    std::string ListedFile() const;  // a signed download's name, when one is verified
     std::uint64_t FilesInRun() const;
     void ShowNoProblems();
     void ShowSignatures(const check::SignedList& signedList);

@@ -493,6 +493,11 @@ class ListWindowTest(unittest.TestCase):
         program = start("SHA256SUMS")
         self.assertEqual(signature(program), "Signed by Release Team <release@example.org>\nKey: " + grouped)
         self.assertEqual(program.summary(), "All 2 files OK")
+        # Copy: who signed it first, as quorsum -c says it.
+        program.press("Copy")
+        wait_for("the copied lines", lambda: clipboard(self.dir) == (
+            'quorsum: SHA256SUMS: good signature by "Release Team <release@example.org>", key %s\n'
+            "disk.iso: OK\nnotes.txt: OK\n" % grouped).encode())
         program.close()
 
         # An expired signature (made in 2020, valid a day), then a revoked key.
