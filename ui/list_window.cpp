@@ -319,10 +319,7 @@ void ListWindow::Check(const std::string& listPath) {
     m_recheck = false;
     m_stopped = false;
     m_listTally.reset();
-    m_signed.reset();
-    m_signatureIcon->hide();
-    m_signature->hide();
-    m_importKey->hide();
+    ClearSignatures();
     m_model->SetMaking(false);
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
     m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
@@ -346,10 +343,7 @@ void ListWindow::VerifyFile(const std::string& file, const std::string& signatur
     m_making = m_recheck = m_stopped = false;
     m_verifyingFile = true;
     m_listTally.reset();
-    m_signed.reset();
-    m_signatureIcon->hide();
-    m_signature->hide();
-    m_importKey->hide();
+    ClearSignatures();
     m_model->SetMaking(false);
     const QString shown = QString::fromLocal8Bit(file.c_str());
     m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
@@ -384,10 +378,7 @@ void ListWindow::StartMaking(const check::ListRequest& request) {
     m_recheck = false;
     m_stopped = false;
     m_listTally.reset();
-    m_signed.reset();
-    m_signatureIcon->hide();
-    m_signature->hide();
-    m_importKey->hide();
+    ClearSignatures();
     m_model->SetMaking(true);
     m_listPath.clear();
     const QString target = QString::fromLocal8Bit(request.target.c_str());
@@ -646,6 +637,13 @@ void ListWindow::CheckRowAgain(std::uintmax_t line) {
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
+}
+
+void ListWindow::ClearSignatures() {
+    m_signed.reset();
+    m_signatureIcon->hide();
+    m_signature->hide();
+    m_importKey->hide();
 }
 
 void ListWindow::ShowSignatures(const check::SignedList& signedList) {

@@ -82,6 +82,7 @@ private:
     std::uint64_t FilesInRun() const;
     void ShowNoProblems();
     void ShowSignatures(const check::SignedList& signedList);
+    void ClearSignatures();
     void ImportKey();
     void NewList();
     void SetRunning(bool running);
