@@ -166,24 +166,36 @@ bool Ed25519Holds(const unsigned char* signature, std::string_view message, cons
                                        message.size(), key.key.data()) == 0;
 }
 
+// A signify or minisign verdict begun: the signature's file and format,
+// unreadable until its lines are read.
+SignatureVerdict EdVerdict(const std::string& file, SignatureFormat format) {
+    SignatureVerdict v;
+    v.signatureFile = file;
+    v.format = format;
+    return v;
+}
+
+// The trusted key a signify or minisign signature names, its number put in
+// the verdict; none (the verdict UnknownKey) when no such key is trusted.
+const EdKey* KeyFor(const EdSignature& signature, const std::vector<EdKey>& keys, SignatureVerdict& v) {
+    v.fingerprint = KeyNumber(signature.number.data());
+    const EdKey* key = KeyNumbered(keys, signature.number);
+    if (key == nullptr) v.status = SignatureStatus::UnknownKey;
+    return key;
+}
+
 // signify -V: "untrusted comment", then the signature of `message`.
 SignatureVerdict VerifySignify(std::string_view signatureText, std::string_view message, const std::string& file,
                                const std::vector<EdKey>& keys) {
-    SignatureVerdict v;
-    v.signatureFile = file;
-    v.format = SignatureFormat::Signify;
+    SignatureVerdict v = EdVerdict(file, SignatureFormat::Signify);
     const auto lines = Lines(signatureText);
     const auto signature = lines.size() >= 2 ? EdSignatureIn(lines[1]) : std::nullopt;
     if (!SodiumReady() || !signature || signature->algorithm[0] != 'E' || signature->algorithm[1] != 'd') {
         v.reason = "not a signify signature";
         return v;
     }
-    v.fingerprint = KeyNumber(signature->number.data());
-    const EdKey* key = KeyNumbered(keys, signature->number);
-    if (key == nullptr) {
-        v.status = SignatureStatus::UnknownKey;
-        return v;
-    }
+    const EdKey* key = KeyFor(*signature, keys, v);
+    if (key == nullptr) return v;
     v.signer = key->name;
     v.status = Ed25519Holds(signature->signature.data(), message, *key) ? SignatureStatus::Good : SignatureStatus::Bad;
     return v;
@@ -193,9 +205,7 @@ SignatureVerdict VerifySignify(std::string_view signatureText, std::string_view 
 // "ED"), then a trusted comment signed with the signature.
 SignatureVerdict VerifyMinisign(std::string_view signatureText, std::string_view message, const std::string& file,
                                 const std::vector<EdKey>& keys) {
-    SignatureVerdict v;
-    v.signatureFile = file;
-    v.format = SignatureFormat::Minisign;
+    SignatureVerdict v = EdVerdict(file, SignatureFormat::Minisign);
     const auto lines = Lines(signatureText);
     const auto signature = lines.size() >= 4 ? EdSignatureIn(lines[1]) : std::nullopt;
     const auto global = lines.size() >= 4 ? Base64(lines[3]) : std::nullopt;
@@ -206,19 +216,17 @@ SignatureVerdict VerifyMinisign(std::string_view signatureText, std::string_view
         v.reason = "not a minisign signature";
         return v;
     }
-    v.fingerprint = KeyNumber(signature->number.data());
-    const EdKey* key = KeyNumbered(keys, signature->number);
-    if (key == nullptr) {
-        v.status = SignatureStatus::UnknownKey;
-        return v;
-    }
+    const EdKey* key = KeyFor(*signature, keys, v);
+    if (key == nullptr) return v;
     const std::string_view trusted = lines[2].substr(kTrusted.size());
-    std::string signedMessage(message);
+    // Prehashed, what is signed is the file's BLAKE2b-512, not the file:
+    // the file itself is not copied.
+    unsigned char digest[crypto_generichash_BYTES_MAX];
+    std::string_view signedMessage = message;
     if (prehashed) {
-        unsigned char digest[crypto_generichash_BYTES_MAX];
         crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(message.data()),
                            message.size(), nullptr, 0);
-        signedMessage.assign(reinterpret_cast<const char*>(digest), sizeof digest);
+        signedMessage = std::string_view(reinterpret_cast<const char*>(digest), sizeof digest);
     }
     std::string globalMessage(reinterpret_cast<const char*>(signature->signature.data()), crypto_sign_BYTES);
     globalMessage += trusted;
@@ -232,7 +240,6 @@ SignatureVerdict VerifyMinisign(std::string_view signatureText, std::string_view
 // --- OpenPGP through GPGME ----------------------------------------------
 
 constexpr std::string_view kClearBegin = "-----BEGIN PGP SIGNED MESSAGE-----";
-constexpr std::string_view kSignatureBegin = "-----BEGIN PGP SIGNATURE-----";
 constexpr std::string_view kSignatureEnd = "-----END PGP SIGNATURE-----";
 
 bool GpgmeReady() {
