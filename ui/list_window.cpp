@@ -312,46 +312,41 @@ void ListWindow::Check(const std::string& listPath) {
         VerifyFile(target->file, listPath);
         return;
     }
-    m_run.reset();  // a run still going is cancelled and waited for
-    m_verifyingFile = false;
     m_listPath = listPath;
-    m_making = false;
-    m_recheck = false;
-    m_stopped = false;
-    m_listTally.reset();
-    ClearSignatures();
-    m_model->SetMaking(false);
     const QString shown = QString::fromLocal8Bit(listPath.c_str());
-    m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
-    setWindowTitle(m_title);
-    m_heading->setText(tr("Checking the files listed in %1").arg(Readable(shown)));
+    Begin(shown, tr("Checking the files listed in %1").arg(Readable(shown)), false, false);
     // The rows come from the checker as it reads the list, each before its
     // verdict. A short list's files are measured first, for progress over
     // bytes (a few large downloads); a long one's progress counts files,
     // sparing a look at each file before it is read.
-    m_model->Reset({});
-    m_run = std::make_unique<ListRun>(WakeUp());
     m_run->StartCheck(listPath, QFileInfo(shown).size() <= kListMeasuredFirst);
-    SetRunning(true);
-    UpdateSummary();
-    m_poll->start();
+    Started();
 }
 
 void ListWindow::VerifyFile(const std::string& file, const std::string& signature) {
-    m_run.reset();
     m_listPath = signature;
-    m_making = m_recheck = m_stopped = false;
-    m_verifyingFile = true;
+    const QString shown = QString::fromLocal8Bit(file.c_str());
+    Begin(shown, tr("Checking the signature of %1").arg(Readable(shown)), false, true);
+    m_run->StartVerifyFile(file, signature);
+    Started();
+}
+
+void ListWindow::Begin(const QString& named, const QString& heading, bool making, bool verifyingFile) {
+    m_run.reset();  // a run still going is cancelled and waited for
+    m_making = making;
+    m_verifyingFile = verifyingFile;
+    m_recheck = m_stopped = false;
     m_listTally.reset();
     ClearSignatures();
-    m_model->SetMaking(false);
-    const QString shown = QString::fromLocal8Bit(file.c_str());
-    m_title = tr("%1 - Quorlin").arg(QFileInfo(shown).fileName());
-    setWindowTitle(m_title);
-    m_heading->setText(tr("Checking the signature of %1").arg(Readable(shown)));
+    m_model->SetMaking(making);
     m_model->Reset({});
+    m_title = tr("%1 - Quorlin").arg(QFileInfo(named).fileName());
+    setWindowTitle(m_title);
+    m_heading->setText(heading);
     m_run = std::make_unique<ListRun>(WakeUp());
-    m_run->StartVerifyFile(file, signature);
+}
+
+void ListWindow::Started() {
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
@@ -371,27 +366,14 @@ void ListWindow::NewList() {
 }
 
 void ListWindow::StartMaking(const check::ListRequest& request) {
-    m_run.reset();
     m_request = request;
-    m_verifyingFile = false;
-    m_making = true;
-    m_recheck = false;
-    m_stopped = false;
-    m_listTally.reset();
-    ClearSignatures();
-    m_model->SetMaking(true);
     m_listPath.clear();
     const QString target = QString::fromLocal8Bit(request.target.c_str());
-    m_title = tr("%1 - Quorlin").arg(QFileInfo(target).fileName());
-    setWindowTitle(m_title);
-    m_heading->setText(tr("Making %1 for the files in %2")
-                           .arg(Readable(target), Readable(QString::fromLocal8Bit(request.folder.c_str()))));
-    m_model->Reset({});
-    m_run = std::make_unique<ListRun>(WakeUp());
+    Begin(target,
+          tr("Making %1 for the files in %2").arg(Readable(target), Readable(QString::fromLocal8Bit(request.folder.c_str()))),
+          true, false);
     m_run->StartMake(request);
-    SetRunning(true);
-    UpdateSummary();
-    m_poll->start();
+    Started();
 }
 
 std::function<void()> ListWindow::WakeUp() {
@@ -629,14 +611,13 @@ void ListWindow::OpenContainingFolder(const ListRow& row) {
 
 void ListWindow::CheckRowAgain(std::uintmax_t line) {
     if (Running() || m_listPath.empty() || !m_model->Again(line)) return;
+    // The other rows, the list's tally and who signed it stay as they are.
     m_run.reset();
     m_recheck = true;
     m_stopped = false;
     m_run = std::make_unique<ListRun>(WakeUp());
     m_run->StartCheck(m_listPath, true, line);
-    SetRunning(true);
-    UpdateSummary();
-    m_poll->start();
+    Started();
 }
 
 void ListWindow::ClearSignatures() {

@@ -65,6 +65,11 @@ private:
     void Connect();
     void StartMaking(const check::ListRequest& request);
     void VerifyFile(const std::string& file, const std::string& signature);
+    // A new run: the last one's rows, tally and signatures gone, the title
+    // and heading its own; then, once its ListRun is started, the controls
+    // of a running window.
+    void Begin(const QString& named, const QString& heading, bool making, bool verifyingFile);
+    void Started();
     void Poll();
     std::function<void()> WakeUp();
     void EndRun();
