@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "check_line.h"
 #include "digest_text.h"
 #include "chosen_implementations.h"
 
@@ -99,8 +100,26 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
     return CreateChosen(row);
 }
 
-std::string ShownHex(std::size_t row, std::string hex) {
-    if (RowOf(row).displayRule == DisplayRule::ReverseBytePairs) return SwapHexByteOrder(hex);
+std::optional<std::string> ListedDigest(std::size_t row, std::string_view digest) {
+    const std::size_t bytes = DigestBytes(row);
+    std::optional<std::string> hex;
+    if (digest.size() == 2 * bytes && IsHex(digest)) {
+        hex = std::string(digest);
+        for (char& c : *hex) c = static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+    } else if (RowOf(row).rhashId != 0) {
+        hex = Base32ToHex(digest, bytes);  // rhash -c reads any of its digests in base32
+    }
+    if (!hex) return std::nullopt;
+    if (RowOf(row).displayRule == DisplayRule::Base32) return HexToBase32(*hex, false);
+    return hex;
+}
+
+std::string ShownText(std::size_t row, std::string hex, bool uppercase) {
+    switch (RowOf(row).displayRule) {
+        case DisplayRule::ReverseBytePairs: return SwapHexByteOrder(hex);
+        case DisplayRule::Base32: return HexToBase32(hex, uppercase);
+        case DisplayRule::Plain: break;
+    }
     return hex;
 }
 

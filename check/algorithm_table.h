@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "algorithm_catalogue.h"
 
@@ -42,7 +44,12 @@ bool IsSumRow(std::size_t row);
 Strength StrengthOf(std::size_t row);
 // The row SFV lines hold (CRC32).
 std::size_t SfvRow();
-// The digest's hex as shown (CRC32 and CRC32C most significant byte first).
-std::string ShownHex(std::size_t row, std::string hex);
+// The digest as shown, from the hex of its bytes in the case `uppercase`
+// says: CRC32 and CRC32C most significant byte first, TTH and AICH in base32.
+std::string ShownText(std::size_t row, std::string hex, bool uppercase);
+// A list's digest for `row` in the form the row shows (lowercase): its hex, or
+// for a row shown in base32 its base32 or hex, as rhash -c reads them. None
+// when it is neither, or not of the row's length.
+std::optional<std::string> ListedDigest(std::size_t row, std::string_view digest);
 
 }  // namespace quorlin::check

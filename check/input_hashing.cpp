@@ -25,6 +25,7 @@ HashResult HashFileNow(const std::string& name, const std::vector<std::size_t>& 
         return {false, EINVAL, {}};
     }
     MultiHash hashes(rows);
+    hashes.SetInput(name, static_cast<std::uint64_t>(info.st_size));
     std::vector<unsigned char> buffer(128 * 1024);
     for (;;) {
         const ssize_t n = read(fd, buffer.data(), buffer.size());

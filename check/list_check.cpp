@@ -127,6 +127,7 @@ void ListChecker::CheckLines(const std::string& listName, int fd, bool isStdin, 
     m_folder = NamesFolder(m_settings.namesFrom, listName);
     m_bareName = BareDigestName(listName);
     m_byLength.clear();
+    m_byBase32Length.clear();
     // A line outside the signed text is never checked: told in its place.
     auto notSigned = outside.begin();
     auto tellOutside = [&](std::uintmax_t before) {
@@ -186,6 +187,26 @@ std::shared_ptr<const Attribution> ListChecker::AttributionFor(std::size_t digit
     return attribution;
 }
 
+// A GNU line of base32 (rhash --tth, --aich): the row shown in base32 with
+// that many characters, if -a and the list's name allow it. TTH's 39
+// characters and AICH's 32 name them as surely as a length of hex digits
+// names its usual algorithm; no other row is tried.
+std::shared_ptr<const Attribution> ListChecker::Base32AttributionFor(std::size_t characters) {
+    auto& attribution = m_byBase32Length[characters];
+    if (!attribution) {
+        Attribution a;
+        for (std::size_t row = 0; row < kRowCount; ++row) {
+            if (RowOf(row).displayRule != DisplayRule::Base32 || (8 * DigestBytes(row) + 4) / 5 != characters) continue;
+            const bool chosen = !m_settings.algorithmGiven ||
+                                std::find(m_settings.rows.begin(), m_settings.rows.end(), row) != m_settings.rows.end();
+            if (chosen && (!m_listRow || *m_listRow == row)) a.rows.push_back(row);
+        }
+        a.knownBy = m_settings.algorithmGiven ? KnownBy::Option : m_listRow ? KnownBy::ListName : KnownBy::Length;
+        attribution = std::make_shared<const Attribution>(std::move(a));
+    }
+    return attribution;
+}
+
 std::shared_ptr<const Attribution> ListChecker::TagAttribution(std::size_t row) {
     auto& attribution = m_byTag[row];
     if (!attribution) attribution = std::make_shared<const Attribution>(Attribute(row, 0, {}, std::nullopt));
@@ -222,7 +243,9 @@ std::optional<std::size_t> ListChecker::MatchesAnother(const std::string& name, 
         again.Submit(name, rows, [&match, &rows, &expected, &digests](const std::string&, const HashResult& result) {
             for (std::size_t i = 0; i < result.digests.size(); ++i) {
                 digests[rows[i]] = result.digests[i];
-                if (!match && SameHex(result.digests[i], expected)) match = rows[i];
+                // In the form this row shows (TTH's base32 for a Tiger line's hex).
+                const auto listed = ListedDigest(rows[i], expected);
+                if (!match && listed && SameHex(result.digests[i], *listed)) match = rows[i];
             }
         });
         again.DeliverAll();
@@ -302,9 +325,13 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         attribution = TagAttribution(*parsed.row);
     else if (parsed.kind == CheckLine::Kind::Gnu && hex)
         attribution = AttributionFor(parsed.digest.size());
+    else if (parsed.kind == CheckLine::Kind::Gnu)
+        attribution = Base32AttributionFor(parsed.digest.size());
     const std::vector<std::size_t>& rows = attribution->rows;
-    const bool wellFormed = !rows.empty() && hex && parsed.digest.size() == 2 * DigestBytes(rows.front()) &&
-                            !(isStdin && parsed.name == "-");
+    // The digest in the form its first algorithm shows: hex, or base32 for
+    // TTH and AICH, whichever of the two the line holds.
+    const std::optional<std::string> listed = rows.empty() ? std::nullopt : ListedDigest(rows.front(), parsed.digest);
+    const bool wellFormed = listed && !(isStdin && parsed.name == "-");
     if (rows.empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest.size())) {
         ++tally.unchecked;
         verdict.status = LineStatus::Unchecked;
@@ -328,6 +355,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             report.Taken(*attribution, digits, number);
         });
     verdict.row = rows.front();
+    verdict.expected = *listed;
     if (parsed.littleEndian) verdict.expected = SwapHexByteOrder(verdict.expected);
     report.Listed(verdict);
     if (const auto failure = LoadRows({rows.front()})) {

@@ -167,6 +167,7 @@ private:
     std::shared_ptr<const Attribution> AttributionFor(std::size_t digits);
     void Learn(const Attribution& used, std::size_t digits, std::size_t matched);
     std::shared_ptr<const Attribution> TagAttribution(std::size_t row);
+    std::shared_ptr<const Attribution> Base32AttributionFor(std::size_t characters);
     bool Uncheckable(std::size_t digits) const;
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
                                               const std::string& expected, std::map<std::size_t, std::string>& digests);
@@ -184,6 +185,7 @@ private:
     std::set<std::size_t> m_toldTaken;  // digest lengths told of, once per run
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byLength;  // for the current list
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byTag;
+    std::map<std::size_t, std::shared_ptr<const Attribution>> m_byBase32Length;  // for the current list
     std::atomic<bool> m_cancelled{false};
     std::mutex m_againMutex;       // guards m_again against Cancel
     HashPool* m_again = nullptr;   // the pool of a second look, while there is one

@@ -6,6 +6,7 @@
 #include <cryptopp/cryptlib.h>
 
 #include "algorithm_table.h"
+#include "hash_adapters.h"
 
 namespace quorlin::check {
 
@@ -36,6 +37,16 @@ void MultiHash::Restart() {
     for (auto& hash : m_hashes) hash->Restart();
 }
 
+void MultiHash::SetInput(const std::string& name, std::uint64_t size) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (!RowOf(m_rows[i]).namesInput) continue;
+        if (auto* named = dynamic_cast<NamedInputHash*>(m_hashes[i].get())) {
+            if (name == "-") named->SetInput("(stdin)", 0);
+            else named->SetInput(name, size);
+        }
+    }
+}
+
 void MultiHash::UpdateOne(std::size_t index, const unsigned char* data, std::size_t size) {
     m_hashes[index]->Update(data, size);
 }
@@ -58,7 +69,7 @@ std::vector<std::string> MultiHash::Finish(bool uppercase) {
             hex[2 * b] = digits[digest[b] >> 4];
             hex[2 * b + 1] = digits[digest[b] & 15];
         }
-        texts.push_back(ShownHex(m_rows[i], std::move(hex)));
+        texts.push_back(ShownText(m_rows[i], std::move(hex), uppercase));
     }
     return texts;
 }

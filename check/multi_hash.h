@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     std::vector<std::string> Finish(bool uppercase);
     // Back to the start, without a digest.
     void Restart();
+    // Tells the rows whose digest depends on the input's name and size
+    // (BTIH) which file is read next: before its first byte, after Restart
+    // or Finish. `name` "-" is standard input, of unknown size.
+    void SetInput(const std::string& name, std::uint64_t size);
     const std::vector<std::size_t>& Rows() const { return m_rows; }
 
 private:

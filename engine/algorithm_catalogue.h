@@ -21,6 +21,7 @@ namespace quorlin {
 enum class DisplayRule {
     Plain,             // the bytes as the hash class writes them
     ReverseBytePairs,  // CRC32, CRC32C: the class writes its checksum least significant byte first
+    Base32,            // TTH, AICH: RFC 4648 base32 without padding, as rhash and the file-sharing clients print them
 };
 
 // How hard it is to make a changed file that keeps a given digest, in
@@ -83,10 +84,17 @@ struct AlgorithmRow {
     bool anyLength = false;       // BLAKE2b, BLAKE3: any length -l makes (b2sum -l, b3sum --length), a row for each
     bool sfv = false;             // CRC32: the checksum of SFV lines
     double costPerMiB = 0;        // µs per MiB on one core, for the scheduler; only the ratios matter
+    // rhash's: the algorithm's RHASH_* number (the order of its columns and
+    // magnet fields) and its magnet link URN ("tree:tiger"); 0 and nullptr
+    // for the rows rhash does not have.
+    unsigned rhashId = 0;
+    const char* magnetName = nullptr;
+    // BTIH: the digest depends on the file's name and size, not only its bytes.
+    bool namesInput = false;
 };
 
 inline constexpr std::size_t kAlgorithmCount = 16;  // the window's: the table's first rows
-inline constexpr std::size_t kRowCount = 32;        // every row
+inline constexpr std::size_t kRowCount = 45;        // every row
 inline constexpr std::size_t kAnyLengthRows = 2;    // rows of any length: BLAKE2b, BLAKE3
 
 extern const std::array<AlgorithmRow, kRowCount> kAlgorithms;

@@ -279,7 +279,7 @@ std::vector<Weighing> Weigh(const AlgorithmRow& row, std::size_t pieceBytes) {
 // soname.
 constexpr std::pair<const char*, const char*> kSonamePrefixes[] = {
     {"nettle", "libnettle"}, {"zlib", "libz."}, {"ISA-L", "libisal"}, {"libxxhash", "libxxhash"}, {"libb2", "libb2"},
-    {"libb2 portable", "libb2"},
+    {"libb2 portable", "libb2"}, {"librhash", "librhash"},
 };
 
 std::string SonameOf(const char* library) {

@@ -39,6 +39,59 @@ std::string ApplyDisplayRule(std::size_t row, std::string hex) {
     return hex;
 }
 
+namespace {
+constexpr std::string_view kBase32Upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+constexpr std::string_view kBase32Lower = "abcdefghijklmnopqrstuvwxyz234567";
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::string HexToBase32(std::string_view hex, bool uppercase) {
+    const std::string_view alphabet = uppercase ? kBase32Upper : kBase32Lower;
+    std::string out;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        buffer = (buffer << 8) | static_cast<unsigned>(HexValue(hex[i]) << 4 | HexValue(hex[i + 1]));
+        bits += 8;
+        while (bits >= 5) {
+            bits -= 5;
+            out += alphabet[(buffer >> bits) & 31];
+        }
+    }
+    if (bits > 0) out += alphabet[(buffer << (5 - bits)) & 31];
+    return out;
+}
+
+std::optional<std::string> Base32ToHex(std::string_view text, std::size_t bytes) {
+    if (text.size() != (8 * bytes + 4) / 5) return std::nullopt;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        const std::size_t value = kBase32Upper.find(upper);
+        if (value == std::string_view::npos) return std::nullopt;
+        buffer = (buffer << 5) | static_cast<unsigned>(value);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            const unsigned byte = (buffer >> bits) & 0xff;
+            hex += kHex[byte >> 4];
+            hex += kHex[byte & 15];
+        }
+    }
+    // The bits past the last byte are zero in every base32 of these bytes.
+    if ((buffer & ((1u << bits) - 1)) != 0) return std::nullopt;
+    return hex;
+}
+
 std::string SwapHexByteOrder(const std::string& text) {
     std::string result;
     result.reserve(text.size());

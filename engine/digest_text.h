@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <cryptopp/secblock.h>
 
@@ -31,6 +33,14 @@ std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash);
 // The row's display rule applied to the hex text of its digest, in either
 // case. Pure, so any thread may use it.
 std::string ApplyDisplayRule(std::size_t row, std::string hex);
+
+// The bytes a hex text stands for (in either case) in RFC 4648 base32, without
+// padding, as rhash prints TTH and AICH: lowercase unless `uppercase`.
+std::string HexToBase32(std::string_view hex, bool uppercase);
+// The hex (lowercase) of a base32 text of `bytes` bytes, in either case; none
+// when the text is not exactly the base32 of `bytes` bytes (a wrong length,
+// a letter outside the alphabet, bits set past the last byte).
+std::optional<std::string> Base32ToHex(std::string_view text, std::size_t bytes);
 
 // Rebuilds `text` from its two-character pairs, last pair first. Used for CRC32,
 // whose class writes the checksum least significant byte first.

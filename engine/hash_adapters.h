@@ -5,6 +5,7 @@
 // in for writes them, and restarts after Final as Crypto++ hashes do.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,18 @@ class HashTransformation;
 namespace quorlin {
 
 using HashPtr = std::unique_ptr<CryptoPP::HashTransformation>;
+
+// A hash whose digest depends on more than the bytes: BTIH hashes a one-file
+// torrent's description, the file's name and size among it. Whoever reads a
+// file tells such a hash both before its first byte; a hash never told
+// digests a nameless stream ("(stdin)", size unknown), as rhash does.
+class NamedInputHash {
+public:
+    virtual void SetInput(const std::string& name, std::uint64_t size) = 0;
+
+protected:
+    ~NamedInputHash() = default;
+};
 
 // OpenSSL 3 through EVP; `name` is the digest's EVP name ("SHA512"). Digests
 // that OpenSSL keeps in its legacy provider (MD4, WHIRLPOOL) are fetched from
@@ -73,5 +86,10 @@ HashPtr MakeXxh32();
 HashPtr MakeXxh64();
 HashPtr MakeXxh3();
 HashPtr MakeXxh128();
+
+// librhash; `id` is an RHASH_* number. Digests in the byte order rhash
+// prints them (TTH and AICH are shown in base32 by their rows).
+HashPtr MakeRhashHash(unsigned id);
+std::string RhashVersion();  // "1.4.3"
 
 }  // namespace quorlin

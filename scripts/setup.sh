@@ -11,6 +11,7 @@ build=(
   libcrypto++-dev          # the hash interface, and the algorithms no faster library has
   libssl-dev libgcrypt20-dev nettle-dev libisal-dev zlib1g-dev libb2-dev  # the implementations weighed on each machine
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
+  librhash-dev             # ED2K, TTH, AICH, BTIH, GOST, HAS-160, EDON-R, Snefru and magnet links, as rhash computes them
   librust-blake3-dev       # quorsum's BLAKE3: the BLAKE3 team's C code, built from the sources it ships
   help2man                 # quorsum: its man page, made from --help
   nlohmann-json3-dev       # quorsum --json: JSON written by a maintained library

@@ -39,7 +39,11 @@ void HashPool::State::HashFast(Item& item, SmallScratch& scratch) {
         }
     }
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    if (!item.hashes) item.hashes = std::make_unique<MultiHash>(item.rows);
+    if (!item.hashes) {
+        item.hashes = std::make_unique<MultiHash>(item.rows);
+        struct stat info {};
+        item.hashes->SetInput(item.name, fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0);
+    }
     if (!scratch.wholeBuffer) scratch.wholeBuffer = MakeReadBuffer(kWholePiece);
     unsigned char* const buffer = scratch.wholeBuffer.get();
     // To the end, as the reader reads a large file: a file that grows while

@@ -109,7 +109,10 @@ void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
 
 void HashPool::State::PrepareRows(Item& item) {
     // A file handed on by a worker has its first bytes hashed already.
-    if (!item.hashes) item.hashes = std::make_unique<MultiHash>(item.rows);
+    if (!item.hashes) {
+        item.hashes = std::make_unique<MultiHash>(item.rows);
+        item.hashes->SetInput(item.name, item.expected);
+    }
     const std::size_t n = item.rows.size();
     item.next.assign(n, 0);
     item.hashed.assign(n, item.bytesRead);

@@ -56,6 +56,7 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     // The hashes of the previous file, restarted by Finish, serve again.
     if (scratch.spare && scratch.spare->Rows() == item.rows) item.hashes = std::move(scratch.spare);
     else item.hashes = std::make_unique<MultiHash>(item.rows);
+    item.hashes->SetInput(item.name, static_cast<std::uint64_t>(info.st_size));
     for (;;) {
         if (cancelled) {
             item.error = ECANCELED;

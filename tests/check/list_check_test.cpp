@@ -136,7 +136,7 @@ TEST_F(ListCheckTest, IgnoredMissingAndAPassingList) {
 // Lines that hold a checksum no algorithm here may check, and lines that
 // are no checksum lines: the one fails the list, the other only under strict.
 TEST_F(ListCheckTest, UncheckableAndMisformattedLines) {
-    CommandOutput("sha256sum intact > list && echo 'ED2K (intact) = 00112233445566778899aabbccddeeff' >> list "
+    CommandOutput("sha256sum intact > list && echo 'MD6 (intact) = 00112233445566778899aabbccddeeff' >> list "
                   "&& echo 'not a checksum line' >> list");
     HashPool pool(2, false, nullptr, nullptr);
     ListChecker checker({}, pool, nullptr, nullptr);
@@ -145,7 +145,7 @@ TEST_F(ListCheckTest, UncheckableAndMisformattedLines) {
     EXPECT_EQ(m_report.verdicts[0].status, LineStatus::Ok);
     EXPECT_EQ(m_report.verdicts[1].status, LineStatus::Unchecked);
     EXPECT_EQ(m_report.verdicts[1].why, UncheckedWhy::UnknownTag);
-    EXPECT_EQ(m_report.verdicts[1].tag, "ED2K");
+    EXPECT_EQ(m_report.verdicts[1].tag, "MD6");
     EXPECT_EQ(m_report.verdicts[2].status, LineStatus::Misformatted);
     EXPECT_FALSE(tally.Passed(false));
 }

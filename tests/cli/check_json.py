@@ -66,13 +66,13 @@ with tempfile.TemporaryDirectory() as root:
     # -c: ok, failed, missing, unreadable, unchecked.
     tool("sha256sum a 'with space' > SUMS && echo gone > gone && sha256sum gone >> SUMS && rm gone && "
          "mkdir folder && printf '%064d  folder\\n' 0 >> SUMS && "
-         "echo 'ED2K (a) = 00112233445566778899aabbccddeeff' >> SUMS && echo changed >> 'with space'", root)
+         "echo 'MD6 (a) = 00112233445566778899aabbccddeeff' >> SUMS && echo changed >> 'with space'", root)
     objects, status = run(["--json", "-c", "SUMS"], root)
     expect("-c status as text", status, text_status(["-c", "SUMS"], root))
     expect("-c statuses", [(o["name"], o["status"]) for o in objects],
            [("a", "ok"), ("with space", "failed"), ("gone", "missing"), ("folder", "unreadable"), ("a", "unchecked")])
     expect("unreadable error", objects[3].get("error"), "Is a directory")
-    expect("unchecked reason", objects[4].get("reason"), "no ED2K in quorsum")
+    expect("unchecked reason", objects[4].get("reason"), "no MD6 in quorsum")
     expect("expected digest", objects[0]["expected"], sha256sum)
 
     # --audit: moved and new; --update: new, and the list then checks.

@@ -49,13 +49,18 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         // line without one.
         {"BLAKE3 (x) = 00", K::Bsd, "x", "00", "blake3"},
         {"SHAKE256 (x) = 00", K::UnknownTag, "x", "00"},
-        {"ED2K  (a b) = 1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7", K::UnknownTag, "a b", "1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7"},
-        {"TTH   (x) = LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", K::UnknownTag, "x", "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ"},
-        {"GOST12-256 (x) = 00", K::UnknownTag, "x", "00"},
+        {"MD6-256  (a b) = 1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7", K::UnknownTag, "a b", "1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7"},
+        {"K12   (x) = LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", K::UnknownTag, "x", "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ"},
+        // rhash's tags, padded as rhash pads them; TTH's digest in base32.
+        {"ED2K  (a b) = 1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7", K::Bsd, "a b", "1D1DA6B5E9D4DC9A0F2EBB66B7E6E5E7", "ed2k"},
+        {"TTH   (x) = LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", K::Bsd, "x", "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", "tth"},
+        {"GOST12-256 (x) = 00", K::Bsd, "x", "00", "gost12-256"},
+        {"GOST94-CRYPTOPRO (x) = 00", K::Bsd, "x", "00", "gost94-cryptopro"},  // not GOST94's
+        {"SNEFRU-128 (x) = 00", K::Bsd, "x", "00", "snefru128"},
         {"CRC32-MPEG (x) = 00", K::UnknownTag, "x", "00"},  // a known tag that runs on is another
         {"BLAKE2b-7 (x) = 00", K::UnknownTag, "x", "00"},
-        {"ED2K (x) = ", K::Malformed, "", ""},              // no checksum
-        {"ED2K (x) = 00 11", K::Malformed, "", ""},
+        {"MD6 (x) = ", K::Malformed, "", ""},              // no checksum
+        {"MD6 (x) = 00 11", K::Malformed, "", ""},
         {"abcdef  (x) = 00", K::Gnu, "(x) = 00", "abcdef"},  // all hex: a GNU line's digest, not a tag
         {"BLAKE2b-512 (x) = 00", K::Bsd, "x", "00", "blake2b"},
         {"BLAKE2b (x) = 00", K::Bsd, "x", "00", "blake2b"},

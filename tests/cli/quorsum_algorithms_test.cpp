@@ -133,8 +133,15 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     // What a list whose lines all failed under every algorithm their length
     // allows says of the weaker ones it did not try.
 #define FAILED_UNNAMED_32 "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: 1 line of " \
-    "32 hex digits does not match as MD5, RIPEMD-128, BLAKE2b-128 or BLAKE3-128; not tried as MD2, MD4 or XXH128, " \
-    "which are weaker: if the list holds one of them, name it with -a md2, -a md4 or -a xxh128\n"
+    "32 hex digits does not match as MD5, RIPEMD-128, SNEFRU-128, BLAKE2b-128 or BLAKE3-128; not tried as MD2, " \
+    "MD4, XXH128 or ED2K, which are weaker: if the list holds one of them, name it with -a md2, -a md4, -a xxh128 " \
+    "or -a ed2k\n"
+#define STRONG_64 "SHA-256, SHA3-256, BLAKE2s, SM3, BLAKE3, GOST12-256 or BLAKE2b-256"
+#define WEAKER_64 "RIPEMD-256, Panama (LE), GOST94, GOST94-CRYPTOPRO, EDON-R256 or SNEFRU-256"
+#define NAME_IT_64 "-a ripemd256, -a panama, -a gost94, -a gost94-cryptopro, -a edonr256 or -a snefru256"
+#define FAILED_UNNAMED_64 "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: " \
+    "1 line of 64 hex digits does not match as " STRONG_64 "; not tried as " WEAKER_64 ", which are weaker: if " \
+    "the list holds one of them, name it with " NAME_IT_64 "\n"
     struct Case {
         const char* algorithm;  // writes the list, untagged
         const char* list;       // the list's name
@@ -159,10 +166,7 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"md2", "list", "", FAILED_UNNAMED_32, 1},
         {"xxh128", "MD5SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"xxh128", "list", "", FAILED_UNNAMED_32, 1},
-        {"panama", "list", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: "
-                               "1 line of 64 hex digits does not match as SHA-256, SHA3-256, BLAKE2s, SM3, BLAKE3 or "
-                               "BLAKE2b-256; not tried as RIPEMD-256 or Panama (LE), which are weaker: if the list "
-                               "holds one of them, name it with -a ripemd256 or -a panama\n", 1},
+        {"panama", "list", "", FAILED_UNNAMED_64, 1},
         // A list's name is the algorithm: nothing else is tried.
         {"whirlpool", "SHA512SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"sha3-256", "SHA256SUMS", "", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
@@ -170,14 +174,17 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
                                     "32 hex digits\nquorsum: WARNING: 1 line could not be checked\n", 1},
         {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
         {"sha3-256", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
-                                   "SHA3-256, BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), "
-                                   "which are weaker\ndata.bin: OK\n", 0},
+                                   "SHA3-256, BLAKE2s, SM3, BLAKE3, GOST12-256 or BLAKE2b-256; never as RIPEMD-256, "
+                                   "Panama (LE), GOST94, GOST94-CRYPTOPRO, EDON-R256 or SNEFRU-256, which are "
+                                   "weaker\ndata.bin: OK\n", 0},
         {"blake3", "list", "", "data.bin: OK\n", 0},         // b3sum's lines: 64 digits, as strong as SHA-256
         {"blake3", "list", "-a sha256,blake3", "data.bin: OK\n", 0},  // the second of exactly two tried
         {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128, "
-                              "BLAKE2b-128 or BLAKE3-128; never as MD2, MD4 or XXH128, which are weaker\ndata.bin: OK\n", 0},
+                              "SNEFRU-128, BLAKE2b-128 or BLAKE3-128; never as MD2, MD4, XXH128 or ED2K, which are "
+                              "weaker\ndata.bin: OK\n", 0},
     };
 #undef FAILED_UNNAMED_32
+#undef FAILED_UNNAMED_64
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
         const Result run = in(kQuorsum + " -c " + c.check + " " + c.list);
@@ -192,11 +199,13 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
     EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as SHA3-256, "
-                         "BLAKE2s, SM3, BLAKE3 or BLAKE2b-256; never as RIPEMD-256 or Panama (LE), which are weaker\n"
+                         "BLAKE2s, SM3, BLAKE3, GOST12-256 or BLAKE2b-256; never as " WEAKER_64 ", which are weaker\n"
                          "data.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed checksums did NOT match\n"
-                         "quorsum: zeros: 2 lines of 64 hex digits do not match as SHA-256, SHA3-256, BLAKE2s, SM3, "
-                         "BLAKE3 or BLAKE2b-256; not tried as RIPEMD-256 or Panama (LE), which are weaker: if the "
-                         "list holds one of them, name it with -a ripemd256 or -a panama\n");
+                         "quorsum: zeros: 2 lines of 64 hex digits do not match as " STRONG_64 "; not tried as "
+                         WEAKER_64 ", which are weaker: if the list holds one of them, name it with " NAME_IT_64 "\n");
+#undef STRONG_64
+#undef WEAKER_64
+#undef NAME_IT_64
 }
 
 // The lists rhash writes read back: its SFV lists (the default output, CRC32)

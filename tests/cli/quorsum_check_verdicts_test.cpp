@@ -80,9 +80,9 @@ TEST(QuorsumCheckVerdicts, ListsNamedForAnAlgorithmAndLinesKnownByLength) {
     EXPECT_EQ(unnamed.out, "a: FAILED\nb: FAILED\n");
     EXPECT_EQ(unnamed.status, 1);
     const std::string err = Shell(in + "cat err.txt").out;
-    EXPECT_NE(err.find("checksums.txt: 2 lines of 32 hex digits do not match as MD5, RIPEMD-128, BLAKE2b-128 or "
-                       "BLAKE3-128; not tried as MD2, MD4 or XXH128, which are weaker: if the list holds one of "
-                       "them, name it with -a md2, -a md4 or -a xxh128\n"),
+    EXPECT_NE(err.find("checksums.txt: 2 lines of 32 hex digits do not match as MD5, RIPEMD-128, SNEFRU-128, "
+                       "BLAKE2b-128 or BLAKE3-128; not tried as MD2, MD4, XXH128 or ED2K, which are weaker: if the "
+                       "list holds one of them, name it with -a md2, -a md4, -a xxh128 or -a ed2k\n"),
               std::string::npos)
         << err;
     const ShellResult named = Shell(in + QuorsumUnderTest() + " -c -a xxh128 checksums.txt 2>&1");
@@ -235,16 +235,23 @@ TEST(QuorsumCheckVerdicts, AChangedFileNeverPasses) {
          "g: FAILED\nf: OK\n"},
         {"BOM in an SFV list, first file changed",
          "{ printf '\357\273\277'; rhash --sfv g f; } > l.sfv && echo changed > g", "l.sfv", 1, "g: FAILED\nf: OK\n"},
-        // rhash's lines for algorithms quorsum does not have fail the run.
-        {"ED2K and TTH lines beside SHA-256", "rhash --bsd --ed2k --tth --sha256 f g > list && echo changed > g",
-         "list", 1, "f: OK\ng: FAILED\n"},
-        {"ED2K and TTH lines, all files intact", "rhash --bsd --ed2k --tth --sha256 f g > list", "list", 1,
+        // A line of an algorithm quorsum does not have fails the run.
+        {"an MD6 line beside SHA-256", "sha256sum f g > list && echo 'MD6 (f) = 00112233' >> list", "list", 1,
          "f: OK\ng: OK\n"},
+        // rhash's own algorithms, TTH in base32 and ED2K (MD4 blocks):
+        // checked as themselves because the tags name them.
+        {"ED2K and TTH lines beside SHA-256", "rhash --bsd --ed2k --tth --sha256 f g > list && echo changed > g",
+         "list", 1, "f: OK\nf: OK\nf: OK\ng: FAILED\ng: FAILED\ng: FAILED\n"},
+        {"a TTH line in hex, the file changed", "rhash --bsd --tth --hex f > list && echo changed > f", "list", 1,
+         "f: FAILED\n"},
         // Controls: what the list names, or an algorithm as strong, passes.
         {"MD4 under MD4SUMS", "rhash --md4 f > MD4SUMS", "MD4SUMS", 0, "f: OK\n"},
         {"BLAKE2b-128 under a neutral name", "b2sum -l 128 f > list", "list", 0, "f: OK\n"},
         {"XXH128 with -a xxh128", "xxhsum -H2 f > list", "-a xxh128 list", 0, "f: OK\n"},
         {"BLAKE2b-192: the second of two candidates", "b2sum -l 192 f > list", "list", 0, "f: OK\n"},
+        {"ED2K and TTH lines, all files intact", "rhash --bsd --ed2k --tth --sha256 f g > list", "list", 0,
+         "f: OK\nf: OK\nf: OK\ng: OK\ng: OK\ng: OK\n"},
+        {"a TTH line in hex", "rhash --bsd --tth --hex f > list", "list", 0, "f: OK\n"},
         {"BOM and CR LF, intact", "{ printf '\357\273\277'; sha256sum g f | sed 's/$/\\r/'; } > SUMS", "SUMS", 0,
          "g: OK\nf: OK\n"},
     };
@@ -262,10 +269,10 @@ TEST(QuorsumCheckVerdicts, WarningsNameWhatCouldNotBeChecked) {
     TempDir dir;
     const std::string root = dir.path().string();
     const std::string quorsum = QuorsumUnderTest();
-    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && rhash --bsd --ed2k --sha256 a > rh").status, 0);
+    ASSERT_EQ(Shell("cd '" + root + "' && echo a > a && echo 'MD6 (a) = 00112233' > rh && sha256sum --tag a >> rh").status, 0);
     const ShellResult rh = Shell("cd '" + root + "' && " + quorsum + " -c -w rh 2>&1");
     EXPECT_EQ(rh.status, 1);
-    EXPECT_EQ(rh.out, "quorsum: rh: 1: could not be checked: no ED2K in quorsum\na: OK\n"
+    EXPECT_EQ(rh.out, "quorsum: rh: 1: could not be checked: no MD6 in quorsum\na: OK\n"
                       "quorsum: WARNING: 1 line could not be checked\n");
 }
 

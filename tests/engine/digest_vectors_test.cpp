@@ -76,6 +76,7 @@ TEST_P(ExtraVector, EveryImplementationGivesThePublishedDigest) {
         hash->Update(reinterpret_cast<const CryptoPP::byte*>(v.message.data()), v.message.size());
         std::string shown = DigestToHex(*hash);
         if (algorithm->displayRule == DisplayRule::ReverseBytePairs) shown = SwapHexByteOrder(shown);
+        if (algorithm->displayRule == DisplayRule::Base32) shown = HexToBase32(shown, true);
         EXPECT_EQ(shown, Upper(v.expected)) << v.caption << " by " << impl.library << ", source: " << v.source;
         EXPECT_EQ(hash->DigestSize(), algorithm->digestBytes) << v.caption << " by " << impl.library;
         ++checked;
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(QuorsumAlgorithms, ExtraVector, ::testing::ValuesIn(kEx
 // quorsum_vs_coreutils_test and check_json.py hold them to. A row added
 // without either fails here, by name.
 TEST(KnownAnswers, EveryRowHasSome) {
-    const std::string checkedByPeers[] = {"CRC (cksum)", "BSD sum", "SysV sum"};
+    // AICH, BTIH and EDON-R: rhash, in quorsum_rhash_algorithms_test.
+    const std::string checkedByPeers[] = {"CRC (cksum)", "BSD sum", "SysV sum", "AICH", "BTIH", "EDON-R256", "EDON-R512"};
     for (const AlgorithmRow& row : kAlgorithms) {
         const std::string caption = row.caption;
         bool known = std::find(std::begin(checkedByPeers), std::end(checkedByPeers), caption) != std::end(checkedByPeers);

@@ -27,6 +27,11 @@ inline const std::string kAbc = "abc";
 inline const std::string kMessageDigest = "message digest";
 inline const std::string kCheck = "123456789";
 inline const std::string kTiger = "Tiger";
+inline const std::string kZeroByte(1, '\0');
+inline const std::string kThousandA(1024, 'A');
+inline const std::string kGost12M1 = "012345678901234567890123456789012345678901234567890123456789012";
+inline const std::string kGost94Message32 = "This is message, length=32 bytes";
+inline const std::string kGost94Message50 = "Suppose the original message has length = 50 bytes";
 inline const std::string kT = "T";
 inline const std::string kWikipedia = "Wikipedia";
 // The BLAKE3 team's test inputs: bytes 0, 1, ..., 250 repeated, cut at a
@@ -156,7 +161,28 @@ inline const Vector kExtraVectors[] = {
     {"BLAKE3", kB3_1024, "42214739f095a406f3fc83deb889744ac00df831c10daa55189b5d121c855af7", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1024"},
     {"BLAKE3", kB3_1025, "d00278ae47eb27b34faecf67b4fe263f82d5412916c1ffd97c8cb7fb814b8444", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1025"},
     {"BLAKE3", kB3_2049, "5f4d72f40d7a5f82b15ca2b2e44b1de3c2ef86c426c95c1af0b6879522563030", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 2049"},
-    {"BLAKE3", kB3_8192, "aae792484c8efe4f19e2ca7d371d8c467ffb10748d8a5a1ae579948f718a2a63", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 8192"},
+    {"BLAKE3", kB3_8192, "aae792484c8efe4f19e2ca7d371d8c467ffb10748d8a5a1ae579948f718a2a63", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 8192"},    // rhash's further algorithms. AICH, BTIH and EDON-R have no published
+    // vectors; quorsum's tests hold them to rhash itself.
+    {"GOST12-256", kGost12M1, "9d151eefd8590b89daa6ba6cb74af9275dd051026bb149a452fd84e5e57b5500", "RFC 6986, example 10.1.2 (M1)"},
+    {"GOST12-512", kGost12M1, "1b54d01a4af5b9d5cc3d86d68d285462b19abc2475222f35c085122be4ba1ffa00ad30f8767b3a82384c6574f024c311e2a481332b08ef7f41797891c1646f48", "RFC 6986, example 10.1.1 (M1)"},
+    // GOST R 34.11-94 with the test parameters (rhash's GOST94) and with
+    // CryptoPro's (RFC 4357).
+    {"GOST94", kGost94Message32, "b1c466d37519b82e8319819ff32595e047a28cb6f83eff1c6916a815a637fffa", "RFC 5831, section 10.2.1"},
+    {"GOST94", kGost94Message50, "471aba57a60a770d3a76130635c1fbea4ef14de51f78b4ae57dd893b62f55208", "RFC 5831, section 10.2.2"},
+    {"GOST94", kEmpty, "ce85b99cc46752fffee35cab9a7b0278abb4c2d2055cff685af4912c49490f8d", "GOST R 34.11-94 test parameters, empty message (published examples)"},
+    {"GOST94", kA, "d42c539e367c66e9c88a801f6649349c21871b4344c6a573f849fdce62f314dd", "GOST R 34.11-94 test parameters, \"a\" (published examples)"},
+    {"GOST94-CRYPTOPRO", kEmpty, "981e5f3ca30c841487830f84fb433e13ac1101569b9c13584ac483234cd656c0", "GOST R 34.11-94 CryptoPro parameters (RFC 4357), empty message"},
+    {"HAS-160", kEmpty, "307964ef34151d37c8047adec7ab50f4ff89762d", "TTAS.KO-12.0011/R2, HAS-160 test vectors, empty message"},
+    {"HAS-160", kA, "4872bcbc4cd0f0a9dc7c2f7045e5b43b6c830db8", "TTAS.KO-12.0011/R2, HAS-160 test vectors, \"a\""},
+    {"HAS-160", kAbc, "975e810488cf2a3d49838478124afce4b1c78804", "TTAS.KO-12.0011/R2, HAS-160 test vectors, \"abc\""},
+    {"SNEFRU-128", kEmpty, "8617f366566a011837f4fb4ba5bedea2", "Snefru reference implementation (Merkle), 128-bit, empty message"},
+    {"SNEFRU-256", kEmpty, "8617f366566a011837f4fb4ba5bedea2b892f3ed8b894023d16ae344b2be5881", "Snefru reference implementation (Merkle), 256-bit, empty message"},
+    // Tiger Tree Hash as the THEX specification's examples give it, base32.
+    {"TTH", kEmpty, "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", "THEX (Tiger Tree Hash EXchange) examples, empty file"},
+    {"TTH", kZeroByte, "VK54ZIEEVTWNAUI5D5RDFIL37LX2IQNSTAXFKSA", "THEX examples, a single zero byte"},
+    {"TTH", kThousandA, "L66Q4YVNAFWVS23X2HJIRA5ZJ7WXR3F26RSASFA", "THEX examples, 1024 'A' bytes"},
+    // A file shorter than one 9,728,000-byte block has its MD4 as ED2K.
+    {"ED2K", kEmpty, "31d6cfe0d16ae931b73c59d7e0c089c0", "eDonkey2000 hash definition with RFC 1320's MD4 of the empty message"},
 };
 
 }  // namespace quorlin::testing
