@@ -60,6 +60,78 @@ CheckLine SplitSfv(std::string_view line) {
     return result;
 }
 
+bool IsBase32(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7'))) return false;
+    return true;
+}
+
+// A digest as rhash writes it in its lines of several algorithms: the hex of
+// one of its algorithms, or the base32 of one it shows in base32 (TTH, AICH).
+// Only these lengths: a name's words must not pass for digests.
+bool IsColumnDigest(std::string_view text) {
+    const bool hex = IsHex(text), base32 = !hex && IsBase32(text);
+    if (!hex && !base32) return false;
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        const AlgorithmRow& r = kAlgorithms[row];
+        if (r.rhashId == 0) continue;
+        if (hex && text.size() == 2 * r.digestBytes) return true;
+        if (base32 && r.displayRule == DisplayRule::Base32 && text.size() == (8 * r.digestBytes + 4) / 5) return true;
+    }
+    return false;
+}
+
+// Splits `text` at every `separator`; "a  b" by "  " gives "a", "b".
+std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + separator.size());
+    }
+}
+
+// rhash's lines of several algorithms: at least two digests of hex or
+// base32, and a name. "NAME  D1  D2" and "NAME D1 D2" (SFV) have the digests
+// last, "D1  D2  NAME" (--simple) first. A name never starts with a blank
+// here, and the digests are never escaped.
+CheckLine SplitColumns(std::string_view line) {
+    CheckLine result;
+    const auto take = [&result](std::string_view name, std::vector<std::string_view> digests) {
+        if (digests.size() < 2 || name.empty() || name.find('\0') != std::string_view::npos) return false;
+        result.kind = CheckLine::Kind::Columns;
+        result.name = std::string(name);
+        for (std::string_view d : digests) result.columns.emplace_back(d);
+        return true;
+    };
+    for (std::string_view separator : {std::string_view("  "), std::string_view(" ")}) {
+        const std::vector<std::string_view> parts = SplitAt(line, separator);
+        if (parts.size() < 3) continue;
+        // Digests last: the name is everything before the first of them.
+        std::size_t first = parts.size();
+        while (first > 1 && IsColumnDigest(parts[first - 1])) --first;
+        if (first < parts.size() && !IsColumnDigest(parts[0])) {
+            const std::size_t nameLength =
+                static_cast<std::size_t>(parts[first - 1].data() + parts[first - 1].size() - line.data());
+            if (take(line.substr(0, nameLength), {parts.begin() + static_cast<std::ptrdiff_t>(first), parts.end()}))
+                return result;
+        }
+        // Digests first (--simple, two blanks apart): the name is the rest.
+        if (separator.size() == 2) {
+            std::size_t last = 0;
+            while (last + 1 < parts.size() && IsColumnDigest(parts[last])) ++last;
+            if (last >= 2) {
+                const std::size_t nameStart = static_cast<std::size_t>(parts[last].data() - line.data());
+                if (take(line.substr(nameStart), {parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(last)}))
+                    return result;
+            }
+        }
+    }
+    return result;
+}
+
 bool IsTagCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
@@ -179,6 +251,10 @@ CheckLine ParseCheckLine(std::string_view line) {
     if (CheckLine unknown = SplitUnknownTag(line, i, escaped); unknown.kind == CheckLine::Kind::UnknownTag) {
         unknown.escaped = escaped;
         return unknown;
+    }
+
+    if (!escaped) {
+        if (CheckLine columns = SplitColumns(line.substr(i)); columns.kind == CheckLine::Kind::Columns) return columns;
     }
 
     // GNU: hex digits, one blank, ' ' or '*', then the name to the line's end.

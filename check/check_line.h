@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorlin::check {
 
@@ -18,11 +19,15 @@ struct CheckLine {
     // UnknownTag: a BSD line whose tag names no algorithm quorsum has
     // ("ED2K (x) = ...", "TTH (x) = ..."): it holds a checksum that cannot be
     // checked, which is not the same as a line that holds none.
-    enum class Kind { Skip, Gnu, Bsd, Sfv, UnknownTag, Malformed };
+    // Columns: rhash's lines of several algorithms, with no tag: "NAME  D1
+    // D2" (its default), "D1  D2  NAME" (--simple) and SFV's "NAME D1 D2";
+    // the digests are in `columns`, in rhash's order of its algorithms.
+    enum class Kind { Skip, Gnu, Bsd, Sfv, UnknownTag, Columns, Malformed };
     Kind kind = Kind::Malformed;
     std::string name;            // unescaped
     std::string digest;          // hexadecimal, as written (UnknownTag: as written, whatever its digits)
     std::string tag;             // UnknownTag: the tag
+    std::vector<std::string> columns;  // Columns: the digests, as written
     std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names; SFV lines: CRC32
     bool binary = false;
     bool escaped = false;       // the line began with a backslash: its name's backslashes were escapes

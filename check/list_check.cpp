@@ -14,6 +14,7 @@
 #include "digest_text.h"
 #include "folder_walk.h"
 #include "hash_pool.h"
+#include "line_attribution.h"
 #include "list_lines.h"
 #include "multi_hash.h"
 
@@ -317,6 +318,10 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         Tell(report, std::move(verdict));
         return;
     }
+    if (parsed.kind == CheckLine::Kind::Columns) {
+        CheckColumns(parsed, std::move(verdict), tally, report);
+        return;
+    }
     const bool hex = IsHex(parsed.digest);
     // The algorithms to try, the likeliest first (line_attribution.h).
     static const auto kNone = std::make_shared<const Attribution>();
@@ -374,6 +379,144 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             Judge(name, result, *attribution, std::move(verdict), tally, report);
         },
         HashPool::Known::Listed);
+}
+
+// rhash's line of several algorithms with no tags ("NAME  MD5  SHA1
+// ED2K"): rhash writes its columns in the order of its algorithms' numbers,
+// so each column may be only those algorithms of its length that keep that
+// order with the columns around it ("32 digits after SHA-1's 40" is ED2K or
+// Snefru-128, never MD5). The file is read once with all of them. Every
+// column must match, in that order; and since nothing named them, at least
+// one column must match as an algorithm as strong as the usual one of its
+// length, or the line could not be checked (two MD4-strength columns vouch
+// for no more than MD4).
+void ListChecker::CheckColumns(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report) {
+    const std::size_t n = parsed.columns.size();
+    std::vector<std::vector<std::size_t>> candidates(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t row = 0; row < kRowCount; ++row) {
+            if (RowOf(row).rhashId == 0 || !ListedDigest(row, parsed.columns[i])) continue;
+            if (m_settings.algorithmGiven &&
+                std::find(m_settings.rows.begin(), m_settings.rows.end(), row) == m_settings.rows.end())
+                continue;
+            candidates[i].push_back(row);
+        }
+        std::sort(candidates[i].begin(), candidates[i].end(),
+                  [](std::size_t a, std::size_t b) { return RowOf(a).rhashId < RowOf(b).rhashId; });
+    }
+    // Keep the order: each column above the least its left neighbours can
+    // be, below the most its right neighbours can be.
+    unsigned floor = 0;
+    for (auto& c : candidates) {
+        c.erase(std::remove_if(c.begin(), c.end(), [floor](std::size_t r) { return RowOf(r).rhashId <= floor; }), c.end());
+        if (!c.empty()) floor = RowOf(c.front()).rhashId;
+    }
+    unsigned ceiling = ~0u;
+    for (auto c = candidates.rbegin(); c != candidates.rend(); ++c) {
+        c->erase(std::remove_if(c->begin(), c->end(), [ceiling](std::size_t r) { return RowOf(r).rhashId >= ceiling; }),
+                 c->end());
+        if (!c->empty()) ceiling = RowOf(c->back()).rhashId;
+    }
+    const bool possible = std::none_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.empty(); });
+    if (!possible) {
+        ++tally.misformatted;
+        verdict.status = LineStatus::Misformatted;
+        report.Listed(verdict);
+        Tell(report, std::move(verdict));
+        return;
+    }
+    tally.properlyFormatted = true;
+    verdict.row = candidates.front().front();
+    verdict.expected = *ListedDigest(*verdict.row, parsed.columns.front());
+    report.Listed(verdict);
+    std::vector<std::size_t> rows;
+    for (const auto& c : candidates)
+        for (std::size_t r : c)
+            if (std::find(rows.begin(), rows.end(), r) == rows.end()) rows.push_back(r);
+    if (const auto failure = LoadRows(rows)) {
+        ++tally.unreadable;
+        verdict.status = LineStatus::Unreadable;
+        verdict.reason = *failure;
+        Tell(report, std::move(verdict));
+        return;
+    }
+    m_pool.Submit(
+        ListedPath(m_folder, parsed.name, false), rows,
+        [this, &tally, &report, candidates, rows, columns = parsed.columns, verdict = std::move(verdict)](
+            const std::string&, const HashResult& result) mutable {
+            JudgeColumns(result, candidates, rows, columns, std::move(verdict), tally, report);
+        },
+        HashPool::Known::Listed);
+}
+
+void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::vector<std::size_t>>& candidates,
+                               const std::vector<std::size_t>& rows, const std::vector<std::string>& columns,
+                               LineVerdict verdict, ListTally& tally, ListReport& report) {
+    if (!result.ok && result.error == ECANCELED && m_cancelled) return;
+    if (!result.ok) {
+        verdict.error = result.error;
+        if (result.error == ENOENT) {
+            verdict.status = LineStatus::Missing;
+            verdict.ignored = m_settings.ignoreMissing;
+            if (!verdict.ignored) ++tally.missing;
+        } else {
+            verdict.status = LineStatus::Unreadable;
+            ++tally.unreadable;
+        }
+        report.Verdict(verdict);
+        return;
+    }
+    const auto computed = [&](std::size_t row) -> const std::string& {
+        return result.digests[static_cast<std::size_t>(std::find(rows.begin(), rows.end(), row) - rows.begin())];
+    };
+    // Left to right, the first algorithm in rhash's order that matches: the
+    // least each column can be leaves the most to the columns after it.
+    unsigned floor = 0;
+    std::vector<std::size_t> matched;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::optional<std::size_t> found;
+        for (std::size_t row : candidates[i]) {
+            if (RowOf(row).rhashId <= floor) continue;
+            if (SameHex(computed(row), *ListedDigest(row, columns[i]))) {
+                found = row;
+                break;
+            }
+        }
+        if (!found) {
+            const std::size_t row = candidates[i].front();
+            verdict.row = row;
+            verdict.expected = *ListedDigest(row, columns[i]);
+            verdict.computed = computed(row);
+            verdict.status = LineStatus::Failed;
+            ++tally.failed;
+            report.Verdict(verdict);
+            return;
+        }
+        floor = RowOf(*found).rhashId;
+        matched.push_back(*found);
+    }
+    // What vouches for the file: the strongest column matched.
+    std::size_t strongest = 0;
+    bool vouched = m_settings.algorithmGiven;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (StrengthOf(matched[i]) > StrengthOf(matched[strongest])) strongest = i;
+        const std::optional<std::size_t> usual =
+            IsHex(columns[i]) ? UsualRowForLength(columns[i].size()) : std::optional<std::size_t>(matched[i]);
+        if (!usual || StrengthOf(matched[i]) >= StrengthOf(*usual)) vouched = true;
+    }
+    verdict.row = matched[strongest];
+    verdict.expected = *ListedDigest(matched[strongest], columns[strongest]);
+    verdict.computed = computed(matched[strongest]);
+    if (!vouched) {
+        verdict.status = LineStatus::Unchecked;
+        verdict.why = UncheckedWhy::OnlyWeaker;
+        verdict.compared = matched;
+        ++tally.unchecked;
+    } else {
+        verdict.status = LineStatus::Ok;
+        ++tally.ok;
+    }
+    report.Verdict(verdict);
 }
 
 // The verdict of a listed file the pool hashed under `attribution`'s first

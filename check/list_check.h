@@ -21,6 +21,8 @@
 
 namespace quorlin::check {
 
+struct CheckLine;
+
 class HashPool;
 struct HashResult;
 class ProgressSink;
@@ -75,7 +77,9 @@ enum class UncheckedWhy {
     UnknownTag,       // a BSD line whose tag names no algorithm here (`tag`)
     NoneOfThisLength,  // no algorithm the user or the list's name chose makes a digest of this length
     NotSigned,         // a line of a signed list outside the text its signature covers (`name`: the line)
-    NoGoodSignature    // a signed download whose signature does not vouch for it (unknown key, expired...)
+    NoGoodSignature,   // a signed download whose signature does not vouch for it (unknown key, expired...)
+    OnlyWeaker         // rhash's columns, each matched, but only as algorithms weaker than their lengths' usual
+                       // ones (`compared`: those it matched as)
 };
 
 struct LineVerdict {
@@ -164,6 +168,7 @@ private:
     void CheckLines(const std::string& listName, int fd, bool isStdin, std::uintmax_t firstLine, ListTally& tally,
                     ListReport& report, const std::vector<std::pair<std::uintmax_t, std::string>>& outside = {});
     void CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally, ListReport& report);
+    void CheckColumns(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report);
     std::shared_ptr<const Attribution> AttributionFor(std::size_t digits);
     void Learn(const Attribution& used, std::size_t digits, std::size_t matched);
     std::shared_ptr<const Attribution> TagAttribution(std::size_t row);
@@ -172,6 +177,9 @@ private:
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
                                               const std::string& expected, std::map<std::size_t, std::string>& digests);
     void Tell(ListReport& report, LineVerdict verdict);
+    void JudgeColumns(const HashResult& result, const std::vector<std::vector<std::size_t>>& candidates,
+                      const std::vector<std::size_t>& rows, const std::vector<std::string>& columns,
+                      LineVerdict verdict, ListTally& tally, ListReport& report);
     void Judge(const std::string& name, const HashResult& result, const Attribution& attribution,
                LineVerdict verdict, ListTally& tally, ListReport& report);
 

@@ -87,6 +87,7 @@ bool LooksLikeAList(const std::string& path) {
             list = IsHex(parsed.digest) && SomeAlgorithmHasLength(parsed.digest.size());
             break;
         case CheckLine::Kind::Bsd:
+        case CheckLine::Kind::Columns:
         case CheckLine::Kind::UnknownTag: break;
         default: list = false;
         }

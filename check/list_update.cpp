@@ -114,6 +114,10 @@ bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
             shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
             return false;
         }
+        if (parsed.kind == CheckLine::Kind::Columns) {
+            shape.reason = "its lines hold several digests each, which quorsum does not write";
+            return false;
+        }
         shape.names.Add(PlainName(ListedName(folder, parsed.name, parsed.escaped)));
         if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
         if (seen.kind && *seen.kind != parsed.kind) {

@@ -35,6 +35,17 @@ namespace quorlin::cli {
 using namespace ::quorlin::check;
 namespace {
 
+// rhash's columns that each matched, but only as weaker algorithms.
+std::string OnlyWeakerReason(const LineVerdict& v) {
+    std::string captions;
+    for (std::size_t i = 0; i < v.compared.size(); ++i)
+        captions += (i == 0 ? "" : i + 1 == v.compared.size() ? " and " : ", ") + std::string(Caption(v.compared[i]));
+    std::string names;
+    for (std::size_t i = 0; i < v.compared.size(); ++i) names += (i == 0 ? "" : ",") + LengthName(v.compared[i]);
+    return "matches only as " + captions + ", weaker than the usual algorithms of its lengths; name them with -a " +
+           names;
+}
+
 // "a, b or c"
 std::string Alternatives(const std::vector<std::string>& items) {
     std::string out;
@@ -195,6 +206,7 @@ public:
             json.status = "unchecked";
             json.reason = v.why == UncheckedWhy::NotSigned  ? std::string("not covered by the signature")
                           : v.why == UncheckedWhy::UnknownTag ? "no " + v.tag + " in quorsum"
+                          : v.why == UncheckedWhy::OnlyWeaker ? OnlyWeakerReason(v)
                                                             : "no algorithm that may be chosen makes a digest of " +
                                                                   std::to_string(v.expected.size()) + " hex digits";
             break;
@@ -238,6 +250,9 @@ private:
             Complain(At(v) + "not covered by the signature");
             return;
         case UncheckedWhy::NoGoodSignature:  // a download's, told by its signature's line
+            return;
+        case UncheckedWhy::OnlyWeaker:
+            Complain(At(v) + "could not be checked: " + OnlyWeakerReason(v));
             return;
         case UncheckedWhy::None:
             return;

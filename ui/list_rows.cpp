@@ -39,6 +39,12 @@ QString Reason(const check::LineVerdict& v) {
         return ListRowsModel::tr("no algorithm it may be makes a digest of %1 hex digits").arg(v.expected.size());
     case UncheckedWhy::NotSigned: return ListRowsModel::tr("not covered by the signature");
     case UncheckedWhy::NoGoodSignature: return ListRowsModel::tr("no good signature vouches for it");
+    case UncheckedWhy::OnlyWeaker: {
+        QStringList captions;
+        for (std::size_t row : v.compared) captions << QString::fromUtf8(check::Caption(row));
+        return ListRowsModel::tr("matches only as %1, weaker than the usual algorithms of its lengths")
+            .arg(captions.join(QStringLiteral(", ")));
+    }
     case UncheckedWhy::None: break;
     }
     return {};
