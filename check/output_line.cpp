@@ -1,11 +1,14 @@
 #include "output_line.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "algorithm_names.h"
 #include "algorithm_table.h"
+#include "digest_text.h"
 
 namespace quorlin::check {
 
@@ -66,6 +69,45 @@ std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view 
     std::string line = text;
     if (!name.empty()) line.append(" ").append(name);
     return line + "\n";
+}
+
+}  // namespace quorlin::check
+
+namespace quorlin::check {
+
+std::string FormatMagnetLink(std::string_view name, std::uint64_t size, const std::vector<std::size_t>& rows,
+                             const std::vector<std::string>& digests, bool uppercase) {
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    const char* const hex = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string link = "magnet:?xl=" + std::to_string(size) + "&dn=";
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+                                u == '.' || u == '_' || u == '~';
+        if (unreserved) {
+            link += c;
+        } else {
+            link += '%';
+            link += hex[u >> 4];
+            link += hex[u & 15];
+        }
+    }
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&rows](std::size_t a, std::size_t b) { return RowOf(rows[a]).rhashId < RowOf(rows[b]).rhashId; });
+    for (std::size_t i : order) {
+        const AlgorithmRow& row = RowOf(rows[i]);
+        // SHA-1's URN is base32 (urn:sha1, as Gnutella gave it).
+        const std::string digest =
+            std::string_view(row.magnetName) == "sha1" ? HexToBase32(digests[i], uppercase) : digests[i];
+        link += "&xt=urn:";
+        link += row.magnetName;
+        link += ':';
+        link += digest;
+    }
+    return link;
 }
 
 }  // namespace quorlin::check

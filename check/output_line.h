@@ -5,7 +5,9 @@
 // are (an SFV line cannot hold a newline: the caller refuses such a name).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "algorithm_catalogue.h"
@@ -33,6 +35,15 @@ std::string FormatLine(std::string_view tag, std::string_view digest, std::strin
 // sum and the 8-byte length; `name` is left out when empty (standard input
 // read with no file named).
 std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view name);
+
+// A magnet link as rhash --magnet writes it: "magnet:?xl=SIZE&dn=NAME" then
+// "&xt=urn:URN:DIGEST" for each row, in rhash's order of its algorithms.
+// NAME is the file's name without its folders, percent-encoded but for
+// RFC 3986's unreserved characters; SHA-1 is written in base32, every other
+// digest as its row shows it (`digests`: the rows' texts, same order as
+// `rows`). Uppercase digests and escapes with `uppercase`, as rhash -U.
+std::string FormatMagnetLink(std::string_view name, std::uint64_t size, const std::vector<std::size_t>& rows,
+                             const std::vector<std::string>& digests, bool uppercase);
 
 // Whether a name needs escaping in a line that ends with a newline.
 bool NeedsEscape(std::string_view name);

@@ -41,7 +41,7 @@ int WriteOut(const std::string& text) {
 // Long options that have no short form.
 enum LongOnly : int {
     kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
-    kTag, kUppercase, kUpdate, kAudit, kJson, kVersion, kSignature, kKey, kRequireSignature,
+    kTag, kUppercase, kUpdate, kAudit, kJson, kVersion, kSignature, kKey, kRequireSignature, kMagnet,
 };
 
 // getopt_long gives coreutils' handling for free: unique prefixes, "--",
@@ -60,6 +60,7 @@ constexpr option kLongOptions[] = {
     {"key", required_argument, nullptr, kKey},
     {"json", no_argument, nullptr, kJson},
     {"length", required_argument, nullptr, 'l'},
+    {"magnet", no_argument, nullptr, kMagnet},
     {"message", required_argument, nullptr, 'm'},
     {"no-progress", no_argument, nullptr, kNoProgress},
     {"progress", no_argument, nullptr, kProgressOption},
@@ -217,6 +218,11 @@ With no FILE, or when FILE is -, read standard input.
                           algorithms)
       --sfv             create SFV lines ('NAME CRC32', as rhash --sfv), with
                           CRC32 alone
+      --magnet          print a magnet link for each file, as rhash --magnet:
+                          its size, its name and the digests chosen with -a
+                          (by default TTH, ED2K and AICH); BTIH is the info
+                          hash of a torrent of that file alone, so it
+                          depends on the file's name as well as its bytes
   -t, --text            read in text mode (default)
       --uppercase       print digests in uppercase, as the Quorlin window does
   -z, --zero            end each output line with NUL, not newline,
@@ -289,6 +295,8 @@ std::optional<std::string> OptionConflict(const Options& o, int binary) {
         return std::string("--update writes each list's own lines: it takes no other output option");
     if (o.update && o.files.empty()) return std::string("--update needs the checksum lists to update");
     if (o.sfv && (o.check || o.tag)) return std::string("the --sfv option writes CRC32 alone, and only when printing checksums");
+    if (o.magnet && (o.check || o.update || o.json || o.tag || o.sfv || o.zero || binary >= 0))
+        return std::string("--magnet writes magnet links alone, and only when printing checksums");
     if (o.tag && binary == 0) return std::string("--tag does not support --text mode");
     if (o.zero && o.check) return std::string("the --zero option is not supported when verifying checksums");
     if (o.tag && o.check) return std::string("the --tag option is meaningless when verifying checksums");
@@ -334,6 +342,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case kAll: all = true; choosers.emplace_back("--all"); break;
             case kEvery: every = true; choosers.emplace_back("--every"); break;
             case kSfv: o.sfv = true; choosers.emplace_back("--sfv"); break;
+            case kMagnet: o.magnet = true; break;
             case 'b': binary = 1; break;
             case 't': binary = 0; break;
             case 'c': o.check = true; break;
@@ -416,6 +425,16 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (o.sfv && !listed.empty() && !(listed.size() == 1 && listed[0] == SfvRow()))
         return {std::nullopt, Misuse("the --sfv option writes CRC32 alone, and only when printing checksums")};
     if (o.sfv) listed = {SfvRow()};
+    // A magnet link holds the digests that have a URN: rhash's; by default
+    // the three file-sharing clients look files up by.
+    if (o.magnet) {
+        if (all || every) return {std::nullopt, Misuse("--magnet takes the algorithms named with -a")};
+        if (listed.empty())
+            for (const char* name : {"tth", "ed2k", "aich"}) listed.push_back(*RowByName(name));
+        for (std::size_t row : listed)
+            if (row >= kRowCount || RowOf(row).magnetName == nullptr)
+                return {std::nullopt, Misuse("a magnet link has no field for " + std::string(Caption(row)))};
+    }
     // cksum's and sum's sums have formats of their own: one at a time, never
     // checked (cksum's words).
     for (std::size_t row : listed) {

@@ -73,6 +73,12 @@ public:
             WriteWhole(lines);
             return;
         }
+        if (m_options.magnet) {
+            WriteWhole(FormatMagnetLink(name == "-" ? "(stdin)" : name, result.bytes, m_rows, result.digests,
+                                        m_options.uppercase) +
+                       "\n");
+            return;
+        }
         if (m_rows.size() == 1 && IsSumRow(m_rows[0])) {
             // cksum and sum leave the name out for standard input read with
             // no file named.
