@@ -115,10 +115,15 @@ struct EdKey {
 
 // The key number as minisign prints it: the eight bytes read as a
 // little-endian number, in hex.
+// As minisign names a key in its comment: the number read as a 64-bit
+// little-endian integer, in hex without leading zeros ("%" PRIX64), so that
+// what Quorlin shows is what the key's maker sees.
 std::string KeyNumber(const unsigned char* number) {
     unsigned char reversed[kKeyNumber];
     for (std::size_t i = 0; i < kKeyNumber; ++i) reversed[i] = number[kKeyNumber - 1 - i];
-    return Hex(reversed, kKeyNumber);
+    std::string hex = Hex(reversed, kKeyNumber);
+    hex.erase(0, std::min(hex.find_first_not_of('0'), hex.size() - 1));
+    return hex;
 }
 
 // A signify or minisign public key file: a comment line, then "Ed", the key
