@@ -3,6 +3,8 @@
 #include <cryptopp/cryptlib.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -27,35 +29,48 @@ const std::array<std::size_t, kAnyLengthFamilies>& Families() {
         std::size_t n = 0;
         for (std::size_t row = 0; row < kRowCount; ++row)
             if (kAlgorithms[row].anyLength) r.at(n++) = row;
+        // kLongest's order.
+        if (std::string_view(kAlgorithms[r[0]].caption) != "BLAKE2b") throw std::logic_error("BLAKE2b must come first");
         return r;
     }();
     return rows;
 }
 
-// A row after kRowCount: its family's index and its length.
-std::size_t FamilyIndex(std::size_t row) { return (row - kRowCount) / kLongestAnyLength; }
-std::size_t LengthOf(std::size_t row) { return (row - kRowCount) % kLongestAnyLength + 1; }
+// The rows after kRowCount: BLAKE2b's lengths, then BLAKE3's.
+constexpr std::size_t kLongest[kAnyLengthFamilies] = {kLongestBlake2b, kLongestBlake3};
 
-const std::array<std::string, kAllRows - kRowCount>& LengthCaptions() {
-    static const auto captions = [] {
-        std::array<std::string, kAllRows - kRowCount> c;
-        for (std::size_t i = 0; i < c.size(); ++i)
-            c[i] = std::string(kAlgorithms[Families()[i / kLongestAnyLength]].caption) + "-" +
-                   std::to_string(8 * (i % kLongestAnyLength + 1));
-        return c;
-    }();
-    return captions;
+// A row after kRowCount: its family's index and its length.
+std::size_t FamilyIndex(std::size_t row) { return row - kRowCount < kLongest[0] ? 0 : 1; }
+std::size_t FamilyStart(std::size_t index) { return kRowCount + (index == 0 ? 0 : kLongest[0]); }
+std::size_t LengthOf(std::size_t row) { return row - FamilyStart(FamilyIndex(row)) + 1; }
+
+// "BLAKE3-1024": made when first asked for, and kept, so that the pointer
+// Caption gives stays valid.
+const char* LengthCaption(std::size_t row) {
+    static std::mutex mutex;
+    static std::map<std::size_t, std::string> captions;
+    const std::lock_guard lock(mutex);
+    auto [it, added] = captions.try_emplace(row);
+    if (added)
+        it->second = std::string(kAlgorithms[Families()[FamilyIndex(row)]].caption) + "-" + std::to_string(8 * LengthOf(row));
+    return it->second.c_str();
 }
 
 }  // namespace
 
+std::size_t LongestLength(std::size_t family) {
+    const auto& families = Families();
+    const std::size_t index = std::find(families.begin(), families.end(), family) - families.begin();
+    return index == families.size() ? 0 : kLongest[index];
+}
+
 std::size_t LengthRow(std::size_t family, std::size_t bytes) {
     const auto& families = Families();
     const std::size_t index = std::find(families.begin(), families.end(), family) - families.begin();
-    if (index == families.size() || bytes == 0 || bytes > kLongestAnyLength)
+    if (index == families.size() || bytes == 0 || bytes > kLongest[index])
         throw std::out_of_range("no such length of that row");
     if (bytes == kAlgorithms[family].digestBytes) return family;
-    return kRowCount + index * kLongestAnyLength + bytes - 1;
+    return FamilyStart(index) + bytes - 1;
 }
 
 std::size_t FamilyOf(std::size_t row) { return row < kRowCount ? row : Families().at(FamilyIndex(row)); }
@@ -64,7 +79,7 @@ bool IsAnyLength(std::size_t row) { return kAlgorithms.at(FamilyOf(row)).anyLeng
 
 std::size_t Blake2bRow(std::size_t bytes) {
     static const std::size_t family = FirstRow(&AlgorithmRow::anyLength);
-    return LengthRow(family, std::min(bytes, kLongestAnyLength));
+    return LengthRow(family, std::min(bytes, kLongestBlake2b));
 }
 
 bool IsBlake2b(std::size_t row) { return FamilyOf(row) == Blake2bRow(64); }
@@ -72,7 +87,7 @@ bool IsBlake2b(std::size_t row) { return FamilyOf(row) == Blake2bRow(64); }
 const AlgorithmRow& RowOf(std::size_t row) { return kAlgorithms.at(FamilyOf(row)); }
 
 const char* Caption(std::size_t row) {
-    if (row >= kRowCount) return LengthCaptions().at(row - kRowCount).c_str();
+    if (row >= kRowCount) return LengthCaption(row);
     return kAlgorithms[row].caption;
 }
 

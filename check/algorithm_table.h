@@ -15,14 +15,18 @@
 namespace quorlin::check {
 
 // The rows of any length (AlgorithmRow::anyLength): each has a row after
-// kRowCount for every length of 1 to kLongestAnyLength bytes but its own,
-// tagged "BLAKE2b-256", "BLAKE3-512" and the like. BLAKE2b is at most 64
-// bytes long (b2sum -l); BLAKE3 is cut at 64 bytes too.
-inline constexpr std::size_t kLongestAnyLength = 64;
+// kRowCount for every length of 1 to its longest but its own, tagged
+// "BLAKE2b-256", "BLAKE3-1024" and the like. BLAKE2b is at most 64 bytes
+// long (b2sum -l); BLAKE3 as long as the catalogue says.
+inline constexpr std::size_t kLongestBlake2b = 64;
+inline constexpr std::size_t kLongestBlake3 = kLongestBlake3Bytes;
+inline constexpr std::size_t kLongestAnyLength = kLongestBlake3;  // of any row
 inline constexpr std::size_t kAnyLengthFamilies = kAnyLengthRows;
-inline constexpr std::size_t kAllRows = kRowCount + kAnyLengthFamilies * kLongestAnyLength;
+inline constexpr std::size_t kAllRows = kRowCount + kLongestBlake2b + kLongestBlake3;
+// The most bytes `family` (a row of any length) makes.
+std::size_t LongestLength(std::size_t family);
 // The row of `family` (a row of any length) with a digest of `bytes`
-// (1 to kLongestAnyLength); the family's own row for its own length.
+// (1 to its longest); the family's own row for its own length.
 std::size_t LengthRow(std::size_t family, std::size_t bytes);
 // The row of any length a row is one length of (itself for a row of kAlgorithms).
 std::size_t FamilyOf(std::size_t row);

@@ -227,8 +227,8 @@ CheckLine ParseCheckLine(std::string_view line) {
         // "BLAKE3-512" likewise.
         if (IsAnyLength(*tagRow) && j < line.size() && line[j] == '-') {
             std::size_t bits = 0, k = j + 1;
-            for (; k < line.size() && k < j + 4 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
-            known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 8 * kLongestAnyLength;
+            for (; k < line.size() && k < j + 8 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
+            known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 8 * LongestLength(*tagRow);
             if (known) tagRow = LengthRow(*tagRow, bits / 8);
             j = k;
         }

@@ -31,12 +31,13 @@ std::string AlgorithmInListName(std::string_view listName) {
 }
 
 // The rows of any length (BLAKE2b as b2sum -l makes it, BLAKE3 as b3sum
-// --length does) with digests of `hexDigits` digits: 8 to 512 bits.
+// --length does) with digests of `hexDigits` digits: BLAKE2b's 8 to 512
+// bits, BLAKE3's any length up to its longest.
 std::vector<std::size_t> AnyLengthOfLength(std::size_t hexDigits) {
     std::vector<std::size_t> rows;
-    if (hexDigits == 0 || hexDigits % 2 != 0 || hexDigits > 2 * kLongestAnyLength) return rows;
+    if (hexDigits == 0 || hexDigits % 2 != 0) return rows;
     for (std::size_t row = 0; row < kRowCount; ++row)
-        if (kAlgorithms[row].anyLength) rows.push_back(LengthRow(row, hexDigits / 2));
+        if (kAlgorithms[row].anyLength && hexDigits / 2 <= LongestLength(row)) rows.push_back(LengthRow(row, hexDigits / 2));
     return rows;
 }
 

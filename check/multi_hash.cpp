@@ -60,9 +60,8 @@ std::vector<std::string> MultiHash::Finish(bool uppercase) {
     texts.reserve(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         CryptoPP::HashTransformation& hash = *m_hashes[i];
-        std::array<CryptoPP::byte, 128> digest;
         const unsigned int size = hash.DigestSize();
-        if (size > digest.size()) throw std::logic_error("digest larger than any in the catalogue");
+        std::vector<CryptoPP::byte> digest(size);  // BLAKE3 may be longer than any fixed digest
         hash.Final(digest.data());
         std::string hex(2 * size, '0');
         for (unsigned int b = 0; b < size; ++b) {

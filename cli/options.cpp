@@ -191,9 +191,10 @@ With no FILE, or when FILE is -, read standard input.
   -a, --algorithm=LIST  use the algorithms in LIST, separated by commas:
 )HELP" + AlgorithmNamesHelp() + R"HELP(      --all             use the window's sixteen algorithms
       --every           use every digest quorsum has (all but crc, bsd, sysv)
-  -l, --length=BITS     the digest length of BLAKE2b (as b2sum -l takes it)
-                          and BLAKE3 (as b3sum --length takes it, in bytes):
-                          a multiple of 8 up to 512 (0: the usual length)
+  -l, --length=BITS     the digest length of BLAKE2b (as b2sum -l takes it),
+                          a multiple of 8 up to 512, and of BLAKE3 (as
+                          b3sum --length takes it, in bytes), up to 524288
+                          (0: the usual length)
   -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
@@ -401,7 +402,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     // -l: the digest length in bits of BLAKE2b, as b2sum takes it (in
     // b2sum's words), and of BLAKE3, as b3sum --length takes it in bytes.
     if (!length.empty()) {
-        const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 4;
+        const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 9;
         const unsigned long bits = digits ? std::stoul(length) : 0;
         const auto refuse = [&length](const char* reason) {
             std::fprintf(stderr, "quorsum: invalid length: '%s'\nquorsum: %s\n", length.c_str(), reason);
@@ -414,7 +415,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         for (std::size_t& row : listed) {
             if (!IsAnyLength(row)) continue;
             const std::string name(Caption(row));
-            if (bits > 8 * kLongestAnyLength) return refuse(("maximum digest length for '" + name + "' is 512 bits").c_str());
+            if (bits > 8 * LongestLength(row))
+                return refuse(("maximum digest length for '" + name + "' is " + std::to_string(8 * LongestLength(row)) +
+                               " bits")
+                                  .c_str());
             if (bits % 8 != 0) return refuse("length is not a multiple of 8");
             // 0 is the default length, as b2sum takes it.
             row = LengthRow(row, bits == 0 ? DigestBytes(row) : bits / 8);

@@ -96,6 +96,9 @@ struct AlgorithmRow {
 inline constexpr std::size_t kAlgorithmCount = 16;  // the window's: the table's first rows
 inline constexpr std::size_t kRowCount = 45;        // every row
 inline constexpr std::size_t kAnyLengthRows = 2;    // rows of any length: BLAKE2b, BLAKE3
+// BLAKE3's output has no end and b3sum --length takes any count; 65,536
+// bytes, a line of 131,072 digits, is the most Quorlin makes.
+inline constexpr std::size_t kLongestBlake3Bytes = 65536;
 
 extern const std::array<AlgorithmRow, kRowCount> kAlgorithms;
 // The window's rows, in processing order: row i has position i + 1.

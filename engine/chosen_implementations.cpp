@@ -337,10 +337,12 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateChosen(std::size_t row) {
 }
 
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row, unsigned bytes) {
-    if (bytes == 0 || bytes > kLongest) throw std::invalid_argument("no digest of that length");
+    if (bytes == 0 || bytes > kLongestBlake3Bytes) throw std::invalid_argument("no digest of that length");
     ChoiceState& state = State();
     auto& byLength = state.byLength[ChoiceState::LengthFamily(row)];
-    if (const Implementation* known = byLength[bytes].load()) return known->createLength(bytes);
+    // Lengths past 64 bytes (BLAKE3's alone) are rare: looked up each time.
+    const bool kept = bytes <= kLongest;
+    if (const Implementation* known = kept ? byLength[bytes].load() : nullptr) return known->createLength(bytes);
     const std::lock_guard lock(state.mutex);
     const AlgorithmRow& algorithm = kAlgorithms.at(row);
     const auto candidates = CandidatesOf(algorithm.caption);
@@ -350,7 +352,7 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row
         if (impl == nullptr || impl->createLength == nullptr) continue;
         try {
             if (auto hash = impl->createLength(bytes)) {
-                byLength[bytes].store(impl);
+                if (kept) byLength[bytes].store(impl);
                 return hash;
             }
         } catch (const std::exception& e) {

@@ -186,15 +186,22 @@ TEST(QuorsumCheckVerdicts, Blake3AsB3sumHasIt) {
     }
     EXPECT_EQ(Shell(in + "cat tagged").out.rfind("BLAKE3 (a) = ", 0), 0u);
     // Other lengths, as b3sum --length makes them (in bytes; -l is in bits).
-    for (const char* bits : {"8", "128", "512"}) {
+    for (const char* bits : {"8", "128", "512", "520", "8192", "524288"}) {
         const std::string bytes = std::to_string(std::stoi(bits) / 8);
         EXPECT_EQ(Shell(in + quorsum + " -a blake3 -l " + bits + " a 'with space'").out,
                   Shell(in + "b3sum --length " + bytes + " a 'with space'").out)
             << bits;
     }
     ASSERT_EQ(Shell(in + "b3sum --length 16 a > b3-16.b3 && cp b3-16.b3 neutral16").status, 0);
-    for (const char* list : {"b3-16.b3", "neutral16"})
+    // Longer than any fixed digest: by the list's name, by length alone, by tag.
+    ASSERT_EQ(Shell(in + "b3sum --length 200 a > b3-200.b3 && cp b3-200.b3 neutral200 && " + quorsum +
+                    " --tag -a blake3 -l 1600 a > tagged200")
+                  .status,
+              0);
+    for (const char* list : {"b3-16.b3", "neutral16", "b3-200.b3", "neutral200", "tagged200"})
         EXPECT_EQ(Shell(in + quorsum + " -c " + list).status, 0) << list;
+    EXPECT_EQ(Shell(in + quorsum + " -a blake3 -l 524296 a 2>&1").out,
+              "quorsum: invalid length: '524296'\nquorsum: maximum digest length for 'BLAKE3' is 524288 bits\n");
     ASSERT_EQ(Shell(in + "echo changed >> 'with space'").status, 0);
     for (const char* list : {"b3sums.txt", "neutral"}) {
         const ShellResult fails = Shell(in + quorsum + " -c " + list + " 2>/dev/null");
