@@ -439,6 +439,25 @@ class ListWindowTest(unittest.TestCase):
         self.assertIn(long_name, cell.description)
         self.assertIn("OK", cell.description)
 
+    def test_rhash_lists_of_its_own_algorithms(self):
+        """rhash's lines of several algorithms without tags, and its BSD lines of
+        TTH (base32) and Streebog, each verdict as rhash -c gives it."""
+        self.write("kept.bin", b"kept" * 5000)
+        self.write("edited.bin", b"before" * 5000)
+        shell("rhash --md5 --sha1 --ed2k kept.bin edited.bin > photos.txt", self.dir)
+        shell("rhash --bsd --tth --gost12-256 kept.bin edited.bin > more.txt", self.dir)
+        self.write("edited.bin", b"after!" * 5000)
+        self.assertEqual(rhash_verdicts("photos.txt", self.dir), {"kept.bin": "ok", "edited.bin": "failed"})
+        verdicts = lambda program: [(name, algorithm, status.split(":")[0]) for name, algorithm, status in program.rows()]
+        program = self.start("photos.txt")
+        wait_for("the check to end", program.finished)
+        self.assertEqual(verdicts(program), [("kept.bin", "MD5", "OK"), ("edited.bin", "MD5", "FAILED")])
+        program.close()
+        program = self.start("more.txt")
+        wait_for("the check to end", program.finished)
+        self.assertEqual(verdicts(program), [("kept.bin", "TTH", "OK"), ("kept.bin", "GOST12-256", "OK"),
+                                             ("edited.bin", "TTH", "FAILED"), ("edited.bin", "GOST12-256", "FAILED")])
+
     def test_a_result_that_differs_from_the_clipboard(self):
         """The main window: SHA-256's result of a file against a digest on the
         clipboard with one digit changed, then against the right one."""
