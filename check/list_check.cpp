@@ -485,13 +485,12 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
         if (!found) {
             // Named as the algorithm its length usually is, when it may be
             // that one (MD5, not MD4, for 32 digits), else its strongest.
-            const std::optional<std::size_t> usual =
-                IsHex(columns[i]) ? UsualRowForLength(columns[i].size()) : std::nullopt;
+            const std::size_t usual =
+                IsHex(columns[i]) ? UsualRowForLength(columns[i].size()).value_or(kAllRows) : kAllRows;
             std::size_t row = candidates[i].front();
             for (std::size_t r : candidates[i])
                 if (StrengthOf(r) > StrengthOf(row)) row = r;
-            if (usual && std::find(candidates[i].begin(), candidates[i].end(), *usual) != candidates[i].end())
-                row = *usual;
+            if (std::find(candidates[i].begin(), candidates[i].end(), usual) != candidates[i].end()) row = usual;
             verdict.row = row;
             verdict.expected = *ListedDigest(row, columns[i]);
             verdict.computed = computed(row);
