@@ -449,13 +449,14 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                                          (RowOf(row).lineForm == LineForm::Cksum ? "cksum" : "sum") + "'s own format")};
     }
     // --all is the window's rows; --every adds quorsum's own digests.
-    std::vector<bool> chosen(kAllRows, false);
+    // In row order, each once; not by a pass over every length of BLAKE3,
+    // which would cost every start.
     for (std::size_t row = 0; row < kRowCount; ++row)
-        chosen[row] = (every && !IsSumRow(row)) || (all && row < kAlgorithmCount);
-    for (std::size_t row : listed) chosen[row] = true;
+        if ((every && !IsSumRow(row)) || (all && row < kAlgorithmCount)) o.rows.push_back(row);
+    o.rows.insert(o.rows.end(), listed.begin(), listed.end());
+    std::sort(o.rows.begin(), o.rows.end());
+    o.rows.erase(std::unique(o.rows.begin(), o.rows.end()), o.rows.end());
     o.algorithmGiven = all || every || !listed.empty();
-    for (std::size_t row = 0; row < kAllRows; ++row)
-        if (chosen[row]) o.rows.push_back(row);
     return {o, 0};
 }
 
