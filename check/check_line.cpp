@@ -194,7 +194,7 @@ std::optional<std::string> UnescapeName(std::string_view escaped) {
     return out;
 }
 
-CheckLine ParseCheckLine(std::string_view line) {
+CheckLine ParseCheckLine(std::string_view line, bool columns) {
     CheckLine result;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#' || line.front() == ';') {  // ';': SFV comments
@@ -253,8 +253,8 @@ CheckLine ParseCheckLine(std::string_view line) {
         return unknown;
     }
 
-    if (!escaped) {
-        if (CheckLine columns = SplitColumns(line.substr(i)); columns.kind == CheckLine::Kind::Columns) return columns;
+    if (!escaped && columns) {
+        if (CheckLine split = SplitColumns(line.substr(i)); split.kind == CheckLine::Kind::Columns) return split;
     }
 
     // GNU: hex digits, one blank, ' ' or '*', then the name to the line's end.

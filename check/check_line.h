@@ -38,7 +38,9 @@ struct CheckLine {
 // (also after a trailing carriage return is dropped) are Skip. A BSD line
 // whose tag is none of quorsum's is UnknownTag. The digest's length and
 // digits are checked by the caller, which knows the algorithm.
-CheckLine ParseCheckLine(std::string_view line);
+// `columns` false reads it as if rhash's lines of several algorithms did not
+// exist: the line's other reading, for a name that holds digits and blanks.
+CheckLine ParseCheckLine(std::string_view line, bool columns = true);
 
 // Undoes the escaping of names: only \\, \n and \r are escapes; any other
 // backslash, a trailing one, or a NUL makes the name invalid.

@@ -288,6 +288,16 @@ void ListChecker::Tell(ListReport& report, LineVerdict verdict) {
 void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally,
                            ListReport& report) {
     CheckLine parsed = ParseCheckLine(text);
+    if (parsed.kind == CheckLine::Kind::Columns) {
+        // "photo 20231231 1A2B3C4D" is an SFV line of "photo 20231231" as
+        // much as rhash's columns of "photo": the line's other reading wins
+        // when its file is there, as it did before columns were read.
+        struct stat info {};
+        const CheckLine other = ParseCheckLine(text, false);
+        if (other.kind != CheckLine::Kind::Malformed && other.kind != CheckLine::Kind::Skip &&
+            lstat(ListedPath(m_folder, other.name, other.escaped).c_str(), &info) == 0)
+            parsed = other;
+    }
     if (parsed.kind == CheckLine::Kind::Skip) return;
     if (parsed.kind == CheckLine::Kind::Malformed && !m_bareName.empty()) {
         // The one bare digest of a FILE.ALGORITHM list: FILE's.

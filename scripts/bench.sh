@@ -31,6 +31,8 @@ if [[ $quorsum == yes ]]; then
   python3 "$root/bench/quorsum_bench.py" --quorsum "$build/cli/quorsum" --sizes 256,1024 --reps 5 --md2-reps 1
   echo; echo "## quorsum start-up and long lists"; echo
   python3 "$root/bench/quorsum_startup_bench.py" --quorsum "$build/cli/quorsum"
+  echo; echo "## rhash's own algorithms beside rhash"; echo
+  python3 "$root/bench/rhash_algorithms_bench.py" --quorsum "$build/cli/quorsum"
   echo; echo "## A million-file archive: --audit and --update"; echo
   python3 "$root/bench/list_keeping_bench.py" --quorsum "$build/cli/quorsum" --reps 2
 fi

@@ -106,6 +106,38 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         EXPECT_EQ(ParseCheckLine("BLAKE2b-" + std::to_string(bits) + " (x) = 00").row, Blake2bRow(bits / 8)) << bits;
 }
 
+// rhash's lines of several algorithms: which part is the name, which the
+// digests; a name's words that are no digest of rhash's length stay in it.
+TEST(ParseCheckLine, RhashColumns) {
+    const std::string md5 = "900150983cd24fb0d6963f7d28e17f72", sha1 = "a9993e364706816aba3e25717850c26c9cd0d89d";
+    const std::string tth = "asd4ujseh5m47pdyb46kbtsqtsgdklbhyxomuia";
+    struct Case {
+        std::string line;
+        K kind;
+        std::string name;
+        std::vector<std::string> columns;
+    } cases[] = {
+        {"a b  " + md5 + "  " + sha1, K::Columns, "a b", {md5, sha1}},               // rhash's default
+        {md5 + "  " + sha1 + "  a  b", K::Columns, "a  b", {md5, sha1}},             // --simple
+        {"a b 352441C2 " + md5, K::Columns, "a b", {"352441C2", md5}},               // SFV with a further column
+        {"a  352441c2  " + tth, K::Columns, "a", {"352441c2", tth}},                 // base32 of TTH's length
+        {"my holiday 352441C2", K::Sfv, "my holiday", {}},                           // one column: SFV
+        {"photo summer " + md5, K::Malformed, "", {}},                               // "summer" is no digest
+        {md5 + "  a  b", K::Gnu, "a  b", {}},                                        // one digest first: GNU
+        {"\\" + md5 + "  " + sha1 + "  a", K::Gnu, sha1 + "  a", {}},            // escaped: a GNU line, never columns
+    };
+    for (const Case& c : cases) {
+        const CheckLine parsed = ParseCheckLine(c.line);
+        EXPECT_EQ(parsed.kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.name, c.name) << c.line;
+        EXPECT_EQ(parsed.columns, c.columns) << c.line;
+    }
+    // Read as if columns did not exist: an SFV line of a name ending in digits.
+    const CheckLine other = ParseCheckLine("backup 20231231 1A2B3C4D", false);
+    EXPECT_EQ(other.kind, K::Sfv);
+    EXPECT_EQ(other.name, "backup 20231231");
+}
+
 TEST(FormatLine, CoreutilsShapesAndEscaping) {
     struct Case {
         std::string name;

@@ -149,6 +149,23 @@ TEST_F(RhashAlgorithms, ListsInEachFormRhashWrites) {
     }
 }
 
+// A name whose last word looks like a digest ("backup 20231231" in an SFV
+// list) is still that file's name when the file is there; rhash's columns
+// are read when their file is.
+TEST_F(RhashAlgorithms, NamesThatEndInDigits) {
+    m_dir.Write("backup 20231231", "december");
+    m_dir.Write("backup", "another file");
+    ASSERT_EQ(In("rhash --sfv 'backup 20231231' > a.sfv").status, 0);
+    ASSERT_EQ(In("rhash -c a.sfv >/dev/null 2>&1").status, 0);
+    const ShellResult sfv = In(kQuorsum + " -c a.sfv 2>&1");
+    EXPECT_EQ(sfv.status, 0) << sfv.out;
+    EXPECT_EQ(sfv.out, "backup 20231231: OK\n");
+    ASSERT_EQ(In("rhash --sfv --crc32 --crc32c backup > b.sfv").status, 0);
+    const ShellResult columns = In(kQuorsum + " -c b.sfv 2>&1");
+    EXPECT_EQ(columns.status, 0) << columns.out;
+    EXPECT_EQ(columns.out, "backup: OK\n");
+}
+
 // Columns that match only as algorithms weaker than the usual one of their
 // length vouch for nothing stronger: rhash -c calls "NAME  MD4  ED2K" OK,
 // quorsum says it could not be checked unless -a names them.
