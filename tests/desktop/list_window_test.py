@@ -233,7 +233,7 @@ class ListWindowTest(unittest.TestCase):
         wait_for("the check to end", program.finished)
         statuses = {row[0]: row[2] for row in program.rows()}
         self.assertNotIn("has changed", statuses["intact"])
-        self.assertIn("does not match as MD5, RIPEMD-128, BLAKE2b-128 or BLAKE3-128", statuses["intact"])
+        self.assertIn("does not match as MD5, RIPEMD-128, SNEFRU-128, BLAKE2b-128 or BLAKE3-128", statuses["intact"])
         self.assertIn("XXH128", statuses["intact"])
 
     def test_the_keyboard_leaves_the_table_and_closes_the_window(self):
