@@ -391,6 +391,21 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         HashPool::Known::Listed);
 }
 
+namespace {
+// The algorithm a column of rhash's is named by before it matched, or when
+// it did not: the one its length usually is, when it may be that one (MD5,
+// not MD4, for 32 digits), else the strongest it may be. --audit looks for a
+// moved file under it too.
+std::size_t NamedCandidate(const std::vector<std::size_t>& candidates, const std::string& column) {
+    const std::size_t usual = IsHex(column) ? UsualRowForLength(column.size()).value_or(kAllRows) : kAllRows;
+    if (std::find(candidates.begin(), candidates.end(), usual) != candidates.end()) return usual;
+    std::size_t row = candidates.front();
+    for (std::size_t r : candidates)
+        if (StrengthOf(r) > StrengthOf(row)) row = r;
+    return row;
+}
+}  // namespace
+
 // rhash's line of several algorithms with no tags ("NAME  MD5  SHA1
 // ED2K"): rhash writes its columns in the order of its algorithms' numbers,
 // so each column may be only those algorithms of its length that keep that
@@ -436,7 +451,7 @@ void ListChecker::CheckColumns(const CheckLine& parsed, LineVerdict verdict, Lis
         return;
     }
     tally.properlyFormatted = true;
-    verdict.row = candidates.front().front();
+    verdict.row = NamedCandidate(candidates.front(), parsed.columns.front());
     verdict.expected = *ListedDigest(*verdict.row, parsed.columns.front());
     report.Listed(verdict);
     std::vector<std::size_t> rows;
@@ -493,14 +508,7 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
             }
         }
         if (!found) {
-            // Named as the algorithm its length usually is, when it may be
-            // that one (MD5, not MD4, for 32 digits), else its strongest.
-            const std::size_t usual =
-                IsHex(columns[i]) ? UsualRowForLength(columns[i].size()).value_or(kAllRows) : kAllRows;
-            std::size_t row = candidates[i].front();
-            for (std::size_t r : candidates[i])
-                if (StrengthOf(r) > StrengthOf(row)) row = r;
-            if (std::find(candidates[i].begin(), candidates[i].end(), usual) != candidates[i].end()) row = usual;
+            const std::size_t row = NamedCandidate(candidates[i], columns[i]);
             verdict.row = row;
             verdict.expected = *ListedDigest(row, columns[i]);
             verdict.computed = computed(row);

@@ -166,6 +166,17 @@ TEST_F(RhashAlgorithms, NamesThatEndInDigits) {
     EXPECT_EQ(columns.out, "backup: OK\n");
 }
 
+// --audit of a list of rhash's columns: a listed file found under another
+// name is MOVED, found by the digest of the column's usual algorithm.
+TEST_F(RhashAlgorithms, AuditOfAColumnList) {
+    m_dir.Write("a", "one");
+    m_dir.Write("b", "two");
+    ASSERT_EQ(In("rhash --md5 --sha1 --ed2k a b > SUMS && mv a a2").status, 0);
+    const ShellResult audit = In(kQuorsum + " --audit SUMS 2>&1");
+    EXPECT_EQ(audit.status, 1);
+    EXPECT_EQ(audit.out, "b: OK\na: MOVED to a2\nquorsum: WARNING: 1 moved\n");
+}
+
 // Columns that match only as algorithms weaker than the usual one of their
 // length vouch for nothing stronger: rhash -c calls "NAME  MD4  ED2K" OK,
 // quorsum says it could not be checked unless -a names them.
