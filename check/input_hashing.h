@@ -15,8 +15,10 @@ struct HashResult {
     std::uint64_t bytes = 0;           // the input's length, when read whole
 };
 
-// The bytes of -m, hashed in memory.
-HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase);
+// The bytes of -m, hashed in memory; `name` is what BTIH takes them for
+// ("(message)", as rhash -m names them).
+HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase,
+                     const std::string& name);
 
 // A regular file hashed at once on the calling thread, for the rare second
 // look at a listed file (its digest tried under other algorithms).

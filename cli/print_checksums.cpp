@@ -154,7 +154,7 @@ int PrintChecksums(const Options& o) {
     HashPool pool(o.jobs, o.uppercase, FlushOutput, &progress);
     Printer printer(o, rows, pool);
     if (o.message) {
-        printer.Print("(message)", HashBytes(*o.message, rows, o.uppercase));
+        printer.Print("(message)", HashBytes(*o.message, rows, o.uppercase, "(message)"));
         return 0;
     }
     if (o.files.empty()) printer.Operand("-");

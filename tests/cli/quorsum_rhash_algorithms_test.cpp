@@ -88,6 +88,8 @@ TEST_F(RhashAlgorithms, BtihDependsOnTheNameAsRhashs) {
     EXPECT_EQ(two, In("rhash --btih two.iso").out);
     EXPECT_NE(one.substr(0, 40), two.substr(0, 40));
     EXPECT_EQ(In(kQuorsum + " -a btih sub/one.iso").out.substr(0, 40), one.substr(0, 40));
+    // -m's text is named "(message)", as rhash -m names it.
+    EXPECT_EQ(In(kQuorsum + " -a btih -m 'some text'").out, In("rhash --btih -m 'some text'").out);
     // Read by the pool's every path: small files, several at once, -r.
     EXPECT_EQ(In(kQuorsum + " -j 2 -a btih one.iso two.iso sub/one.iso").out,
               In("rhash --btih one.iso two.iso sub/one.iso").out);
