@@ -474,23 +474,28 @@ void ListChecker::CheckColumns(const CheckLine& parsed, LineVerdict verdict, Lis
         HashPool::Known::Listed);
 }
 
+// A listed file the pool could not read: missing or unreadable, told; one
+// the cancelled pool did not finish has no verdict. False when it was read.
+bool ListChecker::TellUnread(const HashResult& result, LineVerdict& verdict, ListTally& tally, ListReport& report) {
+    if (result.ok) return false;
+    if (result.error == ECANCELED && m_cancelled) return true;
+    verdict.error = result.error;
+    if (result.error == ENOENT) {
+        verdict.status = LineStatus::Missing;
+        verdict.ignored = m_settings.ignoreMissing;
+        if (!verdict.ignored) ++tally.missing;
+    } else {
+        verdict.status = LineStatus::Unreadable;
+        ++tally.unreadable;
+    }
+    report.Verdict(verdict);
+    return true;
+}
+
 void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::vector<std::size_t>>& candidates,
                                const std::vector<std::size_t>& rows, const std::vector<std::string>& columns,
                                LineVerdict verdict, ListTally& tally, ListReport& report) {
-    if (!result.ok && result.error == ECANCELED && m_cancelled) return;
-    if (!result.ok) {
-        verdict.error = result.error;
-        if (result.error == ENOENT) {
-            verdict.status = LineStatus::Missing;
-            verdict.ignored = m_settings.ignoreMissing;
-            if (!verdict.ignored) ++tally.missing;
-        } else {
-            verdict.status = LineStatus::Unreadable;
-            ++tally.unreadable;
-        }
-        report.Verdict(verdict);
-        return;
-    }
+    if (TellUnread(result, verdict, tally, report)) return;
     const auto computed = [&](std::size_t row) -> const std::string& {
         return result.digests[static_cast<std::size_t>(std::find(rows.begin(), rows.end(), row) - rows.begin())];
     };
@@ -548,21 +553,7 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
 // algorithm, told on the thread that runs Check.
 void ListChecker::Judge(const std::string& name, const HashResult& result, const Attribution& attribution,
                         LineVerdict verdict, ListTally& tally, ListReport& report) {
-    // A file the cancelled pool did not finish has no verdict.
-    if (!result.ok && result.error == ECANCELED && m_cancelled) return;
-    if (!result.ok) {
-        verdict.error = result.error;
-        if (result.error == ENOENT) {
-            verdict.status = LineStatus::Missing;
-            verdict.ignored = m_settings.ignoreMissing;
-            if (!verdict.ignored) ++tally.missing;
-        } else {
-            verdict.status = LineStatus::Unreadable;
-            ++tally.unreadable;
-        }
-        report.Verdict(verdict);
-        return;
-    }
+    if (TellUnread(result, verdict, tally, report)) return;
     verdict.computed = result.digests[0];
     // A digest that matches under another algorithm it may be (one at least
     // as strong, when nothing named the first) is a true match too: tried

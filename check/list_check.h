@@ -177,6 +177,7 @@ private:
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
                                               const std::string& expected, std::map<std::size_t, std::string>& digests);
     void Tell(ListReport& report, LineVerdict verdict);
+    bool TellUnread(const HashResult& result, LineVerdict& verdict, ListTally& tally, ListReport& report);
     void JudgeColumns(const HashResult& result, const std::vector<std::vector<std::size_t>>& candidates,
                       const std::vector<std::size_t>& rows, const std::vector<std::string>& columns,
                       LineVerdict verdict, ListTally& tally, ListReport& report);

@@ -177,7 +177,7 @@ inline const Vector kExtraVectors[] = {
     {"HAS-160", kAbc, "975e810488cf2a3d49838478124afce4b1c78804", "TTAS.KO-12.0011/R2, HAS-160 test vectors, \"abc\""},
     {"SNEFRU-128", kEmpty, "8617f366566a011837f4fb4ba5bedea2", "Snefru reference implementation (Merkle), 128-bit, empty message"},
     {"SNEFRU-256", kEmpty, "8617f366566a011837f4fb4ba5bedea2b892f3ed8b894023d16ae344b2be5881", "Snefru reference implementation (Merkle), 256-bit, empty message"},
-    // Tiger Tree Hash as the THEX specification's examples give it, base32.
+    // Tiger Tree Hash as THEX (Tiger Tree Hash EXchange) gives its examples, base32.
     {"TTH", kEmpty, "LWPNACQDBZRYXW3VHJVCJ64QBZNGHOHHHZWCLNQ", "THEX (Tiger Tree Hash EXchange) examples, empty file"},
     {"TTH", kZeroByte, "VK54ZIEEVTWNAUI5D5RDFIL37LX2IQNSTAXFKSA", "THEX examples, a single zero byte"},
     {"TTH", kThousandA, "L66Q4YVNAFWVS23X2HJIRA5ZJ7WXR3F26RSASFA", "THEX examples, 1024 'A' bytes"},
