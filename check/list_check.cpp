@@ -17,6 +17,7 @@
 #include "line_attribution.h"
 #include "list_lines.h"
 #include "multi_hash.h"
+#include "translation.h"
 
 namespace quorlin::check {
 
@@ -58,19 +59,24 @@ bool ListTally::Passed(bool strict) const {
 }
 
 namespace {
+// coreutils' warnings, in its words in every language.
 std::string Plural(std::uintmax_t n, const char* one, const char* many) {
-    return "WARNING: " + std::to_string(n) + " " + (n == 1 ? one : many);
+    return Fill(TranslatedPlural(one, many, static_cast<unsigned long>(n)), {std::to_string(n)});
 }
 }  // namespace
 
 std::vector<std::string> ListTally::Warnings() const {
     std::vector<std::string> out;
     const std::uintmax_t unreadableOrMissing = unreadable + missing;
-    if (misformatted) out.push_back(Plural(misformatted, "line is improperly formatted", "lines are improperly formatted"));
-    if (unchecked) out.push_back(Plural(unchecked, "line could not be checked", "lines could not be checked"));
+    if (misformatted)
+        out.push_back(Plural(misformatted, "WARNING: %1 line is improperly formatted", "WARNING: %1 lines are improperly formatted"));
+    if (unchecked)
+        out.push_back(Plural(unchecked, "WARNING: %1 line could not be checked", "WARNING: %1 lines could not be checked"));
     if (unreadableOrMissing)
-        out.push_back(Plural(unreadableOrMissing, "listed file could not be read", "listed files could not be read"));
-    if (failed) out.push_back(Plural(failed, "computed checksum did NOT match", "computed checksums did NOT match"));
+        out.push_back(Plural(unreadableOrMissing, "WARNING: %1 listed file could not be read",
+                             "WARNING: %1 listed files could not be read"));
+    if (failed)
+        out.push_back(Plural(failed, "WARNING: %1 computed checksum did NOT match", "WARNING: %1 computed checksums did NOT match"));
     return out;
 }
 

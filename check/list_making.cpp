@@ -15,6 +15,7 @@
 #include "folder_walk.h"
 #include "hash_pool.h"
 #include "output_line.h"
+#include "translation.h"
 
 namespace quorlin::check {
 namespace {
@@ -50,7 +51,9 @@ public:
     void Verdict(const LineVerdict&) override {}
 };
 
-std::string LoopReason(const std::string& ancestor) { return "a file system loop: it is " + ancestor + " again"; }
+std::string LoopReason(const std::string& ancestor) {
+    return Fill(Translated("a file system loop: it is %1 again"), {ancestor});
+}
 
 LineVerdict Line(std::uintmax_t number, std::string name, std::size_t row) {
     LineVerdict line;
@@ -157,8 +160,8 @@ MadeList ListMaker::Make(const ListRequest& request, ListReport* report) {
                               made.problems.push_back({path, result.error, {}});
                           } else if (request.form == MadeForm::Sfv && !SfvCanHold(line.name)) {
                               line.status = LineStatus::Unreadable;
-                              line.reason = kSfvNewline;
-                              made.problems.push_back({path, 0, kSfvNewline});
+                              line.reason = Translated(kSfvNewline);
+                              made.problems.push_back({path, 0, Translated(kSfvNewline)});
                           } else {
                               line.status = LineStatus::Ok;
                               line.expected = line.computed = result.digests[0];

@@ -15,6 +15,7 @@
 
 #include "folder_walk.h"
 #include "list_check.h"
+#include "translation.h"
 
 namespace quorlin::check {
 
@@ -71,7 +72,7 @@ private:
 // An SFV line is "NAME DIGEST" with nothing escaped: a name with a newline
 // cannot be written in one. Why, as a problem says it.
 bool SfvCanHold(std::string_view name);
-inline constexpr const char* kSfvNewline = "an SFV line cannot hold a name with a newline";
+inline constexpr const char* kSfvNewline = QUORLIN_MESSAGE("an SFV line cannot hold a name with a newline");
 
 // A folder walk whose files go to a pool: what the walk cannot read (a
 // folder, a dangling link, a loop) is kept among the problems, in the order

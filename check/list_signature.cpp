@@ -24,6 +24,7 @@
 #include "folder_walk.h"
 #include "list_recognition.h"
 #include "name_quoting.h"
+#include "translation.h"
 
 namespace quorlin::check {
 namespace {
@@ -196,7 +197,7 @@ SignatureVerdict VerifySignify(std::string_view signatureText, std::string_view 
     const auto lines = Lines(signatureText);
     const auto signature = lines.size() >= 2 ? EdSignatureIn(lines[1]) : std::nullopt;
     if (!SodiumReady() || !signature || signature->algorithm[0] != 'E' || signature->algorithm[1] != 'd') {
-        v.reason = "not a signify signature";
+        v.reason = Translated("not a signify signature");
         return v;
     }
     const EdKey* key = KeyFor(*signature, keys, v);
@@ -218,7 +219,7 @@ SignatureVerdict VerifyMinisign(std::string_view signatureText, std::string_view
     const bool plain = signature && signature->algorithm[0] == 'E' && signature->algorithm[1] == 'd';
     if (!SodiumReady() || !signature || !(prehashed || plain) || !global || global->size() != crypto_sign_BYTES ||
         lines[2].substr(0, kTrusted.size()) != kTrusted) {
-        v.reason = "not a minisign signature";
+        v.reason = Translated("not a minisign signature");
         return v;
     }
     const EdKey* key = KeyFor(*signature, keys, v);
@@ -363,9 +364,9 @@ std::vector<SignatureVerdict> VerifyOpenPgp(std::string_view signature, const st
         v.reason = std::move(reason);
         return std::vector<SignatureVerdict>{v};
     };
-    if (!GpgmeReady()) return unreadable("GnuPG could not be started");
+    if (!GpgmeReady()) return unreadable(Translated("GnuPG could not be started"));
     gpgme_ctx_t ctx = OfflineContext(home);
-    if (ctx == nullptr) return unreadable("GnuPG could not be started");
+    if (ctx == nullptr) return unreadable(Translated("GnuPG could not be started"));
     gpgme_data_t sig = nullptr, text = nullptr, out = nullptr;
     gpgme_data_new_from_mem(&sig, signature.data(), signature.size(), 0);
     if (signedText != nullptr) gpgme_data_new_from_mem(&text, signedText->data(), signedText->size(), 0);
@@ -384,7 +385,7 @@ std::vector<SignatureVerdict> VerifyOpenPgp(std::string_view signature, const st
     gpgme_data_release(sig);
     if (text != nullptr) gpgme_data_release(text);
     gpgme_release(ctx);
-    if (verdicts.empty()) return unreadable(error != 0 ? gpgme_strerror(error) : "no signature in it");
+    if (verdicts.empty()) return unreadable(error != 0 ? gpgme_strerror(error) : Translated("no signature in it"));
     return verdicts;
 }
 
@@ -509,33 +510,41 @@ std::string GroupedFingerprint(const std::string& fingerprint) {
 }
 
 std::string SignatureMessage(const SignatureVerdict& v, const std::string& shownList, const char* signedIs) {
-    const std::string kind = v.format == SignatureFormat::OpenPgp ? "" : std::string(FormatName(v.format)) + " ";
+    // "signature", or "signify signature": the noun each message speaks of.
+    const std::string kind = v.format == SignatureFormat::OpenPgp
+                                 ? std::string(Translated("signature"))
+                                 : Fill(Translated("%1 signature"), {FormatName(v.format)});
     const std::string key = v.format == SignatureFormat::OpenPgp ? GroupedFingerprint(v.fingerprint) : v.fingerprint;
-    const std::string by = v.signer.empty() ? "key " + key : "\"" + v.signer + "\", key " + key;
+    const std::string by = v.signer.empty() ? Fill(Translated("key %1"), {key})
+                                            : Fill(Translated("\"%1\", key %2"), {v.signer, key});
+    const std::string file = QuoteName(v.signatureFile);
     std::string text = QuoteName(shownList) + ": ";
     switch (v.status) {
     case SignatureStatus::Good:
-        text += "good " + kind + "signature by " + by;
         if (v.keyExpiredAt) {
             char day[32] = "";
             const std::time_t when = static_cast<std::time_t>(*v.keyExpiredAt);
             std::tm utc {};
             std::strftime(day, sizeof day, "%Y-%m-%d", gmtime_r(&when, &utc));
-            text += std::string(" (made before the key expired on ") + day + ")";
+            text += Fill(Translated("good %1 by %2 (made before the key expired on %3)"), {kind, by, day});
+        } else {
+            text += Fill(Translated("good %1 by %2"), {kind, by});
         }
         break;
     case SignatureStatus::Bad:
-        text += "BAD " + kind + "signature in " + QuoteName(v.signatureFile) + " by " + by + ": the " + signedIs +
-                " was changed after it was signed";
+        text += Fill(std::string_view(signedIs) == "file"
+                         ? Translated("BAD %1 in %2 by %3: the file was changed after it was signed")
+                         : Translated("BAD %1 in %2 by %3: the list was changed after it was signed"),
+                     {kind, file, by});
         break;
     case SignatureStatus::UnknownKey:
-        text += kind + "signature in " + QuoteName(v.signatureFile) + " by an unknown key " + key +
-                ": import the signer's key, or name its file with --key";
+        text += Fill(Translated("%1 in %2 by an unknown key %3: import the signer's key, or name its file with --key"),
+                     {kind, file, key});
         break;
-    case SignatureStatus::Revoked: text += kind + "signature by a revoked key: " + by; break;
-    case SignatureStatus::Expired: text += "expired " + kind + "signature by " + by; break;
+    case SignatureStatus::Revoked: text += Fill(Translated("%1 by a revoked key: %2"), {kind, by}); break;
+    case SignatureStatus::Expired: text += Fill(Translated("expired %1 by %2"), {kind, by}); break;
     case SignatureStatus::Unreadable:
-        text += QuoteName(v.signatureFile) + ": the signature could not be checked: " + v.reason;
+        text += Fill(Translated("%1: the signature could not be checked: %2"), {file, v.reason});
         break;
     }
     return text;
@@ -628,7 +637,7 @@ bool ImportKeys(const std::string& keyFile, std::string& error) {
         const std::string folder = UserEdKeyFolder();
         std::error_code made;
         if (folder.empty() || (std::filesystem::create_directories(folder, made), made)) {
-            error = folder.empty() ? "no home folder" : made.message();
+            error = folder.empty() ? Translated("no home folder") : made.message();
             return false;
         }
         if (const int code = ReplaceFile(folder + "/" + KeyNumber(key->number.data()) + ".pub", text); code != 0) {
@@ -638,7 +647,7 @@ bool ImportKeys(const std::string& keyFile, std::string& error) {
         return true;
     }
     if (!GpgmeReady()) {
-        error = "GnuPG could not be started";
+        error = Translated("GnuPG could not be started");
         return false;
     }
     gpgme_ctx_t ctx = OfflineContext({});
@@ -648,7 +657,7 @@ bool ImportKeys(const std::string& keyFile, std::string& error) {
         const gpgme_error_t code = gpgme_op_import(ctx, data);
         const gpgme_import_result_t result = gpgme_op_import_result(ctx);
         imported = code == 0 && result != nullptr && result->considered > 0 && result->not_imported == 0;
-        if (!imported) error = code != 0 ? gpgme_strerror(code) : "no OpenPGP key in it";
+        if (!imported) error = code != 0 ? gpgme_strerror(code) : Translated("no OpenPGP key in it");
         gpgme_data_release(data);
     }
     if (ctx != nullptr) gpgme_release(ctx);
@@ -681,7 +690,7 @@ std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::str
     if (!choice.keyFiles.empty()) own.emplace(choice.keyFiles);
     if (signature.compare(0, kUntrusted.size(), kUntrusted) != 0) {
         // OpenPGP: GnuPG reads the file as it verifies it.
-        if (!GpgmeReady()) return unreadable("GnuPG could not be started");
+        if (!GpgmeReady()) return unreadable(Translated("GnuPG could not be started"));
         const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) return unreadable(std::strerror(errno));
         gpgme_ctx_t ctx = OfflineContext(own ? own->Home() : std::string());
@@ -698,7 +707,7 @@ std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::str
         gpgme_data_release(text);
         close(fd);
         if (ctx != nullptr) gpgme_release(ctx);
-        if (verdicts.empty()) return unreadable(error != 0 ? gpgme_strerror(error) : "no signature in it");
+        if (verdicts.empty()) return unreadable(error != 0 ? gpgme_strerror(error) : Translated("no signature in it"));
         return verdicts;
     }
     // signify and minisign sign the file's bytes (or minisign their

@@ -23,6 +23,7 @@
 #include "list_lines.h"
 #include "multi_hash.h"
 #include "output_line.h"
+#include "translation.h"
 
 namespace quorlin::check {
 namespace {
@@ -52,7 +53,8 @@ std::optional<std::size_t> AlgorithmThatMatches(const std::vector<std::pair<std:
 }  // namespace
 
 std::string FolderListRefusal(const std::string& listPath, const std::string& verb) {
-    if (listPath == "-") return "standard input cannot be " + verb;
+    if (listPath == "-")
+        return verb == "audited" ? Translated("standard input cannot be audited") : Translated("standard input cannot be updated");
     // /dev/stdin, /dev/fd/N, /proc/self/fd/N: even when they lead to a
     // regular file, their folder is not the one the list was made in.
     if (char* folder = realpath(FolderOf(listPath).c_str(), nullptr)) {
@@ -60,11 +62,11 @@ std::string FolderListRefusal(const std::string& listPath, const std::string& ve
         std::free(folder);
         for (const std::string system : {"/dev", "/proc"})
             if (real == system || real.compare(0, system.size() + 1, system + "/") == 0)
-                return "a descriptor is not a list kept in a folder";
+                return Translated("a descriptor is not a list kept in a folder");
     }
     struct stat there {};
     if (stat(listPath.c_str(), &there) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
-    if (!S_ISREG(there.st_mode)) return "not a regular file";
+    if (!S_ISREG(there.st_mode)) return Translated("not a regular file");
     return {};
 }
 
@@ -111,29 +113,29 @@ bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
             continue;
         }
         if (parsed.kind == CheckLine::Kind::UnknownTag) {
-            shape.reason = "its lines are " + parsed.tag + ", which quorsum does not have";
+            shape.reason = Fill(Translated("its lines are %1, which quorsum does not have"), {parsed.tag});
             return false;
         }
         if (parsed.kind == CheckLine::Kind::Columns) {
-            shape.reason = "its lines hold several digests each, which quorsum does not write";
+            shape.reason = Translated("its lines hold several digests each, which quorsum does not write");
             return false;
         }
         shape.names.Add(PlainName(ListedName(folder, parsed.name, parsed.escaped)));
         if (parsed.kind == CheckLine::Kind::Gnu) shape.binary = parsed.binary;
         if (seen.kind && *seen.kind != parsed.kind) {
-            shape.reason = "its lines are of more than one form";
+            shape.reason = Translated("its lines are of more than one form");
             return false;
         }
         seen.kind = parsed.kind;
         if (parsed.row) {
             if (seen.tagRow && *seen.tagRow != *parsed.row) {
-                shape.reason = "its lines are of more than one algorithm";
+                shape.reason = Translated("its lines are of more than one algorithm");
                 return false;
             }
             seen.tagRow = parsed.row;
         } else {
             if (seen.digits != 0 && seen.digits != parsed.digest.size()) {
-                shape.reason = "its digests are of more than one length";
+                shape.reason = Translated("its digests are of more than one length");
                 return false;
             }
             seen.digits = parsed.digest.size();
@@ -142,7 +144,7 @@ bool ReadLines(const std::string& listPath, ListShape& shape, LinesSeen& seen) {
     }
     // Read whole, or it is not added to: its end is where lines go.
     if (lines.Error() != 0 || static_cast<off_t>(lines.BytesRead()) != shape.identity.size) {
-        shape.reason = "read error";
+        shape.reason = Translated("read error");
         return false;
     }
     shape.exists = true;
@@ -165,7 +167,7 @@ void ShapeOfAnEmptyList(const std::string& listPath, const std::vector<std::size
         shape.form = MadeForm::Bsd;
     if (IsSumRow(*shape.row)) {
         shape.row.reset();
-        shape.reason = "cksum's and sum's sums make no list";
+        shape.reason = Translated("cksum's and sum's sums make no list");
     }
 }
 
@@ -177,14 +179,15 @@ void AlgorithmOfTheLines(const std::string& listPath, const std::vector<std::siz
         if (chosen.empty() || std::find(chosen.begin(), chosen.end(), *seen.tagRow) != chosen.end())
             shape.row = seen.tagRow;
         else
-            shape.reason = std::string("its lines are ") + Caption(*seen.tagRow) + ", which -a did not choose";
+            shape.reason = Fill(Translated("its lines are %1, which -a did not choose"), {Caption(*seen.tagRow)});
         return;
     }
     const std::string digits = std::to_string(seen.digits);
     const Attribution attribution = Attribute(std::nullopt, seen.digits, chosen, RowNamedByList(listPath));
     if (attribution.rows.empty()) {
-        shape.reason = chosen.empty() ? "no algorithm makes its digests of " + digits + " hex digits"
-                                      : "no algorithm chosen with -a makes its digests of " + digits + " hex digits";
+        shape.reason = Fill(chosen.empty() ? Translated("no algorithm makes its digests of %1 hex digits")
+                                           : Translated("no algorithm chosen with -a makes its digests of %1 hex digits"),
+                            {digits});
         return;
     }
     if (attribution.rows.size() == 1) {
@@ -193,8 +196,9 @@ void AlgorithmOfTheLines(const std::string& listPath, const std::vector<std::siz
     }
     shape.row = AlgorithmThatMatches(seen.untagged, attribution.rows, FolderOf(listPath));
     if (!shape.row)
-        shape.reason = "its digests of " + digits +
-                       " hex digits may be of several algorithms, and no listed file tells which: name it with -a";
+        shape.reason = Fill(Translated("its digests of %1 hex digits may be of several algorithms, and no listed file "
+                                       "tells which: name it with -a"),
+                            {digits});
 }
 
 }  // namespace
@@ -202,21 +206,21 @@ void AlgorithmOfTheLines(const std::string& listPath, const std::vector<std::siz
 ListShape ReadListShape(const std::string& listPath, const std::vector<std::size_t>& chosen) {
     ListShape shape;
     if (chosen.size() > 1) {
-        shape.reason = "-a names several algorithms, and a list is kept in one";
+        shape.reason = Translated("-a names several algorithms, and a list is kept in one");
         return shape;
     }
     // A list named after an algorithm (SHA256SUMS, x.md5) is checked as
     // that algorithm alone: lines of another would fail or be refused.
     const std::optional<std::size_t> named = RowNamedByList(listPath);
     if (named && !chosen.empty() && FamilyOf(chosen.front()) != FamilyOf(*named)) {
-        shape.reason = std::string("its name says ") + Caption(*named) + ", and -a chose " + Caption(chosen.front());
+        shape.reason = Fill(Translated("its name says %1, and -a chose %2"), {Caption(*named), Caption(chosen.front())});
         return shape;
     }
     LinesSeen seen;
     if (!ReadLines(listPath, shape, seen)) return shape;
     if (!seen.kind && seen.malformed > 0) {
         // Text that holds no checksum line is not a list to add lines to.
-        shape.reason = "it holds no checksum line";
+        shape.reason = Translated("it holds no checksum line");
         return shape;
     }
     if (!seen.kind) {
@@ -286,7 +290,7 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     std::vector<MadeEntry> writable;
     for (MadeEntry& entry : entries) {
         if (shape.form == MadeForm::Sfv && !SfvCanHold(entry.name))
-            result.problems.push_back({entry.name, 0, kSfvNewline});
+            result.problems.push_back({entry.name, 0, Translated(kSfvNewline)});
         else
             writable.push_back(std::move(entry));
     }

@@ -35,26 +35,28 @@ namespace quorlin::cli {
 using namespace ::quorlin::check;
 namespace {
 
-// rhash's columns that each matched, but only as weaker algorithms.
-std::string OnlyWeakerReason(const LineVerdict& v) {
-    std::string captions;
-    for (std::size_t i = 0; i < v.compared.size(); ++i)
-        captions += (i == 0 ? "" : i + 1 == v.compared.size() ? " and " : ", ") + std::string(Caption(v.compared[i]));
-    std::string names;
-    for (std::size_t i = 0; i < v.compared.size(); ++i) names += (i == 0 ? "" : ",") + LengthName(v.compared[i]);
-    return "matches only as " + captions + ", weaker than the usual algorithms of its lengths; name them with -a " +
-           names;
-}
-
-// "a, b or c"
-std::string Alternatives(const std::vector<std::string>& items) {
+// "a, b" then `last` before the last item ("a, b and c").
+std::string Listed(const std::vector<std::string>& items, std::string_view last) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
+        if (i > 0) out += i + 1 == items.size() ? std::string(last) : std::string(", ");
         out += items[i];
     }
     return out;
 }
+
+// rhash's columns that each matched, but only as weaker algorithms.
+std::string OnlyWeakerReason(const LineVerdict& v) {
+    std::vector<std::string> captions;
+    for (std::size_t row : v.compared) captions.emplace_back(Caption(row));
+    std::string names;
+    for (std::size_t i = 0; i < v.compared.size(); ++i) names += (i == 0 ? "" : ",") + LengthName(v.compared[i]);
+    return Fill(Translated("matches only as %1, weaker than the usual algorithms of its lengths; name them with -a %2"),
+                {Listed(captions, Translated(" and ")), names});
+}
+
+// "a, b or c"
+std::string Alternatives(const std::vector<std::string>& items) { return Listed(items, Translated(" or ")); }
 
 
 // quorsum's lines and messages for the verdicts of one list, as coreutils'
@@ -64,7 +66,7 @@ public:
     ListPrinter(const Options& o, const ListChecker& checker) : m_o(o), m_checker(checker) {
         // The kind of checksum named in messages: the one algorithm asked
         // for, else checksums in general.
-        m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) + " " : "";
+        m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "";
     }
 
     // The list whose lines come next, as messages name it.
@@ -108,11 +110,11 @@ public:
         switch (v.status) {
         case LineStatus::Ok:
             m_matchedLengths.insert(v.expected.size());
-            if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + ": OK\n");
+            if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + ": " + Translated("OK") + "\n");
             return;
         case LineStatus::Failed:
             if (m_o.status) return;
-            WriteWhole(Shown(v.name) + ": FAILED\n");
+            WriteWhole(Shown(v.name) + ": " + Translated("FAILED") + "\n");
             UnnamedFailure(v);
             return;
         case LineStatus::Missing:
@@ -123,11 +125,13 @@ public:
                 return;
             }
             ComplainAbout(v.name, v.error);
-            if (!m_o.status) WriteWhole(Shown(v.name) + ": FAILED open or read\n");
+            if (!m_o.status) WriteWhole(Shown(v.name) + ": " + Translated("FAILED open or read") + "\n");
             return;
         case LineStatus::Misformatted:
             if (m_o.warn && !m_o.status)
-                Complain(At(v) + "improperly formatted " + m_type + "checksum line");
+                Complain(m_type.empty() ? Fill(Translated("%1: %2: improperly formatted checksum line"), {QuoteName(m_list), std::to_string(v.line)})
+                                        : Fill(Translated("%1: %2: improperly formatted %3 checksum line"),
+                                               {QuoteName(m_list), std::to_string(v.line), m_type}));
             return;
         case LineStatus::Unchecked:
             Unchecked(v);
@@ -142,12 +146,15 @@ public:
         std::vector<std::string> others, weaker;
         for (std::size_t i = 1; i < a.rows.size(); ++i) others.push_back(Caption(a.rows[i]));
         for (std::size_t row : a.weaker) weaker.push_back(Caption(row));
-        std::string text = QuoteName(m_list) + ": " + std::to_string(line) + ": digests of " + std::to_string(digits) +
-                           " hex digits are taken as " + Caption(a.rows[0]) +
-                           (others.empty() ? std::string(" only") : ", then tried as " + Alternatives(others));
+        const std::string at = QuoteName(m_list), number = std::to_string(line), length = std::to_string(digits);
+        std::string text = others.empty()
+                               ? Fill(Translated("%1: %2: digests of %3 hex digits are taken as %4 only"),
+                                      {at, number, length, Caption(a.rows[0])})
+                               : Fill(Translated("%1: %2: digests of %3 hex digits are taken as %4, then tried as %5"),
+                                      {at, number, length, Caption(a.rows[0]), Alternatives(others)});
         if (!weaker.empty())
-            text += "; never as " + Alternatives(weaker) + (weaker.size() == 1 ? ", which is" : ", which are") +
-                    " weaker";
+            text += Fill(TranslatedPlural("; never as %1, which is weaker", "; never as %1, which are weaker", weaker.size()),
+                         {Alternatives(weaker)});
         Complain(text);
     }
 
@@ -161,20 +168,22 @@ public:
             if (m_matchedLengths.count(digits) != 0) continue;
             std::vector<std::string> compared;
             for (std::size_t row : failed.compared) compared.push_back(Caption(row));
-            std::string text = QuoteName(m_list) + ": " + std::to_string(failed.lines) +
-                               (failed.lines == 1 ? " line" : " lines") + " of " + std::to_string(digits) +
-                               " hex digits " + (failed.lines == 1 ? "does" : "do") + " not match as " +
-                               Alternatives(compared);
+            std::string text = Fill(TranslatedPlural("%1: %2 line of %3 hex digits does not match as %4",
+                                                     "%1: %2 lines of %3 hex digits do not match as %4",
+                                                     static_cast<unsigned long>(failed.lines)),
+                                    {QuoteName(m_list), std::to_string(failed.lines), std::to_string(digits),
+                                     Alternatives(compared)});
             if (!failed.notTried.empty()) {
                 std::vector<std::string> captions, options;
                 for (std::size_t row : failed.notTried) {
                     captions.push_back(Caption(row));
                     options.push_back("-a " + std::string(CliName(row)));
                 }
-                text += "; not tried as " + Alternatives(captions) +
-                        (failed.notTried.size() == 1 ? ", which is" : ", which are") + " weaker: if the list holds " +
-                        (failed.notTried.size() == 1 ? "it" : "one of them") + ", name it with " +
-                        Alternatives(options);
+                text += Fill(TranslatedPlural("; not tried as %1, which is weaker: if the list holds it, name it with %2",
+                                              "; not tried as %1, which are weaker: if the list holds one of them, name "
+                                              "it with %2",
+                                              failed.notTried.size()),
+                             {Alternatives(captions), Alternatives(options)});
             }
             Complain(text);
         }
@@ -236,23 +245,23 @@ private:
         if (m_o.status) return;
         switch (v.why) {
         case UncheckedWhy::UnknownTag:
-            if (m_o.warn) Complain(At(v) + "could not be checked: no " + v.tag + " in quorsum");
+            if (m_o.warn) Complain(At(v) + Fill(Translated("could not be checked: no %1 in quorsum"), {v.tag}));
             return;
         case UncheckedWhy::NoneOfThisLength:
             if (!m_toldNoneChosen.insert(v.expected.size()).second) return;
-            Complain(At(v) +
-                     (m_o.algorithmGiven ? std::string("no algorithm chosen with -a makes a")
-                                         : std::string("the list's name says ") + Caption(*m_checker.ListRow()) +
-                                               ", which makes no") +
-                     " digest of " + std::to_string(v.expected.size()) + " hex digits");
+            Complain(At(v) + (m_o.algorithmGiven
+                                  ? Fill(Translated("no algorithm chosen with -a makes a digest of %1 hex digits"),
+                                         {std::to_string(v.expected.size())})
+                                  : Fill(Translated("the list's name says %1, which makes no digest of %2 hex digits"),
+                                         {Caption(*m_checker.ListRow()), std::to_string(v.expected.size())})));
             return;
         case UncheckedWhy::NotSigned:
-            Complain(At(v) + "not covered by the signature");
+            Complain(At(v) + Translated("not covered by the signature"));
             return;
         case UncheckedWhy::NoGoodSignature:  // a download's, told by its signature's line
             return;
         case UncheckedWhy::OnlyWeaker:
-            Complain(At(v) + "could not be checked: " + OnlyWeakerReason(v));
+            Complain(At(v) + Fill(Translated("could not be checked: %1"), {OnlyWeakerReason(v)}));
             return;
         case UncheckedWhy::None:
             return;
@@ -281,20 +290,20 @@ private:
 // The messages at a list's end, as coreutils' warnings. True when it passed.
 bool Summarise(const Options& o, const std::string& shownList, const ListTally& c) {
     if (c.openError != 0) {
-        ComplainAbout(shownList == "standard input" ? "-" : shownList, c.openError);
+        ComplainAbout(shownList == Translated("standard input") ? "-" : shownList, c.openError);
         return false;
     }
     if (c.readError) {
-        Complain(QuoteName(shownList) + ": read error");
+        Complain(Fill(Translated("%1: read error"), {QuoteName(shownList)}));
         return false;
     }
     // Lines that hold a checksum no algorithm at hand may check are told as
     // such, even when the list holds nothing else.
     if (c.NoChecksumLines()) {
-        Complain(QuoteName(shownList) + ": no properly formatted checksum lines found");
+        Complain(Fill(Translated("%1: no properly formatted checksum lines found"), {QuoteName(shownList)}));
     } else if (!o.status) {
         for (const std::string& warning : c.Warnings()) Complain(warning);
-        if (o.ignoreMissing && c.ok == 0) Complain(QuoteName(shownList) + ": no file was verified");
+        if (o.ignoreMissing && c.ok == 0) Complain(Fill(Translated("%1: no file was verified"), {QuoteName(shownList)}));
     }
     return c.Passed(o.strict);
 }
@@ -314,8 +323,9 @@ ListSettings SettingsOf(const Options& o) {
 // line then marked as one with escapes, as -c marks it.
 std::string MovedLine(const std::string& from, const std::string& to) {
     const bool escape = from.find('\n') != std::string::npos || to.find('\n') != std::string::npos;
-    if (!escape) return from + ": MOVED to " + to + "\n";
-    return "\\" + EscapeName(from) + ": MOVED to " + EscapeName(to) + "\n";
+    const char* moved = Translated("%1: MOVED to %2");
+    if (!escape) return Fill(moved, {from, to}) + "\n";
+    return "\\" + Fill(moved, {EscapeName(from), EscapeName(to)}) + "\n";
 }
 
 }  // namespace
@@ -328,7 +338,7 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
         return false;
     }
     if (c.readError) {
-        Complain(QuoteName(shownList) + ": read error");
+        Complain(Fill(Translated("%1: read error"), {QuoteName(shownList)}));
         return false;
     }
     if (!o.status) {
@@ -338,14 +348,19 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
         lines.missing = lines.failed = 0;
         for (const std::string& warning : lines.Warnings()) Complain(warning);
         std::vector<std::string> parts;
-        if (c.failed) parts.push_back(std::to_string(c.failed) + (c.failed == 1 ? " listed file changed" : " listed files changed"));
-        if (a.moved) parts.push_back(std::to_string(a.moved) + " moved");
-        if (a.added) parts.push_back(std::to_string(a.added) + " new");
-        if (a.missing) parts.push_back(std::to_string(a.missing) + " missing");
-        if (a.unreadable) parts.push_back(std::to_string(a.unreadable) + " unreadable");
+        const auto count = [&parts](std::uintmax_t n, const char* text) {
+            if (n != 0) parts.push_back(Fill(text, {std::to_string(n)}));
+        };
+        const auto plural = [](std::uintmax_t n) { return static_cast<unsigned long>(n); };
+        count(c.failed, TranslatedPlural("%1 listed file changed", "%1 listed files changed", plural(c.failed)));
+        count(a.moved, TranslatedPlural("%1 moved", "%1 moved", plural(a.moved)));
+        count(a.added, TranslatedPlural("%1 new", "%1 new", plural(a.added)));
+        count(a.missing, TranslatedPlural("%1 missing", "%1 missing", plural(a.missing)));
+        count(a.unreadable, TranslatedPlural("%1 unreadable", "%1 unreadable", plural(a.unreadable)));
         if (!parts.empty()) {
-            std::string text = "WARNING: ";
+            std::string text;
             for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+            text = Fill(Translated("WARNING: %1"), {text});
             Complain(text);
         }
     }
@@ -367,7 +382,7 @@ int AuditLists(const Options& o) {
         // A list's folder is what is walked: standard input, a pipe or a
         // device has none (/dev/stdin would walk /dev).
         if (const std::string refusal = FolderListRefusal(list, "audited"); !refusal.empty()) {
-            Complain(QuoteName(list) + ": not audited: " + refusal);
+            Complain(Fill(Translated("%1: not audited: %2"), {QuoteName(list), refusal}));
             ok = false;
             continue;
         }
@@ -382,7 +397,7 @@ int AuditLists(const Options& o) {
                 printer.Json(v);
                 continue;
             }
-            if (!o.status) WriteWhole(VerdictName(v.name) + ": FAILED open or read\n");
+            if (!o.status) WriteWhole(VerdictName(v.name) + ": " + Translated("FAILED open or read") + "\n");
         }
         for (const AuditFinding& finding : audit.findings) {
             const bool isMove = finding.kind == AuditFinding::Kind::Moved;
@@ -399,7 +414,8 @@ int AuditLists(const Options& o) {
                 WriteWhole(JsonLine(json));
                 continue;
             }
-            WriteWhole(isMove ? MovedLine(finding.from, finding.name) : VerdictName(finding.name) + ": NEW\n");
+            WriteWhole(isMove ? MovedLine(finding.from, finding.name)
+                              : VerdictName(finding.name) + ": " + Translated("NEW") + "\n");
         }
         for (const MadeProblem& problem : audit.problems) {
             if (problem.error != 0) ComplainAbout(problem.path, problem.error);
@@ -450,7 +466,7 @@ bool CheckSignedFile(const Options& o, const std::string& file, const std::strin
         json.status = vouched ? "ok" : "failed";
         WriteWhole(JsonLine(json));
     } else if (!o.status && !(o.quiet && vouched)) {
-        WriteWhole(VerdictName(file) + (vouched ? ": OK\n" : ": FAILED\n"));
+        WriteWhole(VerdictName(file) + ": " + (vouched ? Translated("OK") : Translated("FAILED")) + "\n");
     }
     return vouched;
 }
@@ -483,7 +499,7 @@ int CheckLists(const Options& o) {
             choice.signatureFile = list;
             listed = target->file;
         }
-        const std::string shownList = listed == "-" ? "standard input" : listed;
+        const std::string shownList = listed == "-" ? Translated("standard input") : listed;
         printer.SetList(shownList);
         const SignedList signedList = listed == "-" && o.signature.empty() ? SignedList{} : VerifyList(listed, choice);
         TellSignatures(o, shownList, signedList);
@@ -496,7 +512,7 @@ int CheckLists(const Options& o) {
         // say; asked for, only a good one lets it pass.
         if (signedList.Refuted()) passed = false;
         if (o.requireSignature && !signedList.Vouched() && tally.openError == 0) {
-            if (!signedList.Signed() && !o.status) Complain(QuoteName(shownList) + ": no signature found");
+            if (!signedList.Signed() && !o.status) Complain(Fill(Translated("%1: no signature found"), {QuoteName(shownList)}));
             passed = false;
         }
         ok &= passed;

@@ -12,6 +12,7 @@
 #include "hash_pool.h"
 #include "chosen_implementations.h"
 #include "quorlin_version.h"
+#include "translation.h"
 
 namespace quorlin::cli {
 
@@ -22,7 +23,8 @@ namespace {
 constexpr const char* kProgram = "quorsum";
 
 int Misuse(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, message.c_str(), kProgram);
+    std::fprintf(stderr, "%s: %s\n%s\n", kProgram, message.c_str(),
+                 Fill(Translated("Try '%1 --help' for more information."), {kProgram}).c_str());
     return 1;
 }
 
@@ -31,7 +33,7 @@ int Misuse(const std::string& message) {
 int WriteOut(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("quorsum: write error\n", stderr);
+        std::fprintf(stderr, "quorsum: %s\n", Translated("write error"));
         return 1;
     }
     return 0;
@@ -94,7 +96,8 @@ std::optional<std::string> AddAlgorithms(const char* list, std::vector<std::size
         if (!row) {
             std::string valid;
             for (std::size_t r = 0; r < kRowCount; ++r) valid += "\n  - '" + std::string(CliName(r)) + "'";
-            return "invalid argument '" + name + "' for '--algorithm'\nValid arguments are:" + valid;
+            return Fill(Translated("invalid argument '%1' for '%2'"), {name, "--algorithm"}) + "\n" +
+                   Translated("Valid arguments are:") + valid;
         }
         rows.push_back(*row);
         if (comma == std::string::npos) return std::nullopt;
@@ -109,8 +112,10 @@ std::optional<std::string> ChoiceConflict(const std::vector<std::string>& given)
         for (std::size_t j = i + 1; j < given.size(); ++j)
             if (given[i] != given[j] && !(given[i] == "--sfv" && given[j] == "--algorithm") &&
                 !(given[i] == "--algorithm" && given[j] == "--sfv"))
-                return "the " + given[i] + " option cannot be combined with " + given[j] +
-                       (given[i] == "--sfv" || given[j] == "--sfv" ? ": --sfv writes CRC32 alone" : "");
+                return Fill(given[i] == "--sfv" || given[j] == "--sfv"
+                                ? Translated("the %1 option cannot be combined with %2: --sfv writes CRC32 alone")
+                                : Translated("the %1 option cannot be combined with %2"),
+                            {given[i], given[j]});
     return std::nullopt;
 }
 
@@ -138,6 +143,25 @@ std::string Filled(const std::vector<std::string>& words, std::size_t indent, st
     return out;
 }
 
+// The words of a translated text, for Filled.
+void AddWords(std::vector<std::string>& words, std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+// How many columns the last line of `text` takes (bytes of UTF-8 that start
+// a character).
+std::size_t LastLineColumns(std::string_view text) {
+    const std::size_t start = text.rfind('\n') == std::string_view::npos ? 0 : text.rfind('\n') + 1;
+    std::size_t columns = 0;
+    for (std::size_t i = start; i < text.size(); ++i) columns += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return columns;
+}
+
 // The names -a takes, from the algorithm rows: the window's first, then
 // quorsum's further digests, then the sums.
 std::string AlgorithmNamesHelp() {
@@ -150,46 +174,50 @@ std::string AlgorithmNamesHelp() {
         // Words, not one piece: the paragraph is filled as one list.
         if (row + 1 == kAlgorithmCount) {
             words.back() = name;
-            words.insert(words.end(), {"(the", "window's", "algorithms),"});
+            AddWords(words, Translated("(the window's algorithms),"));
         }
     }
     words.back().back() = ';';
-    words.insert(words.end(), {"or", "one", "of"});
-    for (const std::string& sum : sums) words.push_back(sum + ",");
-    for (const char* word : {"printed", "alone", "as", "cksum,", "sum", "-r", "and", "sum", "-s", "print", "them;",
-                             "case,", "'-'", "and", "'_'", "do", "not", "matter", "(SHA-256", "is", "sha256)"})
-        words.emplace_back(word);
+    std::string sumNames;
+    for (const std::string& sum : sums) sumNames += (sumNames.empty() ? "" : ", ") + sum;
+    AddWords(words, Fill(Translated("or one of %1, printed alone as cksum, sum -r and sum -s print them; case, '-' and "
+                                    "'_' do not matter (SHA-256 is sha256)"),
+                         {sumNames}));
     constexpr std::size_t kOptionColumn = 26;  // where option descriptions start
     return std::string(kOptionColumn, ' ') + Filled(words, kOptionColumn, kOptionColumn) + "\n";
 }
 
-// "MD5, MD2, ... and XXH128 (as ...)", wrapped at 79 columns.
-std::string TagsHelp() {
+// "MD5, MD2, ... and XXH128 (as ...)", wrapped at 79 columns, going on
+// after `column` columns of the paragraph's first line.
+std::string TagsHelp(std::size_t column) {
     std::vector<std::string> tags;
     for (std::size_t row = 0; row < kRowCount; ++row)
         if (!IsSumRow(row)) tags.emplace_back(BsdTag(row));
     std::vector<std::string> words;
     for (std::size_t i = 0; i < tags.size(); ++i)
         words.push_back(tags[i] + (i + 2 < tags.size() ? "," : ""));
-    if (words.size() > 1) words.insert(words.end() - 1, "and");
-    for (const char* word : {"(as", "rhash,", "b2sum,", "cksum", "and", "xxhsum", "write", "them;", "XXH3", "lines", "are",
-                             "always", "BSD", "lines,", "as", "xxhsum", "writes", "them)."})
-        words.emplace_back(word);
-    // The paragraph goes on after "the order of the list above. The tags are ".
-    return Filled(words, 0, 42);
+    if (words.size() > 1) words.insert(words.end() - 1, Translated("and"));
+    AddWords(words, Translated("(as rhash, b2sum, cksum and xxhsum write them; XXH3 lines are always BSD lines, as "
+                               "xxhsum writes them)."));
+    return Filled(words, 0, column);
 }
 
 }  // namespace
 
 std::string HelpText() {
-    return R"HELP(Usage: quorsum [OPTION]... [FILE]...
+    // In pieces, as coreutils' --help is, so that a translation of one piece
+    // stays whole when another changes; the lists of names come from the
+    // algorithm rows.
+    std::string text = Translated(R"HELP(Usage: quorsum [OPTION]... [FILE]...
 Print or check checksums: SHA-256 by default, or any of the digests and sums
 named below.
 
 With no FILE, or when FILE is -, read standard input.
 
   -a, --algorithm=LIST  use the algorithms in LIST, separated by commas:
-)HELP" + AlgorithmNamesHelp() + R"HELP(      --all             use the window's sixteen algorithms
+)HELP");
+    text += AlgorithmNamesHelp();
+    text += Translated(R"HELP(      --all             use the window's sixteen algorithms
       --every           use every digest quorsum has (all but crc, bsd, sysv)
   -l, --length=BITS     the digest length of BLAKE2b (as b2sum -l takes it),
                           a multiple of 8 up to 512, and of BLAKE3 (as
@@ -228,7 +256,10 @@ With no FILE, or when FILE is -, read standard input.
       --uppercase       print digests in uppercase, as the Quorlin window does
   -z, --zero            end each output line with NUL, not newline,
                           and disable file name escaping
-
+)HELP");
+    // coreutils' words for the options it shares, so that its translations
+    // are these too.
+    text += Translated(R"HELP(
 The following five options are useful only when verifying checksums:
       --ignore-missing  don't fail or report status for missing files
       --quiet           don't print OK for each successfully verified file
@@ -236,7 +267,8 @@ The following five options are useful only when verifying checksums:
       --strict          exit non-zero for improperly formatted checksum lines
   -w, --warn            warn about improperly formatted checksum lines
 
-Signed lists, when verifying checksums:
+)HELP");
+    text += Translated(R"HELP(Signed lists, when verifying checksums:
       --signature=FILE  the list's signature (by default LIST.asc, LIST.gpg,
                           LIST.sig, LIST.sign and LIST.minisig are looked
                           for, and a list that is clearsigned or signify's
@@ -246,15 +278,17 @@ Signed lists, when verifying checksums:
                           trusts the keyring it is given; implies
                           --require-signature
       --require-signature  fail unless a good signature vouches for the list
-
-      --help        display this help and exit
-      --version     output version information and exit
-
+)HELP");
+    text += "\n";
+    text += Translated("      --help        display this help and exit\n");
+    text += Translated("      --version     output version information and exit\n");
+    const std::string forms = Translated(R"HELP(
 Digests are lowercase hexadecimal; CRC32, CRC32C and Adler32 are written most
 significant byte first. With one algorithm a line is 'DIGEST  NAME'; with
 --tag or several algorithms it is 'TAG (NAME) = DIGEST', one per algorithm, in
-the order of the list above. The tags are )HELP" + TagsHelp() + R"HELP(
-
+the order of the list above. The tags are)HELP");
+    text += forms + " " + TagsHelp(LastLineColumns(forms) + 1) + "\n";
+    text += Translated(R"HELP(
 When checking, each line's algorithm comes from its BSD tag; a line without
 one ('DIGEST  NAME') is taken for the algorithm the list's name names
 (SHA256SUMS, *.md5, ...) alone, else for the usual one of its digest's length
@@ -266,7 +300,8 @@ before the line fails. Lines that cannot be checked (an unknown tag, a digest
 of another length than the list's name says) fail the run. The lists written
 by md5sum, sha256sum and the like (with or without --tag) are read as they
 are.
-
+)HELP");
+    text += Translated(R"HELP(
 A signed list is checked as it was signed: only the lines its signature
 covers are checked, and a line outside them fails the run. Who signed it is
 told on standard error before its lines ("good signature by ..."). A bad
@@ -276,44 +311,46 @@ unknown or expired key, or no signature, fail it only with
 (GNUPGHOME), signify's and minisign's from /etc/signify and
 ~/.config/quorlin/keys (where the window imports them); never one beside the
 list. No key is ever fetched from the network.
-
+)HELP");
+    text += Translated(R"HELP(
 Results appear in the order of the FILEs, whatever the number of threads.
 Exit status is 0 if every file was read and every checksum matched, 1
 otherwise.
-)HELP";
+)HELP");
+    return text;
 }
 
 // The first conflict among the options given, in coreutils' order after
 // quorsum's own; `binary`: -b 1, -t 0, neither -1.
 std::optional<std::string> OptionConflict(const Options& o, int binary) {
     if (o.update && o.check)
-        return std::string(o.audit ? "--update and --audit cannot be used together"
-                                   : "--update and --check cannot be used together");
-    if (o.audit && o.files.empty()) return std::string("--audit needs the checksum lists to audit");
+        return std::string(o.audit ? Translated("--update and --audit cannot be used together")
+                                   : Translated("--update and --check cannot be used together"));
+    if (o.audit && o.files.empty()) return std::string(Translated("--audit needs the checksum lists to audit"));
     if (o.json && (o.tag || o.sfv || o.zero || binary >= 0))
-        return std::string("--json writes objects of its own: it takes no option about text lines");
+        return std::string(Translated("--json writes objects of its own: it takes no option about text lines"));
     if (o.update && (o.recursive || o.message || o.tag || o.sfv || o.zero || binary >= 0))
-        return std::string("--update writes each list's own lines: it takes no other output option");
-    if (o.update && o.files.empty()) return std::string("--update needs the checksum lists to update");
-    if (o.sfv && (o.check || o.tag)) return std::string("the --sfv option writes CRC32 alone, and only when printing checksums");
+        return std::string(Translated("--update writes each list's own lines: it takes no other output option"));
+    if (o.update && o.files.empty()) return std::string(Translated("--update needs the checksum lists to update"));
+    if (o.sfv && (o.check || o.tag)) return std::string(Translated("the --sfv option writes CRC32 alone, and only when printing checksums"));
     if (o.magnet && (o.check || o.update || o.json || o.tag || o.sfv || o.zero || binary >= 0))
-        return std::string("--magnet writes magnet links alone, and only when printing checksums");
-    if (o.tag && binary == 0) return std::string("--tag does not support --text mode");
-    if (o.zero && o.check) return std::string("the --zero option is not supported when verifying checksums");
-    if (o.tag && o.check) return std::string("the --tag option is meaningless when verifying checksums");
-    if (binary >= 0 && o.check) return std::string("the --binary and --text options are meaningless when verifying checksums");
-    if (o.ignoreMissing && !o.check) return std::string("the --ignore-missing option is meaningful only when verifying checksums");
-    if (o.status && !o.check) return std::string("the --status option is meaningful only when verifying checksums");
-    if (o.warn && !o.check) return std::string("the --warn option is meaningful only when verifying checksums");
-    if (o.quiet && !o.check && !o.update) return std::string("the --quiet option is meaningful only when verifying checksums");
-    if (o.strict && !o.check) return std::string("the --strict option is meaningful only when verifying checksums");
-    if (o.message && o.check) return std::string("the --message option is meaningless when verifying checksums");
-    if (o.recursive && o.check) return std::string("the --recursive option is meaningless when verifying checksums");
-    if (o.follow && !o.recursive) return std::string("the --follow option is meaningful only with --recursive");
+        return std::string(Translated("--magnet writes magnet links alone, and only when printing checksums"));
+    if (o.tag && binary == 0) return std::string(Translated("--tag does not support --text mode"));
+    if (o.zero && o.check) return std::string(Translated("the --zero option is not supported when verifying checksums"));
+    if (o.tag && o.check) return std::string(Translated("the --tag option is meaningless when verifying checksums"));
+    if (binary >= 0 && o.check) return std::string(Translated("the --binary and --text options are meaningless when verifying checksums"));
+    if (o.ignoreMissing && !o.check) return std::string(Translated("the --ignore-missing option is meaningful only when verifying checksums"));
+    if (o.status && !o.check) return std::string(Translated("the --status option is meaningful only when verifying checksums"));
+    if (o.warn && !o.check) return std::string(Translated("the --warn option is meaningful only when verifying checksums"));
+    if (o.quiet && !o.check && !o.update) return std::string(Translated("the --quiet option is meaningful only when verifying checksums"));
+    if (o.strict && !o.check) return std::string(Translated("the --strict option is meaningful only when verifying checksums"));
+    if (o.message && o.check) return std::string(Translated("the --message option is meaningless when verifying checksums"));
+    if (o.recursive && o.check) return std::string(Translated("the --recursive option is meaningless when verifying checksums"));
+    if (o.follow && !o.recursive) return std::string(Translated("the --follow option is meaningful only with --recursive"));
     if ((!o.signature.empty() || !o.keys.empty() || o.requireSignature) && (!o.check || o.audit))
-        return std::string("the --signature, --key and --require-signature options are meaningful only when verifying checksums");
-    if (!o.signature.empty() && o.files.size() > 1) return std::string("--signature names the signature of one list");
-    if (o.message && !o.files.empty()) return std::string("a --message cannot be read together with files");
+        return std::string(Translated("the --signature, --key and --require-signature options are meaningful only when verifying checksums"));
+    if (!o.signature.empty() && o.files.size() > 1) return std::string(Translated("--signature names the signature of one list"));
+    if (o.message && !o.files.empty()) return std::string(Translated("a --message cannot be read together with files"));
     return std::nullopt;
 }
 
@@ -376,7 +413,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                 return {std::nullopt,
                         WriteOut(std::string(kProgram) + " (Quorlin) " QUORLIN_VERSION "\n" + ImplementationReport())};
             default:  // getopt has said what it refused
-                std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
+                std::fprintf(stderr, "%s\n", Fill(Translated("Try '%1 --help' for more information."), {kProgram}).c_str());
                 return {std::nullopt, 1};
         }
     }
@@ -396,7 +433,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         unsigned long n = 0;
         const bool digits = jobs.find_first_not_of("0123456789") == std::string::npos && jobs.size() <= 4;
         if (digits) n = std::stoul(jobs);
-        if (!digits || n < 1 || n > 1024) return misuse("invalid number of jobs: '" + jobs + "'");
+        if (!digits || n < 1 || n > 1024) return misuse(Fill(Translated("invalid number of jobs: '%1'"), {jobs}));
         o.jobs = static_cast<unsigned>(n);
     }
     // -l: the digest length in bits of BLAKE2b, as b2sum takes it (in
@@ -404,22 +441,22 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (!length.empty()) {
         const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 9;
         const unsigned long bits = digits ? std::stoul(length) : 0;
-        const auto refuse = [&length](const char* reason) {
-            std::fprintf(stderr, "quorsum: invalid length: '%s'\nquorsum: %s\n", length.c_str(), reason);
+        const auto refuse = [&length](const std::string& reason) {
+            std::fprintf(stderr, "quorsum: %s\nquorsum: %s\n", Fill(Translated("invalid length: '%1'"), {length}).c_str(),
+                         reason.c_str());
             return ParseOutcome{std::nullopt, 1};
         };
-        if (!digits) return refuse("length is not a positive multiple of 8");
+        if (!digits) return refuse(Translated("length is not a positive multiple of 8"));
         const bool anyLength =
             std::any_of(listed.begin(), listed.end(), [](std::size_t row) { return IsAnyLength(row); });
-        if (!anyLength) return {std::nullopt, Misuse("--length is for BLAKE2b and BLAKE3: give -a blake2b or -a blake3")};
+        if (!anyLength) return {std::nullopt, Misuse(Translated("--length is for BLAKE2b and BLAKE3: give -a blake2b or -a blake3"))};
         for (std::size_t& row : listed) {
             if (!IsAnyLength(row)) continue;
             const std::string name(Caption(row));
             if (bits > 8 * LongestLength(row))
-                return refuse(("maximum digest length for '" + name + "' is " + std::to_string(8 * LongestLength(row)) +
-                               " bits")
-                                  .c_str());
-            if (bits % 8 != 0) return refuse("length is not a multiple of 8");
+                return refuse(Fill(Translated("maximum digest length for '%1' is %2 bits"),
+                                   {name, std::to_string(8 * LongestLength(row))}));
+            if (bits % 8 != 0) return refuse(Translated("length is not a multiple of 8"));
             // 0 is the default length, as b2sum takes it.
             row = LengthRow(row, bits == 0 ? DigestBytes(row) : bits / 8);
         }
@@ -427,26 +464,28 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     }
     // SFV lines hold CRC32 and nothing else.
     if (o.sfv && !listed.empty() && !(listed.size() == 1 && listed[0] == SfvRow()))
-        return {std::nullopt, Misuse("the --sfv option writes CRC32 alone, and only when printing checksums")};
+        return {std::nullopt, Misuse(Translated("the --sfv option writes CRC32 alone, and only when printing checksums"))};
     if (o.sfv) listed = {SfvRow()};
     // A magnet link holds the digests that have a URN: rhash's; by default
     // the three file-sharing clients look files up by.
     if (o.magnet) {
-        if (all || every) return {std::nullopt, Misuse("--magnet takes the algorithms named with -a")};
+        if (all || every) return {std::nullopt, Misuse(Translated("--magnet takes the algorithms named with -a"))};
         if (listed.empty())
             for (const char* name : {"tth", "ed2k", "aich"}) listed.push_back(*RowByName(name));
         for (std::size_t row : listed)
             if (row >= kRowCount || RowOf(row).magnetName == nullptr)
-                return {std::nullopt, Misuse("a magnet link has no field for " + std::string(Caption(row)))};
+                return {std::nullopt, Misuse(Fill(Translated("a magnet link has no field for %1"), {Caption(row)}))};
     }
     // cksum's and sum's sums have formats of their own: one at a time, never
     // checked (cksum's words).
     for (std::size_t row : listed) {
         if (!IsSumRow(row)) continue;
-        if (o.check) return {std::nullopt, Misuse("--check is not supported with --algorithm={bsd,sysv,crc}")};
+        if (o.check) return {std::nullopt, Misuse(Translated("--check is not supported with --algorithm={bsd,sysv,crc}"))};
         if (listed.size() > 1 || o.tag || o.zero || o.sfv)
-            return {std::nullopt, Misuse("the " + std::string(CliName(row)) + " sum is printed alone, in " +
-                                         (RowOf(row).lineForm == LineForm::Cksum ? "cksum" : "sum") + "'s own format")};
+            return {std::nullopt, Misuse(Fill(RowOf(row).lineForm == LineForm::Cksum
+                                                  ? Translated("the %1 sum is printed alone, in cksum's own format")
+                                                  : Translated("the %1 sum is printed alone, in sum's own format"),
+                                              {CliName(row)}))};
     }
     // --all is the window's rows; --every adds quorsum's own digests.
     // In row order, each once; not by a pass over every length of BLAKE3,

@@ -50,7 +50,7 @@ public:
             return;
         }
         if (m_style.sfv && !SfvCanHold(name)) {
-            Complain(QuoteName(name) + ": " + kSfvNewline);
+            Complain(QuoteName(name) + ": " + Translated(kSfvNewline));
             m_ok = false;
             return;
         }
@@ -111,8 +111,8 @@ public:
         });
     }
     void Loop(const std::string& folder, const std::string& ancestor) override {
-        m_pool.Then([this, text = "File system loop detected; " + Quoted(folder) +
-                                  " is part of the same file system loop as " + Quoted(ancestor) + "."] {
+        m_pool.Then([this, text = Fill(Translated("File system loop detected; %1 is part of the same file system loop as %2."),
+                                       {Quoted(folder), Quoted(ancestor)})] {
             Complain(text);
             m_ok = false;
         });

@@ -6,20 +6,27 @@
 #include <cstdio>
 
 #include "messages.h"
+#include "translation.h"
 
 namespace quorlin::cli {
 
+using check::Fill;
+using check::Translated;
+using check::TranslatedPlural;
+
 std::string ByteSize(double bytes) {
-    static const char* const kUnits[] = {"B", "KiB", "MiB", "GiB", "TiB", "PiB"};
+    // The units in the user's language (French writes "Mio"), the number
+    // with the user's decimal sign: this line is for people only.
+    const char* const units[] = {Translated("%1 B"),   Translated("%1 KiB"), Translated("%1 MiB"),
+                                 Translated("%1 GiB"), Translated("%1 TiB"), Translated("%1 PiB")};
     std::size_t unit = 0;
-    while (bytes >= 1024 && unit + 1 < std::size(kUnits)) {
+    while (bytes >= 1024 && unit + 1 < std::size(units)) {
         bytes /= 1024;
         ++unit;
     }
-    char text[32];
-    if (unit == 0) std::snprintf(text, sizeof text, "%.0f B", bytes);
-    else std::snprintf(text, sizeof text, "%.1f %s", bytes, kUnits[unit]);
-    return text;
+    char number[32];
+    std::snprintf(number, sizeof number, unit == 0 ? "%.0f" : "%.1f", bytes);
+    return Fill(units[unit], {number});
 }
 
 namespace {
@@ -36,21 +43,27 @@ std::string Duration(double seconds) {
 
 std::string ProgressText(const ProgressFigures& f) {
     std::string text = "quorsum: ";
-    if (f.filesTotal > 1)
-        text += std::to_string(f.filesDone) + (f.allHandedIn ? " of " : " of at least ") + std::to_string(f.filesTotal) +
-                " files, ";
-    text += ByteSize(static_cast<double>(f.bytesDone));
+    if (f.filesTotal > 1) {
+        const std::string done = std::to_string(f.filesDone), total = std::to_string(f.filesTotal);
+        const auto count = static_cast<unsigned long>(f.filesTotal);
+        text += Fill(f.allHandedIn ? TranslatedPlural("%1 of %2 file, ", "%1 of %2 files, ", count)
+                                   : TranslatedPlural("%1 of at least %2 file, ", "%1 of at least %2 files, ", count),
+                     {done, total});
+    }
     const bool total = f.totalKnown && f.bytesTotal > 0;
     if (total) {
         const std::uint64_t done = std::min(f.bytesDone, f.bytesTotal);
-        text += " of " + ByteSize(static_cast<double>(f.bytesTotal)) + " (" +
-                std::to_string(done * 100 / f.bytesTotal) + "%)";
+        text += Fill(Translated("%1 of %2 (%3%)"), {ByteSize(static_cast<double>(f.bytesDone)),
+                                                    ByteSize(static_cast<double>(f.bytesTotal)),
+                                                    std::to_string(done * 100 / f.bytesTotal)});
+    } else {
+        text += ByteSize(static_cast<double>(f.bytesDone));
     }
     if (f.seconds > 0) {
         const double rate = static_cast<double>(f.bytesDone) / f.seconds;
-        text += ", " + ByteSize(rate) + "/s";
+        text += Fill(Translated(", %1/s"), {ByteSize(rate)});
         if (total && rate > 0 && f.bytesDone < f.bytesTotal)
-            text += ", " + Duration(static_cast<double>(f.bytesTotal - f.bytesDone) / rate) + " left";
+            text += Fill(Translated(", %1 left"), {Duration(static_cast<double>(f.bytesTotal - f.bytesDone) / rate)});
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "progress.h"
 #include "quorsum_run.h"
+#include "translation.h"
 
 namespace quorlin::cli {
 
@@ -29,7 +30,7 @@ int UpdateLists(const Options& o) {
             ok = false;
         }
         if (!result.refusal.empty()) {
-            Complain(QuoteName(list) + ": not updated: " + result.refusal);
+            Complain(Fill(Translated("%1: not updated: %2"), {QuoteName(list), result.refusal}));
             ok = false;
             continue;
         }
@@ -54,8 +55,8 @@ int UpdateLists(const Options& o) {
         }
         // As rhash -u's "Updated: LIST": which list the lines went to.
         if (several && !o.json && !result.added.empty())
-            Complain(QuoteName(list) + ": " + std::to_string(result.added.size()) +
-                     (result.added.size() == 1 ? " line added" : " lines added"));
+            Complain(Fill(TranslatedPlural("%1: %2 line added", "%1: %2 lines added", result.added.size()),
+                          {QuoteName(list), std::to_string(result.added.size())}));
     }
     return ok ? 0 : 1;
 }
