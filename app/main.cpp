@@ -19,13 +19,22 @@
 #include "main_window.h"
 #include "quorlin_config.h"
 #include "toolkit_application.h"
+#include "window_translations.h"
 
 using quorlin::ui::Form1;
 using quorlin::ui::ListWindow;
 using quorlin::ui::TApplication;
 using quorlin::ui::TForm1;
+using quorlin::ui::WindowTranslations;
 
 namespace {
+
+// The command line's texts in the user's language: its help and messages
+// are read before any application object exists.
+const WindowTranslations* g_translations = nullptr;
+std::string Say(const char* english) {
+    return (g_translations ? g_translations->Translate("main", english) : QString::fromUtf8(english)).toLocal8Bit().toStdString();
+}
 
 bool HaveDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -35,7 +44,7 @@ bool HaveDisplay() {
     return false;
 }
 
-constexpr char kHelp[] =
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("main",
     "Usage: quorlin [FILE]\n"
     "  or:  quorlin --check LIST\n"
     "  or:  quorlin --make-list FOLDER\n"
@@ -55,15 +64,15 @@ constexpr char kHelp[] =
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
-    "For checksums in a terminal, see quorsum(1).\n";
+    "For checksums in a terminal, see quorsum(1).\n");
 
 constexpr char kVersion[] = "quorlin (Quorlin) " QUORLIN_VERSION "\n";
 
 // Standard output, checked as coreutils checks it: a full disk or a closed
 // pipe is an error, not a silent success.
-int Print(const char* text) {
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("quorlin: write error\n", stderr);
+int Print(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "quorlin: %s\n", Say(QT_TRANSLATE_NOOP("main", "write error")).c_str());
         return 1;
     }
     return 0;
@@ -77,7 +86,8 @@ struct CommandLine {
 };
 
 int Misuse(const std::string& text) {
-    std::fprintf(stderr, "quorlin: %s\nTry 'quorlin --help' for more information.\n", text.c_str());
+    std::fprintf(stderr, "quorlin: %s\n%s\n", text.c_str(),
+                 Say(QT_TRANSLATE_NOOP("main", "Try 'quorlin --help' for more information.")).c_str());
     return 2;
 }
 
@@ -91,7 +101,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         if (options && std::strcmp(arg, "--") == 0) {
             options = false;
         } else if (options && std::strcmp(arg, "--help") == 0) {
-            line.exitNow = Print(kHelp);
+            line.exitNow = Print(Say(kHelp));
             return line;
         } else if (options && std::strcmp(arg, "--version") == 0) {
             line.exitNow = Print(kVersion);
@@ -99,16 +109,19 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         } else if (options && (std::strcmp(arg, "--check") == 0 || std::strcmp(arg, "--make-list") == 0)) {
             (arg[2] == 'c' ? line.check : line.makeList) = true;
         } else if (options && arg[0] == '-' && arg[1] != '\0') {
-            std::fprintf(stderr, "quorlin: unrecognized option '%s'\nTry 'quorlin --help' for more information.\n", arg);
-            line.exitNow = 2;
+            std::string text = Say(QT_TRANSLATE_NOOP("main", "unrecognized option '%1'"));
+            text.replace(text.find("%1"), 2, arg);
+            line.exitNow = Misuse(text);
             return line;
         } else if (!line.file) {
             line.file = arg;
         }
     }
-    if (line.check && line.makeList) line.exitNow = Misuse("--check and --make-list cannot be used together");
+    if (line.check && line.makeList)
+        line.exitNow = Misuse(Say(QT_TRANSLATE_NOOP("main", "--check and --make-list cannot be used together")));
     else if ((line.check || line.makeList) && !line.file)
-        line.exitNow = Misuse(line.check ? "--check needs a checksum list" : "--make-list needs a folder");
+        line.exitNow = Misuse(line.check ? Say(QT_TRANSLATE_NOOP("main", "--check needs a checksum list"))
+                                         : Say(QT_TRANSLATE_NOOP("main", "--make-list needs a folder")));
     return line;
 }
 
@@ -139,13 +152,16 @@ void ForAFolder(CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    WindowTranslations translations;
+    g_translations = &translations;
     CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitNow) return *commandLine.exitNow;
     ForAFolder(commandLine);
     if (!HaveDisplay()) {
         // Nothing was shown, let alone checked: a failure, for a script or a
         // file manager's action that ran it.
-        std::fputs("quorlin: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).\n", stderr);
+        std::fprintf(stderr, "quorlin: %s\n",
+                     Say(QT_TRANSLATE_NOOP("main", "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).")).c_str());
         return 1;
     }
     // Wayland lets no program place its window or its message boxes, so the
@@ -160,6 +176,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* args[] = {argv[0], nullptr};
     TApplication application(qtArgc, args);
+    translations.Install();
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral(QUORLIN_HOST));

@@ -58,25 +58,16 @@ bool ListTally::Passed(bool strict) const {
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
 }
 
-namespace {
-// coreutils' warnings, in its words in every language.
-std::string Plural(std::uintmax_t n, const char* one, const char* many) {
-    return Fill(TranslatedPlural(one, many, static_cast<unsigned long>(n)), {std::to_string(n)});
-}
-}  // namespace
-
 std::vector<std::string> ListTally::Warnings() const {
+    // coreutils' warnings, in its words in every language.
     std::vector<std::string> out;
-    const std::uintmax_t unreadableOrMissing = unreadable + missing;
-    if (misformatted)
-        out.push_back(Plural(misformatted, "WARNING: %1 line is improperly formatted", "WARNING: %1 lines are improperly formatted"));
-    if (unchecked)
-        out.push_back(Plural(unchecked, "WARNING: %1 line could not be checked", "WARNING: %1 lines could not be checked"));
-    if (unreadableOrMissing)
-        out.push_back(Plural(unreadableOrMissing, "WARNING: %1 listed file could not be read",
-                             "WARNING: %1 listed files could not be read"));
-    if (failed)
-        out.push_back(Plural(failed, "WARNING: %1 computed checksum did NOT match", "WARNING: %1 computed checksums did NOT match"));
+    const auto warn = [&out](std::uintmax_t n, const char* one, const char* many) {
+        if (n != 0) out.push_back(Fill(TranslatedPlural(one, many, static_cast<unsigned long>(n)), {std::to_string(n)}));
+    };
+    warn(misformatted, QUORLIN_PLURAL("WARNING: %1 line is improperly formatted", "WARNING: %1 lines are improperly formatted"));
+    warn(unchecked, QUORLIN_PLURAL("WARNING: %1 line could not be checked", "WARNING: %1 lines could not be checked"));
+    warn(unreadable + missing, QUORLIN_PLURAL("WARNING: %1 listed file could not be read", "WARNING: %1 listed files could not be read"));
+    warn(failed, QUORLIN_PLURAL("WARNING: %1 computed checksum did NOT match", "WARNING: %1 computed checksums did NOT match"));
     return out;
 }
 

@@ -39,5 +39,8 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 // A message marked for the catalogue where it is defined and translated where
 // it is shown (tables of constant texts).
 #define QUORLIN_MESSAGE(english) english
+// The two forms of a plural message, marked the same way: they stand as two
+// arguments, for TranslatedPlural where the count is known.
+#define QUORLIN_PLURAL(one, many) one, many
 
 }  // namespace quorlin::check

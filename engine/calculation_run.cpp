@@ -14,6 +14,10 @@
 namespace quorlin {
 namespace {
 
+// The run's messages, marked for the window's translations (lupdate reads
+// this file, as it reads QT_TRANSLATE_NOOP) and translated by the window.
+#define QUORLIN_WINDOW_TEXT(context, text) text
+
 // The box opens near the window's centre: 100 px left of and 50 px above it.
 void ShowMessage(CalculationWindow& window, const std::string& text) {
     const WindowRect r = window.OuterRect();
@@ -49,11 +53,14 @@ struct CloseOnExit {
 bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input, std::uint64_t& bytes) {
     const std::string name = window.InputFileName();
     if (name.empty()) {
-        ShowMessage(window, "Please enter filename!");
+        ShowMessage(window, window.WindowText(QUORLIN_WINDOW_TEXT("quorlin::ui::TForm1", "Please enter filename!")));
         return false;
     }
     if (!input.Open(name)) {
-        ShowMessage(window, "Failed opening file \"" + name + "\"!");
+        // The name in place of %1, once: a name holding "%1" stays as it is.
+        std::string text = window.WindowText(QUORLIN_WINDOW_TEXT("quorlin::ui::TForm1", "Failed opening file \"%1\"!"));
+        if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, name);
+        ShowMessage(window, text);
         return false;
     }
     CloseOnExit closer{input};

@@ -58,6 +58,10 @@ public:
     // at x, y; a negative coordinate centres the box on the screen along that axis.
     virtual void ShowErrorAt(const std::string& text, int x, int y) = 0;
 
+    // `english`, a message of the run's (marked with QUORLIN_WINDOW_TEXT),
+    // in the user's language; as it is by default.
+    virtual std::string WindowText(const char* english) { return english; }
+
     // Called by a file run about every kBreathInterval: the window lets the
     // toolkit repaint and answer the window manager, but takes no user input.
     // Throwing RunAbandoned (the user closed the window) ends the run as any

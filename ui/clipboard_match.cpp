@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 #include "clipboard_digest.h"
@@ -25,7 +26,7 @@ void TForm1::BindClipboardMatch() {
     for (std::size_t row = 0; row < kAlgorithmCount; ++row) {
         m_resultFields[row]->ExtendContextMenu = [this, row](QMenu* menu) {
             menu->addSeparator();
-            QAction* compare = menu->addAction(QStringLiteral("Compare with Clipboard"));
+            QAction* compare = menu->addAction(tr("Compare with Clipboard"));
             // Offered whenever there is something to compare: a clipboard
             // without a digest is told so, with what it holds.
             compare->setEnabled(DigestInText(m_resultFields[row]->text().toStdString()) &&
@@ -150,13 +151,15 @@ QString Grouped(const QString& digest, const QString& other) {
 
 QString ComparisonDetails(const QString& result, const QString& clipboard) {
     const auto diff = FirstDifference(result.toStdString(), clipboard.toStdString());
-    QString text = QStringLiteral("<p>Result:</p><pre style=\"font-family: monospace\">") + Grouped(result, clipboard) +
-                   QStringLiteral("</pre><p>Clipboard:</p><pre style=\"font-family: monospace\">") +
+    QString text = QStringLiteral("<p>%1</p><pre style=\"font-family: monospace\">").arg(TForm1::tr("Result:")) +
+                   Grouped(result, clipboard) +
+                   QStringLiteral("</pre><p>%1</p><pre style=\"font-family: monospace\">").arg(TForm1::tr("Clipboard:")) +
                    Grouped(clipboard, result) + QStringLiteral("</pre>");
     if (diff) {
-        text += QStringLiteral("<p>First difference: digit %1 of %2.</p>")
-                    .arg(*diff + 1)
-                    .arg(std::max(result.size(), clipboard.size()));
+        text += QStringLiteral("<p>%1</p>")
+                    .arg(TForm1::tr("First difference: digit %1 of %2.")
+                             .arg(QLocale().toString(static_cast<qlonglong>(*diff + 1)))
+                             .arg(QLocale().toString(static_cast<qlonglong>(std::max(result.size(), clipboard.size())))));
     }
     return text;
 }
@@ -170,9 +173,9 @@ void TForm1::CompareWithClipboard(std::size_t row) {
     const ClipboardReading copied = ReadClipboardText(text, IsFileSourceChecked() ? InputFileName() : std::string());
     const QString name = QString::fromUtf8(kCatalogue[row].caption);
     if (!copied.found) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Compare with Clipboard"),
-                        QStringLiteral("The clipboard holds no digest."), QMessageBox::Ok, this);
-        box.setInformativeText(QStringLiteral("It holds: ") + QString::fromStdString(copied.instead).toHtmlEscaped());
+        QMessageBox box(QMessageBox::Warning, tr("Compare with Clipboard"), tr("The clipboard holds no digest."),
+                        QMessageBox::Ok, this);
+        box.setInformativeText(tr("It holds: %1").arg(QString::fromStdString(copied.instead).toHtmlEscaped()));
         box.exec();
         return;
     }
@@ -184,15 +187,16 @@ void TForm1::CompareWithClipboard(std::size_t row) {
     const bool otherAlgorithm = !copied.found->algorithm.empty() &&
                                 copied.found->algorithm != NormalisedAlgorithmName(kCatalogue[row].caption);
     if (otherAlgorithm) {
-        details = QStringLiteral("<p>The clipboard says its digest is %1; this result is %2.</p>")
-                      .arg(QString::fromStdString(copied.found->algorithm).toUpper(), name) +
+        details = QStringLiteral("<p>%1</p>")
+                      .arg(tr("The clipboard says its digest is %1; this result is %2.")
+                               .arg(QString::fromStdString(copied.found->algorithm).toUpper(), name)) +
                   details;
     }
-    const QString verdict = otherAlgorithm ? name + QStringLiteral(" is not the algorithm the clipboard names.")
-                            : same         ? name + QStringLiteral(" matches the clipboard.")
-                                           : name + QStringLiteral(" does NOT match the clipboard.");
+    const QString verdict = otherAlgorithm ? tr("%1 is not the algorithm the clipboard names.").arg(name)
+                            : same         ? tr("%1 matches the clipboard.").arg(name)
+                                           : tr("%1 does NOT match the clipboard.").arg(name);
     QMessageBox box(same && !otherAlgorithm ? QMessageBox::Information : QMessageBox::Warning,
-                    QStringLiteral("Compare with Clipboard"), verdict, QMessageBox::Ok, this);
+                    tr("Compare with Clipboard"), verdict, QMessageBox::Ok, this);
     box.setInformativeText(details);
     box.exec();
 }

@@ -15,6 +15,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 
@@ -61,11 +64,29 @@ QFont WindowFont() {
     return font;
 }
 
+namespace {
+
+// Whether a radio button's caption is wider than the room its style leaves
+// beside the indicator.
+bool CaptionCut(QRadioButton* radio) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    return radio->fontMetrics().horizontalAdvance(radio->text()) > room.width();
+}
+
+}  // namespace
+
 void TForm1::BuildControls() {
     std::map<std::string, QWidget*> byName;
     for (const ControlDescription& c : Controls()) {
         QWidget* parent = c.parent ? byName.at(c.parent) : this;
-        const QString caption = QString::fromUtf8(c.caption);
+        // The captions in the user's language; the panel's, hidden under the
+        // button and the bar, is its name.
+        const QString caption = c.kind == ControlKind::Panel || *c.caption == '\0'
+                                    ? QString::fromUtf8(c.caption)
+                                    : QCoreApplication::translate("quorlin::ui::TForm1", c.caption);
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::GroupBox: w = GroupBox1 = new QGroupBox(caption, parent); break;
@@ -86,6 +107,17 @@ void TForm1::BuildControls() {
     EditInputFile = static_cast<TEdit*>(byName.at("EditInputFile"));
     Button1 = static_cast<TButton*>(byName.at("Button1"));
     Button2 = static_cast<TButton*>(byName.at("Button2"));
+    // A translated source caption longer than its room (Spanish "Archivo")
+    // takes the check boxes' narrow indicator gap rather than being cut, and
+    // the other source's with it, so that both captions stay aligned; captions
+    // that fit, as the English ones do, keep the style's own gap.
+    const std::initializer_list<QRadioButton*> sources{RadioButtonFile, RadioButtonString};
+    if (std::any_of(sources.begin(), sources.end(), CaptionCut)) {
+        for (QRadioButton* radio : sources) {
+            radio->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+            radio->setFont(font());  // kept through theme changes, as the check boxes' is
+        }
+    }
 
     // Initial state: the text source, the file inputs disabled.
     RadioButtonString->setChecked(true);
@@ -104,12 +136,12 @@ void TForm1::BuildControls() {
     else logo.load(QStringLiteral(":/quorlin/logo.png"));
     Image1->setPixmap(logo);
     Image1->setToolTip(QStringLiteral(QUORLIN_HOME_URL));
-    Image1->setAccessibleName(QStringLiteral("Home page"));
+    Image1->setAccessibleName(tr("Home page"));
     // Screen readers would otherwise name both inputs after their group box
     // ("Source file or text") and the bar not at all; no caption changes.
-    EditInputFile->setAccessibleName(QStringLiteral("File name"));
-    Memo1->setAccessibleName(QStringLiteral("Text"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    EditInputFile->setAccessibleName(tr("File name"));
+    Memo1->setAccessibleName(tr("Text"));
+    ProgressBar1->setAccessibleName(tr("Progress"));
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     m_progress = std::make_unique<ToolkitProgressBar>(ProgressBar1);

@@ -1,19 +1,21 @@
 #include "form_description.h"
 
+#include <QtGlobal>
+
 namespace quorlin::ui {
 namespace {
 
 using K = ControlKind;
 
 constexpr ControlDescription kControls[] = {
-    {"GroupBox1", K::GroupBox, nullptr, 8, 5, 379, 107, "Source file or text", 15},
-    {"RadioButtonFile", K::RadioButton, "GroupBox1", 3, 21, 54, 19, "File", 0},
-    {"RadioButtonString", K::RadioButton, "GroupBox1", 3, 47, 54, 18, "Text", 1},
+    {"GroupBox1", K::GroupBox, nullptr, 8, 5, 379, 107, QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "Source file or text"), 15},
+    {"RadioButtonFile", K::RadioButton, "GroupBox1", 3, 21, 54, 19, QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "File"), 0},
+    {"RadioButtonString", K::RadioButton, "GroupBox1", 3, 47, 54, 18, QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "Text"), 1},
     {"EditInputFile", K::Edit, "GroupBox1", 63, 19, 235, 21, "", 2},
-    {"Button2", K::Button, "GroupBox1", 304, 19, 71, 21, "Choose...", 3},
+    {"Button2", K::Button, "GroupBox1", 304, 19, 71, 21, QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "Choose..."), 3},
     {"Memo1", K::Memo, "GroupBox1", 63, 46, 312, 58, "", 4},
     {"Panel1", K::Panel, nullptr, 11, 526, 279, 41, "Panel1", 35},
-    {"Button1", K::Button, nullptr, 15, 534, 81, 27, "Calculate", 0},
+    {"Button1", K::Button, nullptr, 15, 534, 81, 27, QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "Calculate"), 0},
     {"ProgressBar1", K::ProgressBar, nullptr, 105, 540, 176, 19, "", 16},
     {"Image1", K::Image, nullptr, 296, 531, 90, 31, "", -1},
 };

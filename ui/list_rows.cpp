@@ -17,6 +17,7 @@
 #include "line_attribution.h"
 #include "name_quoting.h"
 #include "output_line.h"
+#include "translation.h"
 
 namespace quorlin::ui {
 
@@ -148,19 +149,22 @@ QString RowDetail(const ListRow& row) {
 std::string QuorsumLine(const ListRow& row) {
     if (!row.done) return {};
     const check::LineVerdict& v = row.verdict;
-    const std::string name = check::VerdictName(v.name);
+    const std::string name = check::VerdictName(v.name) + ": ";
     switch (v.status) {
-    case LineStatus::Ok: return name + ": OK";
-    case LineStatus::Failed: return name + ": FAILED";
+    case LineStatus::Ok: return name + check::Translated("OK");
+    case LineStatus::Failed: return name + check::Translated("FAILED");
     case LineStatus::Missing:
         if (v.ignored) return {};
         [[fallthrough]];
-    case LineStatus::Unreadable: return v.error != 0 ? name + ": FAILED open or read" : std::string();
+    case LineStatus::Unreadable: return v.error != 0 ? name + check::Translated("FAILED open or read") : std::string();
     default: return {};
     }
 }
 
+// In quorsum's words, and in its language, from the catalogue both share.
 std::string CopiedLines(const ListRow& row, const CopyContext& context) {
+    using check::Fill;
+    using check::Translated;
     if (!row.done) return {};
     const check::LineVerdict& v = row.verdict;
     const std::string program = "quorsum: ";
@@ -169,20 +173,25 @@ std::string CopiedLines(const ListRow& row, const CopyContext& context) {
             return check::ListText({{v.name, v.computed}}, *row.row, context.form);
         return program + check::QuoteName(v.name) + ": " + (v.error != 0 ? std::strerror(v.error) : v.reason) + "\n";
     }
-    const std::string at = program + check::QuoteName(context.list) + ": " + std::to_string(v.line) + ": ";
+    const std::string list = check::QuoteName(context.list), line = std::to_string(v.line);
+    const std::string at = program + list + ": " + line + ": ";
+    const std::string digits = std::to_string(v.expected.size());
     switch (v.status) {
     case LineStatus::Missing:
     case LineStatus::Unreadable:
         if (v.ignored) return {};
         if (v.error == 0) return program + v.reason + "\n";
         return program + check::QuoteName(v.name) + ": " + std::strerror(v.error) + "\n" + QuorsumLine(row) + "\n";
-    case LineStatus::Misformatted: return at + "improperly formatted checksum line\n";
+    case LineStatus::Misformatted:
+        return program + Fill(Translated("%1: %2: improperly formatted checksum line"), {list, line}) + "\n";
     case LineStatus::Unchecked:
-        if (v.why == UncheckedWhy::UnknownTag) return at + "could not be checked: no " + v.tag + " in quorsum\n";
-        if (v.why == UncheckedWhy::NotSigned) return at + "not covered by the signature\n";
-        return at + (context.listRow ? std::string("the list's name says ") + check::Caption(*context.listRow) + ", which makes no"
-                                     : std::string("no algorithm makes a")) +
-               " digest of " + std::to_string(v.expected.size()) + " hex digits\n";
+        if (v.why == UncheckedWhy::UnknownTag) return at + Fill(Translated("could not be checked: no %1 in quorsum"), {v.tag}) + "\n";
+        if (v.why == UncheckedWhy::NotSigned) return at + Translated("not covered by the signature") + "\n";
+        return at +
+               (context.listRow ? Fill(Translated("the list's name says %1, which makes no digest of %2 hex digits"),
+                                       {check::Caption(*context.listRow), digits})
+                                : Fill(Translated("no algorithm makes a digest of %1 hex digits"), {digits})) +
+               "\n";
     case LineStatus::Ok:
     case LineStatus::Failed: return QuorsumLine(row) + "\n";
     }

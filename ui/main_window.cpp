@@ -173,6 +173,10 @@ WindowRect TForm1::OuterRect() {
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
+std::string TForm1::WindowText(const char* english) {
+    return QCoreApplication::translate("quorlin::ui::TForm1", english).toStdString();
+}
+
 void TForm1::ShowErrorAt(const std::string& text, int x, int y) {
     UserInputHoldSuspended boxTakesInput;
     ShowPositionedError(this, QFile::decodeName(QByteArray::fromStdString(text)), x, y);

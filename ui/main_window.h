@@ -60,6 +60,7 @@ public:
     void StepProgress() override;
     WindowRect OuterRect() override;
     void ShowErrorAt(const std::string& text, int x, int y) override;
+    std::string WindowText(const char* english) override;
     void HandlePendingEvents() override;
 
     // True while "Calculate" runs.

@@ -1,5 +1,6 @@
 #include "message_boxes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -14,7 +15,8 @@ BoxOrigin PlaceBox(int x, int y, int width, int height, int screenLeft, int scre
 }
 
 void ShowPositionedError(QWidget* parent, const QString& text, int x, int y) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("quorlin::ui::TForm1", "Error"), text,
+                    QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("PositionedErrorBox"));
     box.adjustSize();
     box.winId();
