@@ -18,6 +18,9 @@ build=(
   libgpgme-dev             # who signed a list: OpenPGP signatures checked by GnuPG, offline
   libsodium-dev            # who signed a list: signify's and minisign's Ed25519 signatures
   qt6-base-dev             # the window
+  qt6-tools-dev qt6-l10n-tools  # the window's translations: lupdate, lrelease and CMake's qt_add_translations
+  qt6-translations-l10n    # Qt's own translations (qtbase_de.qm...): standard buttons and dialogs in the user's language
+  gettext                  # quorsum's translations and the desktop files': xgettext, msgfmt, msgmerge
   libxcb1-dev              # asks the X11 window manager for the frame before the window opens
   fonts-liberation2        # Arial-metric sans-serif for the window when Tahoma is absent
 )
@@ -37,6 +40,7 @@ test=(
   libglib2.0-bin shared-mime-info  # gio and the MIME database: Open With is offered for the files downloads are
   lintian                  # checks the Debian package
   gnupg gpgv signify-openbsd minisign  # signed lists: keys made at test time, and the peers' verdicts
+  locales                  # the translated languages' locales, made below, for quorsum and the window in each
 )
 desktop=(
   xvfb openbox xdotool x11-utils  # the desktop tests: a real X server, window manager and X events
@@ -68,11 +72,37 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run quorsum and the window in every translated language, beside
+# coreutils in the same one: each language's UTF-8 locale is made once.
+if [[ " ${groups[*]} " == *" test "* ]]; then
+  wanted=()
+  for lang in $(grep -v '^#' "$(dirname "$0")/../po/LINGUAS"); do
+    # de: de_DE, the language's own country, else the first one listed.
+    locale=$lang
+    if [[ $locale != *_* ]]; then
+      locale=${lang}_${lang^^}
+      grep -q "^${locale}.UTF-8 " /usr/share/i18n/SUPPORTED \
+        || locale=$(grep -o "^${lang}_[A-Z]*.UTF-8" /usr/share/i18n/SUPPORTED | head -n 1)
+    fi
+    locale=${locale%.UTF-8}
+    locale -a 2>/dev/null | grep -qix "${locale}.utf8" || wanted+=("$locale.UTF-8")
+  done
+  if [[ ${#wanted[@]} -gt 0 ]]; then
+    echo "Making locales: ${wanted[*]}"
+    for locale in "${wanted[@]}"; do
+      "${sudo_cmd[@]}" sed -i "s/^# *\(${locale} UTF-8\)/\1/" /etc/locale.gen
+      grep -qx "${locale} UTF-8" /etc/locale.gen || echo "${locale} UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+  fi
+fi

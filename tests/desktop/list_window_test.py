@@ -47,8 +47,8 @@ def descendants(node, depth=0):
 class Quorlin:
     """One quorlin process and its accessible application."""
 
-    def __init__(self, args, cwd, env=None):
-        self.process = subprocess.Popen([QUORLIN] + args, cwd=cwd, stdout=subprocess.DEVNULL,
+    def __init__(self, args, cwd, env=None, executable=QUORLIN):
+        self.process = subprocess.Popen([executable] + args, cwd=cwd, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, env=env)
         self.app = wait_for("quorlin on the accessibility bus", self._find_app)
 
