@@ -3,7 +3,10 @@
 // give it a terminal with script(1) where one is wanted.
 #include <gtest/gtest.h>
 
+#include <libintl.h>
 #include <sys/stat.h>
+
+#include <clocale>
 
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "progress.h"
 #include "shell.h"
 #include "temp_dir.h"
+#include "translation.h"
 
 namespace quorlin::testing {
 namespace {
@@ -41,6 +45,28 @@ TEST(QuorsumProgress, Text) {
         {{10 * MiB, 10 * MiB, true, 1, 1, 2.0}, "quorsum: 10.0 MiB of 10.0 MiB (100%), 5.0 MiB/s"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProgressText(c.figures), c.expected);
+}
+
+// A person's line: in the user's language, with the language's decimal sign
+// and units (French writes "Mio"), from the build's catalogues.
+TEST(QuorsumProgress, TextInTheUsersLanguage) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    bindtextdomain(check::kMessageDomain, QUORLIN_LOCALE_DIR);
+    struct Case {
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"de_DE.UTF-8", "quorsum: 3 von 10 Dateien, 100,0 MiB von 400,0 MiB (25 %), 100,0 MiB/s, noch 0:03"},
+        {"fr_FR.UTF-8", "quorsum: 3 sur 10 fichiers, 100,0 Mio sur 400,0 Mio (25 %), 100,0 Mio/s, reste 0:03"},
+        {"pt_BR.UTF-8", "quorsum: 3 de 10 arquivos, 100,0 MiB de 400,0 MiB (25%), 100,0 MiB/s, faltam 0:03"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr) << c.locale << " is missing: run scripts/setup.sh";
+        EXPECT_EQ(ProgressText({100 * MiB, 400 * MiB, true, 3, 10, 1.0, true}), c.expected) << c.locale;
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(ProgressText({100 * MiB, 400 * MiB, true, 3, 10, 1.0, true}),
+              "quorsum: 3 of 10 files, 100.0 MiB of 400.0 MiB (25%), 100.0 MiB/s, 0:03 left");
 }
 
 TEST(QuorsumProgress, CutToTheTerminalWidth) {
