@@ -725,7 +725,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/form_building.cpp" line="+115"/>
+        <location filename="../ui/form_building.cpp" line="+143"/>
         <source>Text</source>
         <translation>Texto</translation>
     </message>

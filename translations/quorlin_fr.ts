@@ -26,16 +26,16 @@ instead and checks every file it names, from the list&apos;s folder.
 
 For checksums in a terminal, see quorsum(1).
 </source>
-        <translation>Utilisation : quorlin [FICHIER]
-         ou : quorlin --check LISTE
-         ou : quorlin --make-list DOSSIER
+        <translation>Utilisation&#xa0;: quorlin [FICHIER]
+         ou&#xa0;: quorlin --check LISTE
+         ou&#xa0;: quorlin --make-list DOSSIER
 Ouvrir la fenêtre de Quorlin pour calculer les sommes de contrôle d&apos;un texte
 saisi ou d&apos;un fichier, vérifier les fichiers que nomme une liste de sommes de
 contrôle, ou créer une liste pour un dossier.
 
-Avec FICHIER, la fenêtre s&apos;ouvre avec la source « Fichier » choisie et FICHIER
-dans son champ, comme quand le fichier y est déposé ; rien n&apos;est calculé avant
-un clic sur « Calculer ». De plusieurs fichiers, le premier est pris. Quand
+Avec FICHIER, la fenêtre s&apos;ouvre avec la source «&#xa0;Fichier&#xa0;» choisie et FICHIER
+dans son champ, comme quand le fichier y est déposé&#xa0;; rien n&apos;est calculé avant
+un clic sur «&#xa0;Calculer&#xa0;». De plusieurs fichiers, le premier est pris. Quand
 FICHIER est une liste de sommes de contrôle (SHA256SUMS, *.sha256, *.md5,
 b2sums.txt, *.sfv... ou un petit fichier dont les premières lignes sont des
 lignes de sommes de contrôle), la fenêtre des listes s&apos;ouvre à la place et
@@ -59,12 +59,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+15"/>
         <source>Try &apos;quorlin --help&apos; for more information.</source>
-        <translation>Saisissez « quorlin --help » pour plus d&apos;informations.</translation>
+        <translation>Saisissez «&#xa0;quorlin --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>option non reconnue « %1 »</translation>
+        <translation>option non reconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -122,12 +122,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+6"/>
         <source>FAILED: does not match as %1</source>
-        <translation>Échec : ne correspond pas en %1</translation>
+        <translation>Échec&#xa0;: ne correspond pas en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; not tried as %1, which are weaker: a list named after its algorithm (such as SUMS.%2) is checked with it</source>
-        <translation>; pas essayée en %1, plus faibles : une liste nommée d&apos;après son algorithme (comme SUMS.%2) est vérifiée avec lui</translation>
+        <translation>; pas essayée en %1, plus faibles&#xa0;: une liste nommée d&apos;après son algorithme (comme SUMS.%2) est vérifiée avec lui</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -152,7 +152,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>Not listed: %1</source>
-        <translation>Pas listé : %1</translation>
+        <translation>Pas listé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -162,7 +162,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+2"/>
         <source>FAILED: the file has changed</source>
-        <translation>Échec : le fichier a été modifié</translation>
+        <translation>Échec&#xa0;: le fichier a été modifié</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -177,27 +177,27 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+2"/>
         <source>Unreadable: %1</source>
-        <translation>Illisible : %1</translation>
+        <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot be checked: %1</source>
-        <translation>Impossible à vérifier : %1</translation>
+        <translation>Impossible à vérifier&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot be checked: not a checksum line</source>
-        <translation>Impossible à vérifier : pas une ligne de somme de contrôle</translation>
+        <translation>Impossible à vérifier&#xa0;: pas une ligne de somme de contrôle</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Expected: %1</source>
-        <translation>Attendue : %1</translation>
+        <translation>Attendue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Computed: %1</source>
-        <translation>Calculée : %1</translation>
+        <translation>Calculée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+168"/>
@@ -413,22 +413,22 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>Stopped: no list was written</source>
-        <translation>Arrêté : aucune liste n&apos;a été écrite</translation>
+        <translation>Arrêté&#xa0;: aucune liste n&apos;a été écrite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The list could not be written: %1</source>
-        <translation>La liste n&apos;a pas pu être écrite : %1</translation>
+        <translation>La liste n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>List written: %1</source>
-        <translation>Liste écrite : %1</translation>
+        <translation>Liste écrite&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; %1 could not be read and are not in it</source>
-        <translation> ; %1 n&apos;ont pas pu être lus et n&apos;y sont pas</translation>
+        <translation>&#xa0;; %1 n&apos;ont pas pu être lus et n&apos;y sont pas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -438,7 +438,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+2"/>
         <source>Stopped: </source>
-        <translation>Arrêté : </translation>
+        <translation>Arrêté&#xa0;: </translation>
     </message>
     <message>
         <location line="+0"/>
@@ -448,7 +448,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+5"/>
         <source>The list could not be read: %1</source>
-        <translation>La liste n&apos;a pas pu être lue : %1</translation>
+        <translation>La liste n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -463,7 +463,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>%1 - the list cannot be trusted: its signature is not good</source>
-        <translation>%1 - la liste n&apos;est pas fiable : sa signature n&apos;est pas bonne</translation>
+        <translation>%1 - la liste n&apos;est pas fiable&#xa0;: sa signature n&apos;est pas bonne</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -508,7 +508,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+0"/>
         <source>Key: %1</source>
-        <translation>Clé : %1</translation>
+        <translation>Clé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -518,12 +518,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+5"/>
         <source>BAD signature: the list was changed after it was signed</source>
-        <translation>MAUVAISE signature : la liste a été modifiée après sa signature</translation>
+        <translation>MAUVAISE signature&#xa0;: la liste a été modifiée après sa signature</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Signed by a key you do not have: %1</source>
-        <translation>Signée par une clé que vous n&apos;avez pas : %1</translation>
+        <translation>Signée par une clé que vous n&apos;avez pas&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -533,17 +533,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+4"/>
         <source>Signed with a revoked key: %1</source>
-        <translation>Signée avec une clé révoquée : %1</translation>
+        <translation>Signée avec une clé révoquée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The signature has expired: %1</source>
-        <translation>La signature a expiré : %1</translation>
+        <translation>La signature a expiré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The signature could not be checked: %1</source>
-        <translation>La signature n&apos;a pas pu être vérifiée : %1</translation>
+        <translation>La signature n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -575,12 +575,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+7"/>
         <source>Fingerprint: %1</source>
-        <translation>Empreinte : %1</translation>
+        <translation>Empreinte&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
-        <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes ?</translation>
+        <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -590,7 +590,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+7"/>
         <source>The key could not be imported: %1</source>
-        <translation>La clé n&apos;a pas pu être importée : %1</translation>
+        <translation>La clé n&apos;a pas pu être importée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -618,7 +618,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+10"/>
         <source>&amp;Folder:</source>
-        <translation>&amp;Dossier :</translation>
+        <translation>&amp;Dossier&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -638,7 +638,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+2"/>
         <source>&amp;Algorithm:</source>
-        <translation>&amp;Algorithme :</translation>
+        <translation>&amp;Algorithme&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -648,12 +648,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>&amp;Lines:</source>
-        <translation>&amp;Lignes :</translation>
+        <translation>&amp;Lignes&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>List f&amp;ile:</source>
-        <translation>&amp;Fichier de la liste :</translation>
+        <translation>&amp;Fichier de la liste&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -678,7 +678,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+2"/>
         <source>BSD lines: %1 (name) = digest</source>
-        <translation>Lignes BSD : %1 (nom) = empreinte</translation>
+        <translation>Lignes BSD&#xa0;: %1 (nom) = empreinte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -698,7 +698,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a folder.</source>
-        <translation>« %1 » n&apos;est pas un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -708,7 +708,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+5"/>
         <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier nommé «&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/form_building.cpp" line="+115"/>
+        <location filename="../ui/form_building.cpp" line="+143"/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
@@ -749,17 +749,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="-45"/>
         <source>Result:</source>
-        <translation>Résultat :</translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clipboard:</source>
-        <translation>Presse-papiers :</translation>
+        <translation>Presse-papiers&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First difference: digit %1 of %2.</source>
-        <translation>Première différence : chiffre %1 sur %2.</translation>
+        <translation>Première différence&#xa0;: chiffre %1 sur %2.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -769,12 +769,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+2"/>
         <source>It holds: %1</source>
-        <translation>Il contient : %1</translation>
+        <translation>Il contient&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The clipboard says its digest is %1; this result is %2.</source>
-        <translation>Le presse-papiers indique que son empreinte est %1 ; ce résultat est %2.</translation>
+        <translation>Le presse-papiers indique que son empreinte est %1&#xa0;; ce résultat est %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -814,12 +814,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location filename="../engine/calculation_run.cpp" line="+56"/>
         <source>Please enter filename!</source>
-        <translation>Veuillez saisir un nom de fichier !</translation>
+        <translation>Veuillez saisir un nom de fichier&#xa0;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed opening file &quot;%1&quot;!</source>
-        <translation>Échec de l&apos;ouverture du fichier « %1 » !</translation>
+        <translation>Échec de l&apos;ouverture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
 </context>
 </TS>
