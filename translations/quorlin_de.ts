@@ -821,5 +821,15 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden!</translation>
     </message>
+    <message>
+        <location filename="../ui/main_window.h" line="+167"/>
+        <source>Matches the digest on the clipboard</source>
+        <translation>Stimmt mit der Prüfsumme in der Zwischenablage überein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Does not match the digest on the clipboard</source>
+        <translation>Stimmt nicht mit der Prüfsumme in der Zwischenablage überein</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,15 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>¡No se pudo abrir el archivo «%1»!</translation>
     </message>
+    <message>
+        <location filename="../ui/main_window.h" line="+167"/>
+        <source>Matches the digest on the clipboard</source>
+        <translation>Coincide con el resumen del portapapeles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Does not match the digest on the clipboard</source>
+        <translation>No coincide con el resumen del portapapeles</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,15 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Échec de l&apos;ouverture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
+    <message>
+        <location filename="../ui/main_window.h" line="+167"/>
+        <source>Matches the digest on the clipboard</source>
+        <translation>Correspond à l&apos;empreinte du presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Does not match the digest on the clipboard</source>
+        <translation>Ne correspond pas à l&apos;empreinte du presse-papiers</translation>
+    </message>
 </context>
 </TS>

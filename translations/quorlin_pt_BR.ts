@@ -821,5 +821,15 @@ Para somas de verificação num terminal, veja quorsum(1).
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Falha ao abrir o arquivo &quot;%1&quot;!</translation>
     </message>
+    <message>
+        <location filename="../ui/main_window.h" line="+167"/>
+        <source>Matches the digest on the clipboard</source>
+        <translation>Coincide com o resumo da área de transferência</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Does not match the digest on the clipboard</source>
+        <translation>Não coincide com o resumo da área de transferência</translation>
+    </message>
 </context>
 </TS>

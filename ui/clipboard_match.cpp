@@ -103,7 +103,7 @@ void TForm1::MarkMatch(std::size_t row, ClipboardMark mark) {
     if (mark != ClipboardMark::None) {
         const bool match = mark == ClipboardMark::Match;
         const QColor hue = match ? QColor(0x2E, 0xCC, 0x40) : QColor(0xE0, 0x30, 0x30);
-        const QString said = QString::fromLatin1(match ? kMatchText : kMismatchText);
+        const QString said = tr(match ? kMatchText : kMismatchText);
         QPalette tinted = palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             tinted.setColor(group, QPalette::Base, Tint(palette().color(group, QPalette::Base), hue));

@@ -164,7 +164,7 @@ QString DigestToolTip(const QString& digest);
 QString DigestDescription(const QString& digest);
 
 // What a result field says when it matches the clipboard.
-inline constexpr char kMatchText[] = "Matches the digest on the clipboard";
-inline constexpr char kMismatchText[] = "Does not match the digest on the clipboard";
+inline constexpr char kMatchText[] = QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "Matches the digest on the clipboard");
+inline constexpr char kMismatchText[] = QT_TRANSLATE_NOOP("quorlin::ui::TForm1", "Does not match the digest on the clipboard");
 
 }  // namespace quorlin::ui

@@ -19,6 +19,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
+import pyatspi
+
 from list_window_test import Quorlin, descendants, wait_for
 
 SOURCE = os.environ["QUORLIN_SOURCE_DIR"]
@@ -184,7 +186,7 @@ class Languages(unittest.TestCase):
                 # One word for one verdict across tools: the window's OK is
                 # sha256sum's, and its FAILED starts with sha256sum's.
                 self.assertEqual(shown["intact.iso"], words["intact.iso"])
-                self.assertRegex(shown["changed.iso"], "^" + re.escape(words["changed.iso"]) + r" ?:")
+                self.assertRegex(shown["changed.iso"], "^" + re.escape(words["changed.iso"]) + "[ \u00a0]?:")
                 self.assertEqual(shown["gone.iso"], plain(tr[(ROWS, "Missing")]))
                 self.assertIn(plain(tr[(LIST, "Cl&ose")]), names(program, "push button"))
                 program.close()
@@ -247,11 +249,24 @@ class Languages(unittest.TestCase):
             # The program's name and title (no words), its home page, and
             # what the user's files and digests are.
             return (re.fullmatch(r"Quorlin( \d+\.\d+ \(.*\))?", text) or text.startswith("https://")
-                    or re.fullmatch(r"[0-9A-Fa-f]+", text) or text.endswith(".iso") or text == "SHA256SUMS")
+                    or re.fullmatch(r"[0-9A-Fa-f\s]+", text) or text.endswith(".iso") or text == "SHA256SUMS")
 
-        program = self.start([], env, executable)
-        wait_for("the main window", lambda: program.find("push button"))
-        wait_for("its captions", lambda: len(names(program, "check box")) == 16)
+        # The main window after a calculation, its result marked as equal
+        # to the digest on the clipboard.
+        self.write("download.iso", b"published bytes")
+        program = self.start(["download.iso"], env, executable)
+        wait_for("the main window", lambda: len(names(program, "check box")) == 16)
+        box = program.need("check box", "SHA-256")
+        if not box.getState().contains(pyatspi.STATE_CHECKED):
+            box.queryAction().doAction(0)
+        program.press(OPEN + "Calculate" + CLOSE)
+        field = program.need("text", "SHA-256")
+        digest = subprocess.run(["sha256sum", "download.iso"], cwd=self.dir, check=True, capture_output=True,
+                                text=True).stdout[:64]
+        wait_for("the result", lambda: field.queryText().getText(0, -1).lower() == digest)
+        subprocess.run("printf '%s  download.iso' | xclip -i -selection clipboard" % digest, shell=True,
+                       cwd=self.dir, check=True, timeout=60)
+        wait_for("the match said", lambda: not re.fullmatch(r"[0-9A-Fa-f\s]*", field.description))
         self.assertEqual(self.unmarked(program, data), [])
         program.close()
 
