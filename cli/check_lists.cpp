@@ -110,11 +110,11 @@ public:
         switch (v.status) {
         case LineStatus::Ok:
             m_matchedLengths.insert(v.expected.size());
-            if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + ": " + Translated("OK") + "\n");
+            if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + m_ok);
             return;
         case LineStatus::Failed:
             if (m_o.status) return;
-            WriteWhole(Shown(v.name) + ": " + Translated("FAILED") + "\n");
+            WriteWhole(Shown(v.name) + m_failed);
             UnnamedFailure(v);
             return;
         case LineStatus::Missing:
@@ -125,7 +125,7 @@ public:
                 return;
             }
             ComplainAbout(v.name, v.error);
-            if (!m_o.status) WriteWhole(Shown(v.name) + ": " + Translated("FAILED open or read") + "\n");
+            if (!m_o.status) WriteWhole(Shown(v.name) + m_unread);
             return;
         case LineStatus::Misformatted:
             if (m_o.warn && !m_o.status)
@@ -270,6 +270,11 @@ private:
 
     const Options& m_o;
     const ListChecker& m_checker;
+    // coreutils' verdict words in the user's language, looked up once for
+    // the many lines of a long list.
+    const std::string m_ok = std::string(": ") + Translated("OK") + "\n";
+    const std::string m_failed = std::string(": ") + Translated("FAILED") + "\n";
+    const std::string m_unread = std::string(": ") + Translated("FAILED open or read") + "\n";
     std::string m_list;
     std::string m_folder;  // the list's, for --audit's names
     std::string m_type;
@@ -399,6 +404,7 @@ int AuditLists(const Options& o) {
             }
             if (!o.status) WriteWhole(VerdictName(v.name) + ": " + Translated("FAILED open or read") + "\n");
         }
+        const char* const newWord = Translated("NEW");  // once for the many lines
         for (const AuditFinding& finding : audit.findings) {
             const bool isMove = finding.kind == AuditFinding::Kind::Moved;
             if (o.status) continue;
@@ -415,7 +421,7 @@ int AuditLists(const Options& o) {
                 continue;
             }
             WriteWhole(isMove ? MovedLine(finding.from, finding.name)
-                              : VerdictName(finding.name) + ": " + Translated("NEW") + "\n");
+                              : VerdictName(finding.name) + ": " + newWord + "\n");
         }
         for (const MadeProblem& problem : audit.problems) {
             if (problem.error != 0) ComplainAbout(problem.path, problem.error);

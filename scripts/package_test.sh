@@ -29,6 +29,15 @@ test -x /usr/bin/quorlin && test -x /usr/bin/quorsum
 /usr/bin/quorsum --version
 test "$(printf abc | /usr/bin/quorsum -a md5)" = "900150983cd24fb0d6963f7d28e17f72  -"  # RFC 1321
 test -f /usr/share/man/man1/quorsum.1.gz
+# The installed translations are found: quorsum -c says sha256sum's words in
+# German, not its English ones, and the window's are in place.
+words_dir=$(mktemp -d)
+printf 'published' > "$words_dir/f" && (cd "$words_dir" && sha256sum f > SUMS) && printf 'changed' > "$words_dir/f"
+verdict() { (cd "$words_dir" && env -u LC_ALL -u LANGUAGE "$@" -c SUMS 2>/dev/null || true); }
+test "$(verdict LANG=de_DE.UTF-8 /usr/bin/quorsum)" = "$(verdict LANG=de_DE.UTF-8 sha256sum)"
+test "$(verdict LANG=de_DE.UTF-8 /usr/bin/quorsum)" != "$(verdict LC_ALL=C /usr/bin/quorsum)"
+rm -rf "$words_dir"
+test -f /usr/share/quorlin/translations/quorlin_de.qm
 bash "$root/tests/desktop/run_on_desktop.sh" bash -c '
   /usr/bin/quorlin & app=$!
   for _ in $(seq 100); do
