@@ -7,9 +7,13 @@ interleaved run after run; the median and the best wall time are reported.
 Lists: a SHA-256 list of LINES files of 100 bytes (written by sha256sum), all
 cached, checked by each tool; the best wall time of the repetitions and the CPU
 time (user + system) of that run are reported, with the CPU per line.
+Languages (with --locales): the same list checked with a verdict word on every
+line, by quorsum in the C locale and in each locale given, and by sha256sum in
+the same ones, interleaved; a translated word costs a look-up per run, not per
+line.
 
     quorsum_startup_bench.py --quorsum PATH [--runs 300] [--lines 1000000]
-                             [--reps 3] [--workdir DIR]
+                             [--reps 3] [--workdir DIR] [--locales de_DE.UTF-8,...]
 """
 import argparse
 import os
@@ -20,10 +24,10 @@ import tempfile
 import time
 
 
-def run(command, cwd=None):
+def run(command, cwd=None, env=None):
     """Wall seconds and CPU seconds (user + system) of one run, output discarded."""
     start = time.perf_counter()
-    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, cwd=cwd)
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, cwd=cwd, env=env)
     _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
     if status != 0:
@@ -53,6 +57,25 @@ def make_list(folder, lines):
     return listing
 
 
+def languages(quorsum, folder, listing, lines, locales, reps):
+    """-c with every verdict printed, in each locale."""
+    best = {}
+    for _ in range(reps):
+        for locale in locales:
+            env = dict(os.environ, LC_ALL=locale)
+            env.pop("LANGUAGE", None)
+            for name, command in (("quorsum -c", [quorsum, "-c", listing]), ("sha256sum -c", ["sha256sum", "-c", listing])):
+                wall, cpu = run(command, cwd=folder, env=env)
+                key = (name, locale)
+                if key not in best or wall < best[key][0]:
+                    best[key] = (wall, cpu)
+    print(f"\nThe same list with a verdict on every line, by language; best of {reps}.\n")
+    print("| tool | locale | wall (s) | CPU (s) | CPU per line (µs) | wall / C locale's |")
+    print("|---|---|---:|---:|---:|---:|")
+    for (name, locale), (wall, cpu) in best.items():
+        print(f"| {name} | {locale} | {wall:.2f} | {cpu:.2f} | {cpu / lines * 1e6:.2f} | {wall / best[(name, 'C')][0]:.2f} |")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--quorsum", required=True)
@@ -60,6 +83,7 @@ def main():
     parser.add_argument("--lines", type=int, default=1000000, help="lines of the checked list")
     parser.add_argument("--reps", type=int, default=3, help="repetitions of each list check")
     parser.add_argument("--workdir", default=None)
+    parser.add_argument("--locales", default="", help="comma-separated locales to check the list in")
     args = parser.parse_args()
     quorsum = os.path.abspath(args.quorsum)
     work = tempfile.mkdtemp(prefix="quorsum-startup-", dir=args.workdir)
@@ -105,6 +129,8 @@ def main():
             print(f"| {name} | {wall:.2f} | {cpu:.2f} | {cpu / args.lines * 1e6:.2f} | {wall / reference:.2f} |")
         ratio = best["quorsum -c"][0] / reference
         print(f"\nTarget: at most 0.6 of sha256sum -c's wall time ({'met' if ratio <= 0.6 else 'missed'}: {ratio:.2f}).")
+        if args.locales:
+            languages(quorsum, folder, listing, args.lines, ["C"] + args.locales.split(","), args.reps)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

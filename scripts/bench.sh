@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORLIN_BUILD_DIR:-$root/build}
-"$root/scripts/setup.sh" build desktop bench
+"$root/scripts/setup.sh" build test desktop bench  # test: the languages' locales
 "$root/scripts/build.sh"
 size=256 reps=3 quorsum=yes
 while [[ $# -gt 0 ]]; do
@@ -30,7 +30,8 @@ if [[ $quorsum == yes ]]; then
   echo; echo "## quorsum"; echo
   python3 "$root/bench/quorsum_bench.py" --quorsum "$build/cli/quorsum" --sizes 256,1024 --reps 5 --md2-reps 1
   echo; echo "## quorsum start-up and long lists"; echo
-  python3 "$root/bench/quorsum_startup_bench.py" --quorsum "$build/cli/quorsum"
+  python3 "$root/bench/quorsum_startup_bench.py" --quorsum "$build/cli/quorsum" \
+    --locales de_DE.UTF-8,fr_FR.UTF-8,es_ES.UTF-8,pt_BR.UTF-8
   echo; echo "## rhash's own algorithms beside rhash"; echo
   python3 "$root/bench/rhash_algorithms_bench.py" --quorsum "$build/cli/quorsum"
   echo; echo "## A million-file archive: --audit and --update"; echo
