@@ -55,6 +55,22 @@ def translations(language):
     return found
 
 
+def qt_translation(language, context, source):
+    """Qt's own translation of `source`, from Debian's qtbase_LANG.qm (read
+    back into text by lconvert, from the Qt tools lrelease is one of)."""
+    tools = os.path.dirname(LRELEASE)
+    folder = subprocess.run([os.path.join(tools, "qtpaths6"), "--query", "QT_INSTALL_TRANSLATIONS"], check=True,
+                            capture_output=True, text=True).stdout.strip()
+    text = subprocess.run([os.path.join(tools, "lconvert"), "-i", os.path.join(folder, "qtbase_%s.qm" % language),
+                           "-of", "ts"], check=True, capture_output=True).stdout
+    for node in ET.fromstring(text).iter("context"):
+        if node.findtext("name") == context:
+            for message in node.iter("message"):
+                if message.findtext("source") == source:
+                    return message.findtext("translation")
+    raise AssertionError("qtbase_%s.qm has no %s %r" % (language, context, source))
+
+
 def environment(locale):
     env = dict(os.environ, LANG=locale)
     for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
@@ -189,6 +205,20 @@ class Languages(unittest.TestCase):
                 self.assertRegex(shown["changed.iso"], "^" + re.escape(words["changed.iso"]) + "[ \u00a0]?:")
                 self.assertEqual(shown["gone.iso"], plain(tr[(ROWS, "Missing")]))
                 self.assertIn(plain(tr[(LIST, "Cl&ose")]), names(program, "push button"))
+                program.close()
+
+    def test_qt_speaks_the_same_language(self):
+        """The New List dialog: Quorlin's Create beside Qt's own Cancel, both
+        in the user's language."""
+        os.makedirs(os.path.join(self.dir, "photos"))
+        for language in languages():
+            with self.subTest(language=language):
+                tr = translations(language)
+                program = self.start(["--make-list", "photos"], environment(locale_of(language)))
+                create = plain(tr[("quorlin::ui::NewListDialog", "&Create")])
+                cancel = plain(qt_translation(language, "QPlatformTheme", "Cancel"))
+                wait_for("the New List dialog", lambda: program.find("push button", create))
+                self.assertIn(cancel, names(program, "push button"))
                 program.close()
 
     def pseudo_language(self):
