@@ -628,7 +628,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the folder</source>
-        <translation>Durchsuchen... nach dem Ordner</translation>
+        <translation>Ordner auswählen...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -663,7 +663,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the list file</source>
-        <translation>Durchsuchen... nach der Listendatei</translation>
+        <translation>Listendatei auswählen...</translation>
     </message>
     <message>
         <location line="+3"/>

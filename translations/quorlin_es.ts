@@ -628,7 +628,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the folder</source>
-        <translation>Examinar... para la carpeta</translation>
+        <translation>Elegir la carpeta...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -663,7 +663,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the list file</source>
-        <translation>Examinar... para el archivo de la lista</translation>
+        <translation>Elegir el archivo de la lista...</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -628,7 +628,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the folder</source>
-        <translation>Parcourir... pour le dossier</translation>
+        <translation>Choisir le dossier...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -663,7 +663,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the list file</source>
-        <translation>Parcourir... pour le fichier de la liste</translation>
+        <translation>Choisir le fichier de la liste...</translation>
     </message>
     <message>
         <location line="+3"/>

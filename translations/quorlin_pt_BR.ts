@@ -628,7 +628,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the folder</source>
-        <translation>Procurar... pela pasta</translation>
+        <translation>Escolher a pasta...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -663,7 +663,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     <message>
         <location line="+0"/>
         <source>Browse... for the list file</source>
-        <translation>Procurar... pelo arquivo da lista</translation>
+        <translation>Escolher o arquivo da lista...</translation>
     </message>
     <message>
         <location line="+3"/>
