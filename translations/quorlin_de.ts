@@ -380,30 +380,45 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <source>%1% - %2</source>
         <translation>%1 % - %2</translation>
     </message>
-    <message>
-        <location line="+30"/>
-        <source>%1 OK</source>
-        <translation>%1 OK</translation>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>%n OK</source>
+        <translation>
+            <numerusform>%n OK</numerusform>
+            <numerusform>%n OK</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 FAILED</source>
-        <translation>%1 FEHLSCHLAG</translation>
+        <source>%n FAILED</source>
+        <translation>
+            <numerusform>%n FEHLSCHLAG</numerusform>
+            <numerusform>%n FEHLSCHLAG</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 missing</source>
-        <translation>%1 fehlen</translation>
+        <source>%n missing</source>
+        <translation>
+            <numerusform>%n fehlt</numerusform>
+            <numerusform>%n fehlen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 unreadable</source>
-        <translation>%1 nicht lesbar</translation>
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n nicht lesbar</numerusform>
+            <numerusform>%n nicht lesbar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 cannot be checked</source>
-        <translation>%1 nicht prüfbar</translation>
+        <source>%n cannot be checked</source>
+        <translation>
+            <numerusform>%n nicht prüfbar</numerusform>
+            <numerusform>%n nicht prüfbar</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>

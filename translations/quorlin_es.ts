@@ -380,30 +380,45 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <source>%1% - %2</source>
         <translation>%1 % - %2</translation>
     </message>
-    <message>
-        <location line="+30"/>
-        <source>%1 OK</source>
-        <translation>%1 correctos</translation>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>%n OK</source>
+        <translation>
+            <numerusform>%n correcto</numerusform>
+            <numerusform>%n correctos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 FAILED</source>
-        <translation>%1 no coinciden</translation>
+        <source>%n FAILED</source>
+        <translation>
+            <numerusform>%n no coincide</numerusform>
+            <numerusform>%n no coinciden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 missing</source>
-        <translation>%1 ausentes</translation>
+        <source>%n missing</source>
+        <translation>
+            <numerusform>%n ausente</numerusform>
+            <numerusform>%n ausentes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 unreadable</source>
-        <translation>%1 ilegibles</translation>
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n ilegible</numerusform>
+            <numerusform>%n ilegibles</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 cannot be checked</source>
-        <translation>%1 no se pueden comprobar</translation>
+        <source>%n cannot be checked</source>
+        <translation>
+            <numerusform>%n no se puede comprobar</numerusform>
+            <numerusform>%n no se pueden comprobar</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>

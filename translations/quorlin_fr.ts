@@ -380,30 +380,45 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <source>%1% - %2</source>
         <translation>%1 % - %2</translation>
     </message>
-    <message>
-        <location line="+30"/>
-        <source>%1 OK</source>
-        <translation>%1 réussi(s)</translation>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>%n OK</source>
+        <translation>
+            <numerusform>%n réussi</numerusform>
+            <numerusform>%n réussis</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 FAILED</source>
-        <translation>%1 en échec</translation>
+        <source>%n FAILED</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 missing</source>
-        <translation>%1 manquant(s)</translation>
+        <source>%n missing</source>
+        <translation>
+            <numerusform>%n manquant</numerusform>
+            <numerusform>%n manquants</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 unreadable</source>
-        <translation>%1 illisible(s)</translation>
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n illisible</numerusform>
+            <numerusform>%n illisibles</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 cannot be checked</source>
-        <translation>%1 impossible(s) à vérifier</translation>
+        <source>%n cannot be checked</source>
+        <translation>
+            <numerusform>%n impossible à vérifier</numerusform>
+            <numerusform>%n impossibles à vérifier</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>

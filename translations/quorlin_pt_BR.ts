@@ -380,30 +380,45 @@ Para somas de verificação num terminal, veja quorsum(1).
         <source>%1% - %2</source>
         <translation>%1% - %2</translation>
     </message>
-    <message>
-        <location line="+30"/>
-        <source>%1 OK</source>
-        <translation>%1 com sucesso</translation>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>%n OK</source>
+        <translation>
+            <numerusform>%n com sucesso</numerusform>
+            <numerusform>%n com sucesso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 FAILED</source>
-        <translation>%1 falharam</translation>
+        <source>%n FAILED</source>
+        <translation>
+            <numerusform>%n falhou</numerusform>
+            <numerusform>%n falharam</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 missing</source>
-        <translation>%1 ausentes</translation>
+        <source>%n missing</source>
+        <translation>
+            <numerusform>%n ausente</numerusform>
+            <numerusform>%n ausentes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 unreadable</source>
-        <translation>%1 ilegíveis</translation>
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n ilegível</numerusform>
+            <numerusform>%n ilegíveis</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 cannot be checked</source>
-        <translation>%1 não podem ser verificados</translation>
+        <source>%n cannot be checked</source>
+        <translation>
+            <numerusform>%n não pode ser verificado</numerusform>
+            <numerusform>%n não podem ser verificados</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>

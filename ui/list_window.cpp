@@ -477,11 +477,14 @@ void ListWindow::UpdateSummary() {
         }
     }
     QStringList parts;
-    parts << tr("%1 OK").arg(ok);
-    if (failed) parts << tr("%1 FAILED").arg(failed);
-    if (missing) parts << tr("%1 missing").arg(missing);
-    if (unreadable) parts << tr("%1 unreadable").arg(unreadable);
-    if (unchecked) parts << tr("%1 cannot be checked").arg(unchecked);
+    // Counted forms: a language's words agree with the number ("1 fehlt",
+    // "2 fehlen").
+    const auto count = [](auto n) { return static_cast<int>(n); };
+    parts << tr("%n OK", nullptr, count(ok));
+    if (failed) parts << tr("%n FAILED", nullptr, count(failed));
+    if (missing) parts << tr("%n missing", nullptr, count(missing));
+    if (unreadable) parts << tr("%n unreadable", nullptr, count(unreadable));
+    if (unchecked) parts << tr("%n cannot be checked", nullptr, count(unchecked));
     QString text = parts.join(QStringLiteral(", "));
     const bool running = m_run && !m_run->Finished();
     if (m_making) {

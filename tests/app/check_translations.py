@@ -92,13 +92,16 @@ with tempfile.TemporaryDirectory() as scratch:
                 translation = message.find("translation")
                 if translation.get("type") in ("obsolete", "vanished"):
                     continue
-                shipped[(context.findtext("name"), message.findtext("source"))] = translation.text or ""
+                # A counted message has a form per number the language tells apart.
+                forms = [form.text or "" for form in translation.iter("numerusform")] or [translation.text or ""]
+                shipped[(context.findtext("name"), message.findtext("source"))] = forms
         for missing in sorted(wanted - shipped.keys()):
             fail("%s lacks %r of %s (run the update_translations target)" % (ts, missing[1][:60], missing[0]))
-        for (context, source), translation in shipped.items():
-            if places(source) != places(translation):
-                fail("%s: %r shows %s where the English shows %s"
-                     % (language, source[:60], places(translation), places(source)))
+        for (context, source), forms in shipped.items():
+            for translation in forms:
+                if places(source) != places(translation):
+                    fail("%s: %r shows %s where the English shows %s"
+                         % (language, source[:60], places(translation), places(source)))
 
 # The desktop files: each language's name or comment beside the English one.
 for path in translated_files:

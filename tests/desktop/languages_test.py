@@ -237,7 +237,12 @@ class Languages(unittest.TestCase):
         for message in tree.getroot().iter("message"):
             translation = message.find("translation")
             translation.attrib.pop("type", None)
-            translation.text = OPEN + message.findtext("source") + CLOSE
+            marked = OPEN + message.findtext("source") + CLOSE
+            forms = list(translation.iter("numerusform"))  # a counted message's forms
+            for form in forms:
+                form.text = marked
+            if not forms:
+                translation.text = marked
         pseudo_ts = os.path.join(root, "pseudo.ts")
         tree.write(pseudo_ts, encoding="utf-8", xml_declaration=True)
         subprocess.run([LRELEASE, "-silent", pseudo_ts, "-qm", os.path.join(qm_dir, "quorlin_de.qm")], check=True)
