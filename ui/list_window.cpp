@@ -153,7 +153,14 @@ void ListWindow::MakeTable() {
     m_table->horizontalHeader()->setSectionResizeMode(ListRowsModel::Algorithm, QHeaderView::Interactive);
     m_table->horizontalHeader()->setSectionResizeMode(ListRowsModel::Status, QHeaderView::Interactive);
     m_table->setColumnWidth(ListRowsModel::Algorithm, 110);
-    m_table->setColumnWidth(ListRowsModel::Status, 230);
+    // Wide enough for the common verdicts whole, with their icon, in the
+    // user's language (a longer translation widens it; English fits 230).
+    int statusWidth = 230;
+    const int iconSpace = style()->pixelMetric(QStyle::PM_SmallIconSize) + 4 * m_table->fontMetrics().averageCharWidth();
+    for (const QString& verdict : {ListRowsModel::tr("FAILED: the file has changed"), ListRowsModel::tr("Missing (ignored)"),
+                                   ListRowsModel::tr("Not checked")})
+        statusWidth = std::max(statusWidth, m_table->fontMetrics().horizontalAdvance(verdict) + iconSpace);
+    m_table->setColumnWidth(ListRowsModel::Status, statusWidth);
     // A click on a column's head sorts by it; a third click goes back to
     // the list's own order.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
