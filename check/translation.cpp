@@ -1,28 +1,20 @@
 #include "translation.h"
 
 #include <libintl.h>
-#include <unistd.h>
 
-#include <array>
+#include "chosen_implementations.h"
 
 namespace quorlin::check {
 
-namespace {
-
-// The folder of the running program, from /proc/self/exe; empty when unknown.
-std::string ProgramFolder() {
-    std::array<char, 4096> path;
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) return {};
-    const std::string program(path.data(), static_cast<std::size_t>(n));
-    return program.substr(0, program.rfind('/'));
+std::string ShareFolder() {
+    const std::string program = ProgramPath();
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash) + "/../share";
 }
 
-}  // namespace
-
 void BindMessageCatalogue(const char* codeset) {
-    const std::string folder = ProgramFolder();
-    if (!folder.empty()) bindtextdomain(kMessageDomain, (folder + "/../share/locale").c_str());
+    const std::string share = ShareFolder();
+    if (!share.empty()) bindtextdomain(kMessageDomain, (share + "/locale").c_str());
     if (codeset != nullptr) bind_textdomain_codeset(kMessageDomain, codeset);
 }
 

@@ -20,9 +20,12 @@ namespace quorlin::check {
 
 inline constexpr const char* kMessageDomain = "quorsum";
 
-// The catalogue's folder: share/locale beside the folder of the running
-// program (/usr/bin/quorsum reads /usr/share/locale; a built tree's
-// cli/quorsum reads the build's share/locale). Messages come in the locale's
+// The data folder beside the running program's: /usr/share for
+// /usr/bin/quorsum; the build's share for a built tree's cli/quorsum. The
+// programs' translations are installed there.
+std::string ShareFolder();
+
+// The catalogue's folder: ShareFolder()'s locale. Messages come in the locale's
 // character set, as coreutils writes them, or in `codeset` when given (the
 // window takes them as UTF-8).
 void BindMessageCatalogue(const char* codeset = nullptr);

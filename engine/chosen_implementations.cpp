@@ -34,6 +34,13 @@
 #include "shared_library.h"
 
 namespace quorlin {
+
+std::string ProgramPath() {
+    std::array<char, 4096> path;
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return n > 0 ? std::string(path.data(), static_cast<std::size_t>(n)) : std::string();
+}
+
 namespace {
 
 constexpr unsigned kLongest = 64;  // the longest digest of a row of any length
@@ -80,12 +87,6 @@ std::optional<FileStamp> StampNow(const std::string& path) {
     if (stat(path.c_str(), &info) != 0) return std::nullopt;
     return FileStamp{path, static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_size),
                      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-std::string ProgramPath() {
-    std::array<char, 4096> path;
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return n > 0 ? std::string(path.data(), static_cast<std::size_t>(n)) : std::string();
 }
 
 // The program (whose own code and any library linked into it are measured

@@ -44,6 +44,10 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row
 // Call it with no run under way in this process.
 void WeighAfterRun(std::span<const std::uint64_t, kRowCount> bytesByRow, std::size_t pieceBytes);
 
+// The running program's file, from /proc/self/exe; "" when unknown. Its
+// code is weighed with the libraries, and its folder leads to the data
+// installed beside it (translations).
+std::string ProgramPath();
 // The cache file of this program; "" when no cache folder is known.
 std::string ChoiceCachePath();
 // The processor as lscpu names it ("AMD EPYC 7B13"), for people.

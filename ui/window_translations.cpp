@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 
 #include "translation.h"
@@ -10,12 +9,9 @@
 namespace quorlin::ui {
 
 QString WindowTranslations::Folder() {
-    // /usr/bin/quorlin reads /usr/share/quorlin/translations; a built tree's
-    // app/quorlin reads the build's share/quorlin/translations. The program's
-    // path, not QCoreApplication's, which needs an application object.
-    const QFileInfo program(QStringLiteral("/proc/self/exe"));
-    return QDir(QFileInfo(program.canonicalFilePath()).absolutePath() + QStringLiteral("/../share/quorlin/translations"))
-        .absolutePath();
+    const std::string share = check::ShareFolder();
+    if (share.empty()) return {};
+    return QDir::cleanPath(QString::fromStdString(share) + QStringLiteral("/quorlin/translations"));
 }
 
 WindowTranslations::WindowTranslations(const QLocale& locale) {
