@@ -77,6 +77,7 @@ ListChecker::ListChecker(ListSettings settings, HashPool& pool, std::function<vo
 
 ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
     ListTally tally;
+    m_unvouched = m_settings.goodSignatureRequired;  // no signature was found
     const bool isStdin = listName == "-";
     const int fd = isStdin ? STDIN_FILENO : open(listName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -90,6 +91,7 @@ ListTally ListChecker::Check(const std::string& listName, ListReport& report) {
 
 ListTally ListChecker::Check(const std::string& listName, const SignedList& signedList, ListReport& report) {
     ListTally tally;
+    m_unvouched = signedList.LinesUnvouched(m_settings.goodSignatureRequired);
     if (signedList.readError != 0) {
         tally.openError = signedList.readError;
         return tally;
@@ -277,6 +279,17 @@ void ListChecker::Cancel() {
     if (m_again != nullptr) m_again->Cancel();
 }
 
+// A checksum line of a list no signature vouches for, where one must: not
+// hashed, never OK, told as such.
+bool ListChecker::TellUnvouched(LineVerdict& verdict, ListTally& tally, ListReport& report) {
+    if (!m_unvouched) return false;
+    ++tally.unchecked;
+    verdict.status = LineStatus::Unchecked;
+    verdict.why = UncheckedWhy::NotVouched;
+    Tell(report, std::move(verdict));
+    return true;
+}
+
 // A verdict known before any hashing is still told in the list's order.
 void ListChecker::Tell(ListReport& report, LineVerdict verdict) {
     m_pool.Then([&report, verdict = std::move(verdict)] { report.Verdict(verdict); });
@@ -370,6 +383,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     verdict.expected = *listed;
     if (parsed.littleEndian) verdict.expected = SwapHexByteOrder(verdict.expected);
     report.Listed(verdict);
+    if (TellUnvouched(verdict, tally, report)) return;
     if (const auto failure = LoadRows({rows.front()})) {
         ++tally.unreadable;
         verdict.status = LineStatus::Unreadable;
@@ -451,6 +465,7 @@ void ListChecker::CheckColumns(const CheckLine& parsed, LineVerdict verdict, Lis
     verdict.row = NamedCandidate(candidates.front(), parsed.columns.front());
     verdict.expected = *ListedDigest(*verdict.row, parsed.columns.front());
     report.Listed(verdict);
+    if (TellUnvouched(verdict, tally, report)) return;
     std::vector<std::size_t> rows;
     for (const auto& c : candidates)
         for (std::size_t r : c)
@@ -583,6 +598,23 @@ void ListChecker::Judge(const std::string& name, const HashResult& result, const
     verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
     ++(match ? tally.ok : tally.failed);
     report.Verdict(verdict);
+}
+
+LineVerdict DownloadVerdict(const std::string& file, const SignedList& signedList) {
+    LineVerdict line;
+    line.line = 1;
+    line.name = file;
+    const bool bad = std::any_of(signedList.verdicts.begin(), signedList.verdicts.end(),
+                                 [](const SignatureVerdict& v) { return v.status == SignatureStatus::Bad; });
+    if (signedList.Vouched()) {
+        line.status = LineStatus::Ok;
+    } else if (bad) {
+        line.status = LineStatus::Failed;
+    } else {
+        line.status = LineStatus::Unchecked;
+        line.why = UncheckedWhy::NoGoodSignature;
+    }
+    return line;
 }
 
 }  // namespace quorlin::check

@@ -38,6 +38,9 @@ struct ListSettings {
     // window from the list's own folder, which they also walk.
     enum class NamesFrom { WorkingFolder, ListsFolder };
     NamesFrom namesFrom = NamesFrom::WorkingFolder;
+    // Only a good signature lets a line be OK (--key, --require-signature):
+    // without one, no line is.
+    bool goodSignatureRequired = false;
     // Only this line of the list is checked (a window's "check this file
     // again"); the others are read past, told of and judged by nothing.
     std::optional<std::uintmax_t> onlyLine;
@@ -78,6 +81,8 @@ enum class UncheckedWhy {
     NoneOfThisLength,  // no algorithm the user or the list's name chose makes a digest of this length
     NotSigned,         // a line of a signed list outside the text its signature covers (`name`: the line)
     NoGoodSignature,   // a signed download whose signature does not vouch for it (unknown key, expired...)
+    NotVouched,        // a checksum line of a list whose signature refutes it, or that lacks a good one
+                       // where one is required: never hashed, never OK
     OnlyWeaker         // rhash's columns, each matched, but only as algorithms weaker than their lengths' usual
                        // ones (`compared`: those it matched as)
 };
@@ -177,6 +182,7 @@ private:
     std::optional<std::size_t> MatchesAnother(const std::string& name, const std::vector<std::size_t>& others,
                                               const std::string& expected, std::map<std::size_t, std::string>& digests);
     void Tell(ListReport& report, LineVerdict verdict);
+    bool TellUnvouched(LineVerdict& verdict, ListTally& tally, ListReport& report);
     bool TellUnread(const HashResult& result, LineVerdict& verdict, ListTally& tally, ListReport& report);
     void JudgeColumns(const HashResult& result, const std::vector<std::vector<std::size_t>>& candidates,
                       const std::vector<std::size_t>& rows, const std::vector<std::string>& columns,
@@ -195,10 +201,17 @@ private:
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byLength;  // for the current list
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byTag;
     std::map<std::size_t, std::shared_ptr<const Attribution>> m_byBase32Length;  // for the current list
+    bool m_unvouched = false;  // the current list's lines are not vouched for (TellUnvouched)
     std::atomic<bool> m_cancelled{false};
     std::mutex m_againMutex;       // guards m_again against Cancel
     HashPool* m_again = nullptr;   // the pool of a second look, while there is one
 };
+
+// A signed download's own line (archlinux.iso.sig opened by itself): OK
+// only when a good signature vouches for it, since nothing else compared
+// it; FAILED when a signature is BAD; else it could not be checked
+// (NoGoodSignature), the signatures saying why.
+LineVerdict DownloadVerdict(const std::string& file, const SignedList& signedList);
 
 // Hex digits compared without regard to case (ASCII only).
 bool SameHex(std::string_view a, std::string_view b);

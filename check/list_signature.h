@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +26,7 @@ enum class SignatureStatus {
     Bad,         // the list or the signature was changed
     UnknownKey,  // no key at hand made it
     Revoked,     // made by a key its owner revoked
+    Distrusted,  // made by a key the user disabled, or whose owner the user trusts never
     Expired,     // the signature, or the key before it was made, expired
     Unreadable,  // the signature could not be read or verified at all
 };
@@ -35,7 +38,9 @@ struct SignatureVerdict {
     // OpenPGP: the key's full fingerprint (the key ID the signature names
     // when the key is unknown); signify and minisign: the key number.
     std::string fingerprint;
-    std::string signer;  // the key's user ID; minisign's trusted comment; signify's key file
+    // The key's user ID; minisign's trusted comment; signify's key file: escaped
+    // (ShownText), never printed raw.
+    std::string signer;
     // Good, made by a key that has expired since: when the key expired.
     std::optional<std::int64_t> keyExpiredAt;
     std::string reason;  // Unreadable: why
@@ -79,12 +84,43 @@ struct SignedList {
     bool embedded = false;  // the signature is in the list itself
 
     bool Signed() const { return !verdicts.empty(); }
-    // A signature says the list was tampered with: bad, revoked, or not
-    // readable. The run fails whatever its files say.
+    // A signature says the list was tampered with: bad, revoked, refused
+    // by the user, or not readable. The run fails whatever its files say.
     bool Refuted() const;
     // Some signature is good and none refutes the list.
     bool Vouched() const;
+    // Whether no line of it may be told OK: a signature refutes it, or a
+    // good signature is required (--key, --require-signature) and none
+    // vouches for it. Lines that match say so instead.
+    bool LinesUnvouched(bool goodRequired) const;
 };
+
+// Why no line of a list is vouched for (LinesUnvouched), in words that end
+// a sentence: "its signature is BAD", "it is not signed"... In English, as
+// --json gives it; Translated() for a message.
+const char* UnvouchedReason(const SignedList& signedList, bool goodRequired);
+
+// Asked from any thread, ends a verification under way: GnuPG's operation
+// is cancelled and the signature said to be unreadable.
+class VerificationStop {
+public:
+    void Stop();
+    bool Stopped() const;
+    // The operation under way, cancelled by Stop (at once when stopped
+    // already); Detach when it has ended.
+    void Attach(std::function<void()> cancel);
+    void Detach();
+
+private:
+    mutable std::mutex m_mutex;
+    bool m_stopped = false;
+    std::function<void()> m_cancel;
+};
+
+// Why the key files named with --key cannot be used (missing, a folder,
+// holding no key, no room for their keyring), naming the file; "" when
+// they can.
+std::string KeyFilesProblem(const std::vector<std::string>& keyFiles);
 
 // The signature files looked for beside `listPath`, in order.
 std::vector<std::string> SignatureCandidates(const std::string& listPath);
@@ -102,10 +138,13 @@ std::vector<KeyInFile> KeysInFile(const std::string& keyFile);
 // $XDG_CONFIG_HOME/quorlin/keys. False with why in `error` when none was.
 bool ImportKeys(const std::string& keyFile, std::string& error);
 
-// A detached signature opened by itself (Arch's archlinux.iso.sig, a
-// SHA256SUMS.gpg): the file it signs is its name less the suffix. Nothing
-// when the name has no signature's suffix, the signed file is not there,
-// or the file is itself a signed list (clearsigned, signify's SHA256.sig).
+// A signature opened by itself (Arch's archlinux.iso.sig, a
+// SHA256SUMS.gpg): the file it signs is its name less the suffix, and it is
+// verified as that file's detached signature, or the run fails: a list or
+// anything else put where a download's signature should be proves nothing.
+// Nothing when the name has no signature's suffix, the file it names is
+// not there, or it names a list and signs itself (clearsigned, or OpenBSD's
+// SHA256.sig beside SHA256): that one is checked as the signed list it is.
 struct SignatureTarget {
     std::string file;     // the file signed
     bool isList = false;  // a checksum list: checked as a signed list
@@ -114,11 +153,15 @@ std::optional<SignatureTarget> TargetOfSignature(const std::string& signaturePat
 
 // A signed download itself: the signature over `file`, which is read once,
 // by the verifier, as it streams it.
+// Only a detached signature of the file's exact bytes vouches for it (a
+// text-mode signature lets CRs be put in).
 std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::string& signaturePath,
-                                         const KeyChoice& choice);
+                                         const KeyChoice& choice, VerificationStop* stop = nullptr);
 
 // Reads `listPath` once and verifies every signature of it: `choice`'s
 // named one, or those beside it (SignatureCandidates) and in it.
-SignedList VerifyList(const std::string& listPath, const KeyChoice& choice);
+// A text-mode signature covers the list's lines as it canonicalised them
+// (CRs before line ends dropped): the text checked is that one.
+SignedList VerifyList(const std::string& listPath, const KeyChoice& choice, VerificationStop* stop = nullptr);
 
 }  // namespace quorlin::check

@@ -69,6 +69,10 @@ public:
         m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "";
     }
 
+    // Why the next list's lines are not vouched for (UnvouchedReason), as
+    // --json says it of each: in English, as --json is.
+    void SetUnvouchedReason(std::string reason) { m_unvouchedReason = std::move(reason); }
+
     // The list whose lines come next, as messages name it.
     void SetList(std::string shown) {
         m_folder = FolderOf(shown);
@@ -214,6 +218,8 @@ public:
         case LineStatus::Unchecked:
             json.status = "unchecked";
             json.reason = v.why == UncheckedWhy::NotSigned  ? std::string("not covered by the signature")
+                          : v.why == UncheckedWhy::NotVouched ? "not vouched for: " + m_unvouchedReason
+                          : v.why == UncheckedWhy::NoGoodSignature ? std::string("no good signature vouches for it")
                           : v.why == UncheckedWhy::UnknownTag ? "no " + v.tag + " in quorsum"
                           : v.why == UncheckedWhy::OnlyWeaker ? OnlyWeakerReason(v)
                                                             : "no algorithm that may be chosen makes a digest of " +
@@ -259,6 +265,10 @@ private:
             Complain(At(v) + Translated("not covered by the signature"));
             return;
         case UncheckedWhy::NoGoodSignature:  // a download's, told by its signature's line
+            WriteWhole(Shown(v.name) + m_unvouched);
+            return;
+        case UncheckedWhy::NotVouched:  // the list's last word says why
+            WriteWhole(Shown(v.name) + m_unvouched);
             return;
         case UncheckedWhy::OnlyWeaker:
             Complain(At(v) + Fill(Translated("could not be checked: %1"), {OnlyWeakerReason(v)}));
@@ -275,7 +285,9 @@ private:
     const std::string m_ok = std::string(": ") + Translated("OK") + "\n";
     const std::string m_failed = std::string(": ") + Translated("FAILED") + "\n";
     const std::string m_unread = std::string(": ") + Translated("FAILED open or read") + "\n";
+    const std::string m_unvouched = std::string(": ") + Translated("NOT CHECKED") + "\n";
     std::string m_list;
+    std::string m_unvouchedReason;
     std::string m_folder;  // the list's, for --audit's names
     std::string m_type;
     bool m_holdMissing = false;
@@ -321,6 +333,7 @@ ListSettings SettingsOf(const Options& o) {
     settings.ignoreMissing = o.ignoreMissing;
     settings.strict = o.strict;
     settings.jobs = o.jobs;
+    settings.goodSignatureRequired = o.requireSignature || !o.keys.empty();
     return settings;
 }
 
@@ -458,23 +471,26 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
 }
 
 // A download signed itself (archlinux.iso.sig): its signature is its
-// check, told as a list's is, then the file's line: OK only when a good
-// signature vouches for it, since nothing else was compared.
+// check, told as a list's is, then the file's line, as the core judges it.
 bool CheckSignedFile(const Options& o, const std::string& file, const std::string& signature) {
     KeyChoice choice{o.keys, signature};
     SignedList signedList;
     signedList.verdicts = VerifyFile(file, signature, choice);
     TellSignatures(o, file, signedList, "file");
-    const bool vouched = signedList.Vouched();
+    const LineVerdict line = DownloadVerdict(file, signedList);
+    const bool ok = line.status == LineStatus::Ok;
     if (o.json) {
         JsonResult json;
         json.name = file;
-        json.status = vouched ? "ok" : "failed";
+        json.status = ok ? "ok" : line.status == LineStatus::Failed ? "failed" : "unchecked";
+        if (line.status == LineStatus::Unchecked) json.reason = "no good signature vouches for it";
         WriteWhole(JsonLine(json));
-    } else if (!o.status && !(o.quiet && vouched)) {
-        WriteWhole(VerdictName(file) + ": " + (vouched ? Translated("OK") : Translated("FAILED")) + "\n");
+    } else if (!o.status && !(o.quiet && ok)) {
+        WriteWhole(VerdictName(file) + ": " +
+                   (ok ? Translated("OK") : line.status == LineStatus::Failed ? Translated("FAILED") : Translated("NOT CHECKED")) +
+                   "\n");
     }
-    return vouched;
+    return ok;
 }
 
 }  // namespace
@@ -487,6 +503,11 @@ int CheckLists(const Options& o) {
     ListChecker checker(settings, pool, FlushOutput, &progress);
     std::vector<std::string> lists = o.files;
     if (lists.empty()) lists.push_back("-");
+    // Keys that cannot be read fail the run by name, as gpgv's keyring does.
+    if (const std::string problem = KeyFilesProblem(o.keys); !problem.empty()) {
+        Complain(problem);
+        return 1;
+    }
     ListPrinter printer(o, checker);
     bool ok = true;
     for (const std::string& list : lists) {
@@ -509,16 +530,18 @@ int CheckLists(const Options& o) {
         printer.SetList(shownList);
         const SignedList signedList = listed == "-" && o.signature.empty() ? SignedList{} : VerifyList(listed, choice);
         TellSignatures(o, shownList, signedList);
+        const bool unvouched = signedList.LinesUnvouched(settings.goodSignatureRequired);
+        printer.SetUnvouchedReason(unvouched ? UnvouchedReason(signedList, settings.goodSignatureRequired) : "");
         const ListTally tally = signedList.Signed() || signedList.readError != 0
                                     ? checker.Check(listed, signedList, printer)
                                     : checker.Check(listed, printer);
         bool passed = Summarise(o, shownList, tally);
         if (!o.status) printer.TellUnnamed();
-        // A signature that refutes the list fails it whatever its files
-        // say; asked for, only a good one lets it pass.
-        if (signedList.Refuted()) passed = false;
-        if (o.requireSignature && !signedList.Vouched() && tally.openError == 0) {
-            if (!signedList.Signed() && !o.status) Complain(Fill(Translated("%1: no signature found"), {QuoteName(shownList)}));
+        // No line was vouched for: the list's last word says why.
+        if (unvouched && tally.openError == 0) {
+            if (!o.status)
+                Complain(Fill(Translated("%1: no file was checked, since %2"),
+                              {QuoteName(shownList), Translated(UnvouchedReason(signedList, settings.goodSignatureRequired))}));
             passed = false;
         }
         ok &= passed;

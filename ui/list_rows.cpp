@@ -40,6 +40,7 @@ QString Reason(const check::LineVerdict& v) {
         return ListRowsModel::tr("no algorithm it may be makes a digest of %1 hex digits").arg(v.expected.size());
     case UncheckedWhy::NotSigned: return ListRowsModel::tr("not covered by the signature");
     case UncheckedWhy::NoGoodSignature: return ListRowsModel::tr("no good signature vouches for it");
+    case UncheckedWhy::NotVouched: return ListRowsModel::tr("the list's signature does not vouch for it");
     case UncheckedWhy::OnlyWeaker: {
         QStringList captions;
         for (std::size_t row : v.compared) captions << QString::fromUtf8(check::Caption(row));
@@ -157,6 +158,10 @@ std::string QuorsumLine(const ListRow& row) {
         if (v.ignored) return {};
         [[fallthrough]];
     case LineStatus::Unreadable: return v.error != 0 ? name + check::Translated("FAILED open or read") : std::string();
+    case LineStatus::Unchecked:
+        if (v.why == UncheckedWhy::NotVouched || v.why == UncheckedWhy::NoGoodSignature)
+            return name + check::Translated("NOT CHECKED");
+        return {};
     default: return {};
     }
 }
@@ -187,6 +192,7 @@ std::string CopiedLines(const ListRow& row, const CopyContext& context) {
     case LineStatus::Unchecked:
         if (v.why == UncheckedWhy::UnknownTag) return at + Fill(Translated("could not be checked: no %1 in quorsum"), {v.tag}) + "\n";
         if (v.why == UncheckedWhy::NotSigned) return at + Translated("not covered by the signature") + "\n";
+        if (v.why == UncheckedWhy::NotVouched || v.why == UncheckedWhy::NoGoodSignature) return QuorsumLine(row) + "\n";
         return at +
                (context.listRow ? Fill(Translated("the list's name says %1, which makes no digest of %2 hex digits"),
                                        {check::Caption(*context.listRow), digits})

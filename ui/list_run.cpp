@@ -49,7 +49,7 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst, std::opti
         }
         // Who signed the list is known before its files are read; the
         // bytes verified are the bytes checked.
-        check::SignedList signedList = check::VerifyList(listPath, {});
+        check::SignedList signedList = check::VerifyList(listPath, {}, &m_stop);
         {
             std::lock_guard lock(m_mutex);
             m_signatures = signedList;
@@ -78,30 +78,20 @@ void ListRun::StartVerifyFile(const std::string& file, const std::string& signat
         check::SignedList signedList;
         check::KeyChoice choice;
         choice.signatureFile = signature;
-        signedList.verdicts = check::VerifyFile(file, signature, choice);
+        signedList.verdicts = check::VerifyFile(file, signature, choice, &m_stop);
         {
             std::lock_guard lock(m_mutex);
             m_signatures = signedList;
         }
-        check::LineVerdict line;
-        line.line = 1;
-        line.name = file;
+        check::LineVerdict line = check::DownloadVerdict(file, signedList);
         line.tag = signedList.verdicts.empty() ? "" : check::FormatName(signedList.verdicts.front().format);
+        check::LineVerdict listed = line;
+        listed.status = check::LineStatus::Misformatted;  // no verdict yet
         Report report(*this);
-        report.Listed(line);
+        report.Listed(listed);
         check::ListTally tally;
         tally.properlyFormatted = true;
-        if (signedList.Vouched()) {
-            line.status = check::LineStatus::Ok;
-            ++tally.ok;
-        } else if (signedList.Refuted()) {
-            line.status = check::LineStatus::Failed;
-            ++tally.failed;
-        } else {
-            line.status = check::LineStatus::Unchecked;
-            line.why = check::UncheckedWhy::NoGoodSignature;
-            ++tally.unchecked;
-        }
+        (line.status == check::LineStatus::Ok ? tally.ok : line.status == check::LineStatus::Failed ? tally.failed : tally.unchecked) += 1;
         report.Verdict(line);
         m_files = 1;
         m_tally = tally;
@@ -138,6 +128,7 @@ void ListRun::StartMake(const check::ListRequest& request) {
 void ListRun::Cancel() {
     std::lock_guard lock(m_mutex);
     m_cancelled = true;
+    m_stop.Stop();  // a verification under way ends too
     if (m_checker != nullptr) m_checker->Cancel();
     if (m_maker != nullptr) m_maker->Cancel();
 }

@@ -90,6 +90,7 @@ private:
     mutable std::mutex m_mutex;  // guards m_updates, m_signatures and the cancel targets
     Updates m_updates;
     check::ListChecker* m_checker = nullptr;
+    check::VerificationStop m_stop;  // ends a signature's verification on Cancel
     check::ListMaker* m_maker = nullptr;
     bool m_cancelled = false;
     std::atomic<std::uint64_t> m_expected{0}, m_done{0}, m_files{0};

@@ -515,6 +515,8 @@ void ListWindow::UpdateSummary() {
         else if (tally.readError) text = tr("The list could not be read to its end");
         else if (tally.NoChecksumLines()) text = tr("No checksum lines were found in this file");
         else if (m_signed && m_signed->Refuted()) text = tr("%1 - the list cannot be trusted: its signature is not good").arg(text);
+        else if (m_signed && m_signed->Signed() && !m_signed->Vouched())
+            text = tr("%1 - the list proves nothing until its signer's key is checked").arg(text);
         else if (ok > 0 && ok == m_model->Rows().size()) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
     }
     if (m_summary->text() != text) m_summary->setText(text);
@@ -657,7 +659,7 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
             break;
         case SignatureStatus::Bad:
             refuted = true;
-            lines << tr("BAD signature: the list was changed after it was signed");
+            lines << tr("BAD signature: the list or its signature was changed after it was signed");
             break;
         case SignatureStatus::UnknownKey:
             unknown = true;
@@ -667,6 +669,10 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
         case SignatureStatus::Revoked:
             refuted = true;
             lines << tr("Signed with a revoked key: %1").arg(signer.isEmpty() ? key : signer);
+            break;
+        case SignatureStatus::Distrusted:
+            refuted = true;
+            lines << tr("Signed with a key you disabled or trust never: %1").arg(signer.isEmpty() ? key : signer);
             break;
         case SignatureStatus::Expired:
             lines << tr("The signature has expired: %1").arg(signer.isEmpty() ? key : signer);

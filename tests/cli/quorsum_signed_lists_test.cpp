@@ -60,27 +60,38 @@ TEST_F(QuorsumSignedLists, WhoSignedAndWhatTheRunGives) {
     EXPECT_EQ(Err(), "quorsum: SHA256SUMS: good signature by \"Release Team <release@example.org>\", key " + Grouped() + "\n");
 
     // --key: the right key alone passes; another key's file leaves the
-    // signature unknown, and then only a good one would do.
+    // signature unknown, and then only a good one would do: no line is OK,
+    // as gpgv --keyring other.gpg SHA256SUMS.sign && sha256sum -c prints none.
     EXPECT_EQ(Quorsum("--key release.asc SHA256SUMS").status, 0);
     run = Quorsum("--key other.asc SHA256SUMS");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "disk.iso: OK\nnotes.txt: OK\n") << "standard output stays coreutils' lines";
+    EXPECT_EQ(run.out, "disk.iso: NOT CHECKED\nnotes.txt: NOT CHECKED\n");
     EXPECT_NE(Err().find("by an unknown key"), std::string::npos) << Err();
+    EXPECT_NE(Err().find("quorsum: SHA256SUMS: no file was checked, since no good signature by a key at hand vouches for it\n"),
+              std::string::npos)
+        << Err();
 
     // Without a signature the files decide, unless one is required.
     Shell(m_in + "mv SHA256SUMS.sign elsewhere.sign");
     EXPECT_EQ(Quorsum("SHA256SUMS").status, 0);
     EXPECT_EQ(Err(), "");
-    EXPECT_EQ(Quorsum("--require-signature SHA256SUMS").status, 1);
-    EXPECT_EQ(Err(), "quorsum: SHA256SUMS: no signature found\n");
+    run = Quorsum("--require-signature SHA256SUMS");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "disk.iso: NOT CHECKED\nnotes.txt: NOT CHECKED\n");
+    EXPECT_NE(Err().find("quorsum: SHA256SUMS: no file was checked, since it is not signed\n"), std::string::npos) << Err();
     EXPECT_EQ(Quorsum("--signature elsewhere.sign --require-signature SHA256SUMS").status, 0);
 
-    // A list changed after it was signed fails, whatever its files say.
+    // A list changed after it was signed fails, and no line of it says OK.
     Shell(m_in + "mv elsewhere.sign SHA256SUMS.sign && sha256sum disk.iso > SHA256SUMS");
     run = Quorsum("SHA256SUMS");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "disk.iso: OK\n");
+    EXPECT_EQ(run.out, "disk.iso: NOT CHECKED\n");
     EXPECT_NE(Err().find("BAD signature in SHA256SUMS.sign"), std::string::npos) << Err();
+    EXPECT_NE(Err().find("SHA256SUMS: no file was checked, since its signature is BAD\n"), std::string::npos) << Err();
+    run = Quorsum("--json SHA256SUMS");
+    EXPECT_NE(run.out.find("\"status\":\"unchecked\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"reason\":\"not vouched for: its signature is BAD\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\"ok\""), std::string::npos) << run.out;
 }
 
 // A clearsigned list with a forged line after the signed text; --json
@@ -124,10 +135,12 @@ TEST_F(QuorsumSignedLists, ASignatureOpenedByItself) {
     EXPECT_EQ(run.out, "disk.iso: OK\nnotes.txt: OK\n");
     EXPECT_NE(Err().find("quorsum: SHA256SUMS: good signature"), std::string::npos) << Err();
 
-    // Another key alone: nothing vouches for the download, which fails.
+    // Another key alone: nothing vouches for the download, which could
+    // not be checked (it may well be intact), and the run fails.
     run = Quorsum("--key other.asc disk.iso.sig");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "disk.iso: FAILED\n");
+    EXPECT_EQ(run.out, "disk.iso: NOT CHECKED\n");
+    EXPECT_NE(Err().find("by an unknown key"), std::string::npos) << Err();
     Shell(m_in + "echo more >> disk.iso");
     run = Quorsum("disk.iso.sig");
     EXPECT_EQ(run.status, 1);
