@@ -10,8 +10,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <mutex>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <utility>
@@ -100,21 +99,15 @@ struct SignedList {
 // --json gives it; Translated() for a message.
 const char* UnvouchedReason(const SignedList& signedList, bool goodRequired);
 
-// Asked from any thread, ends a verification under way: GnuPG's operation
-// is cancelled and the signature said to be unreadable.
+// Asked from any thread, ends a verification under way within a second:
+// GnuPG's operation is cancelled and the signature said to be unreadable.
 class VerificationStop {
 public:
     void Stop();
     bool Stopped() const;
-    // The operation under way, cancelled by Stop (at once when stopped
-    // already); Detach when it has ended.
-    void Attach(std::function<void()> cancel);
-    void Detach();
 
 private:
-    mutable std::mutex m_mutex;
-    bool m_stopped = false;
-    std::function<void()> m_cancel;
+    std::atomic<bool> m_stopped{false};
 };
 
 // Why the key files named with --key cannot be used (missing, a folder,

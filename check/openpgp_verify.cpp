@@ -8,12 +8,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "ed25519_signatures.h"
 #include "file_reading.h"
@@ -29,61 +27,43 @@ namespace {
 // the signature is unreadable, said so.
 constexpr auto kQuiet = std::chrono::seconds(20);
 
-// Ends a GPGME operation when the user stops the check, or when it has
-// moved no data for kQuiet.
+// An operation begun (gpgme_op_*_start) run to its end on this thread, one
+// wait of at most a second at a time, so that it can be cancelled between
+// them: when the user stops the check, or when GnuPG has moved no data for
+// kQuiet. `why` then says which.
 class Bounded {
 public:
-    Bounded(gpgme_ctx_t ctx, VerificationStop* stop) : m_ctx(ctx), m_stop(stop) {
-        if (m_stop != nullptr) m_stop->Attach([ctx] { gpgme_cancel_async(ctx); });
-        m_watch = std::thread([this] { Watch(); });
-    }
-    ~Bounded() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_wake.notify_all();
-        m_watch.join();
-        if (m_stop != nullptr) m_stop->Detach();
-    }
-    Bounded(const Bounded&) = delete;
-    Bounded& operator=(const Bounded&) = delete;
+    Bounded(gpgme_ctx_t ctx, VerificationStop* stop) : m_ctx(ctx), m_stop(stop) {}
 
-    void Moved() {
-        std::lock_guard lock(m_mutex);
-        m_last = std::chrono::steady_clock::now();
+    // Data moved between GnuPG and the program.
+    void Moved() { m_last = std::chrono::steady_clock::now(); }
+
+    gpgme_error_t Finish(gpgme_error_t started) {
+        if (started != 0) return started;
+        for (;;) {
+            gpgme_error_t status = 0, operation = 0;
+            // Not hanging: GPGME waits once for GnuPG, for a second at most.
+            if (gpgme_wait_ext(m_ctx, &status, &operation, 0) == m_ctx) return status != 0 ? status : operation;
+            if (status != 0) return status;
+            if (m_stop != nullptr && m_stop->Stopped()) {
+                m_why = Translated("the check was stopped");
+            } else if (std::chrono::steady_clock::now() - m_last >= kQuiet) {
+                m_why = Fill(Translated("GnuPG did nothing for %1 seconds"), {std::to_string(kQuiet.count())});
+            } else {
+                continue;
+            }
+            gpgme_cancel(m_ctx);
+            return gpg_error(GPG_ERR_CANCELED);
+        }
     }
-    // Why the operation was cancelled, if it was.
-    std::string Why() const {
-        std::lock_guard lock(m_mutex);
-        if (m_timedOut)
-            return Fill(Translated("GnuPG did nothing for %1 seconds"), {std::to_string(kQuiet.count())});
-        if (m_stop != nullptr && m_stop->Stopped()) return Translated("the check was stopped");
-        return {};
-    }
+
+    const std::string& Why() const { return m_why; }
 
 private:
-    void Watch() {
-        std::unique_lock lock(m_mutex);
-        while (!m_done) {
-            const auto deadline = m_last + kQuiet;
-            if (m_wake.wait_until(lock, deadline, [this] { return m_done; })) return;
-            if (std::chrono::steady_clock::now() >= m_last + kQuiet) {
-                m_timedOut = true;
-                gpgme_cancel_async(m_ctx);
-                return;
-            }
-        }
-    }
-
     gpgme_ctx_t m_ctx;
     VerificationStop* m_stop;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
-    bool m_done = false;
-    bool m_timedOut = false;
-    std::thread m_watch;
+    std::string m_why;
 };
 
 // A file streamed to GnuPG: each read tells the watch that GnuPG works.
@@ -212,27 +192,9 @@ bool GpgmeReady() {
     return ready;
 }
 
-void VerificationStop::Stop() {
-    std::lock_guard lock(m_mutex);
-    m_stopped = true;
-    if (m_cancel) m_cancel();
-}
+void VerificationStop::Stop() { m_stopped = true; }
 
-bool VerificationStop::Stopped() const {
-    std::lock_guard lock(m_mutex);
-    return m_stopped;
-}
-
-void VerificationStop::Attach(std::function<void()> cancel) {
-    std::lock_guard lock(m_mutex);
-    m_cancel = std::move(cancel);
-    if (m_stopped) m_cancel();
-}
-
-void VerificationStop::Detach() {
-    std::lock_guard lock(m_mutex);
-    m_cancel = nullptr;
-}
+bool VerificationStop::Stopped() const { return m_stopped; }
 
 GnuPgHome::GnuPgHome(const std::vector<std::string>& keyFiles) {
     if (keyFiles.empty()) {
@@ -287,7 +249,7 @@ GnuPgHome::GnuPgHome(const std::vector<std::string>& keyFiles) {
         gpgme_import_result_t result = nullptr;
         if (gpgme_data_new_from_mem(&data, text.data(), text.size(), 0) == 0) {
             Bounded bounded(ctx, nullptr);
-            if (gpgme_op_import(ctx, data) == 0) result = gpgme_op_import_result(ctx);
+            if (bounded.Finish(gpgme_op_import_start(ctx, data)) == 0) result = gpgme_op_import_result(ctx);
             gpgme_data_release(data);
         }
         if (result == nullptr || result->imported + result->unchanged == 0) {
@@ -339,7 +301,7 @@ std::vector<SignatureVerdict> VerifyOpenPgp(const SignaturePackets& packets, con
         if (error == 0)
             error = data.fd >= 0 ? gpgme_data_new_from_cbs(&text, &streamed, &handle)
                                  : gpgme_data_new_from_mem(&text, data.bytes.data(), data.bytes.size(), 0);
-        if (error == 0) error = gpgme_op_verify(ctx, sig, text, nullptr);
+        if (error == 0) error = bounded.Finish(gpgme_op_verify_start(ctx, sig, text, nullptr));
         cancelled = bounded.Why();
         const gpgme_verify_result_t result = error == 0 ? gpgme_op_verify_result(ctx) : nullptr;
         if (result != nullptr)
@@ -364,7 +326,6 @@ std::vector<KeyInFile> OpenPgpKeysIn(const std::string& keyFile) {
     gpgme_ctx_t ctx = OfflineContext(own.Path());
     if (ctx == nullptr) return keys;
     {
-        Bounded bounded(ctx, nullptr);
         if (gpgme_op_keylist_start(ctx, nullptr, 0) == 0) {
             gpgme_key_t key = nullptr;
             while (gpgme_op_keylist_next(ctx, &key) == 0) {
@@ -392,7 +353,7 @@ bool ImportOpenPgp(std::string_view text, std::string& error) {
     bool imported = false;
     if (gpgme_data_new_from_mem(&data, text.data(), text.size(), 0) == 0) {
         Bounded bounded(ctx, nullptr);
-        const gpgme_error_t code = gpgme_op_import(ctx, data);
+        const gpgme_error_t code = bounded.Finish(gpgme_op_import_start(ctx, data));
         const gpgme_import_result_t result = code == 0 ? gpgme_op_import_result(ctx) : nullptr;
         imported = result != nullptr && result->considered > 0 && result->not_imported == 0;
         if (!imported) error = code != 0 ? gpgme_strerror(code) : Translated("no OpenPGP key in it");

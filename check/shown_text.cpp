@@ -51,7 +51,16 @@ std::string ShownText(std::string_view text) {
             ++i;
             continue;
         }
-        // Each byte of a hidden character or of a broken sequence.
+        // As gpg shows a user ID: the common controls by their C names,
+        // every other byte of a hidden character or of a broken sequence in
+        // hex.
+        static constexpr std::string_view kNamed = std::string_view("\n\r\f\v\b\0", 6), kNames = "nrfvb0";
+        if (n == 1 && kNamed.find(text[i]) != std::string_view::npos) {
+            out += '\\';
+            out += kNames[kNamed.find(text[i])];
+            ++i;
+            continue;
+        }
         for (std::size_t k = 0; k < (n == 0 ? 1 : n); ++k) {
             char escaped[5];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[i + k]));

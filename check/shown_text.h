@@ -8,9 +8,10 @@
 
 namespace quorlin::check {
 
-// One line, every control character (C0, DEL, C1, the line and paragraph
-// separators and the bidirectional overrides) and every byte that is not
-// UTF-8 shown as \xNN, a backslash as \\, as gpg escapes a user ID.
+// One line, as gpg shows a user ID: \n, \r, \f, \v, \b and \0 for those
+// controls, every other control character (C0, DEL, C1, the line and
+// paragraph separators and the bidirectional overrides) and every byte
+// that is not UTF-8 as \xNN, a backslash as \\.
 std::string ShownText(std::string_view text);
 
 }  // namespace quorlin::check
