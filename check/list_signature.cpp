@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -258,9 +259,22 @@ std::vector<KeyInFile> KeysInFile(const std::string& keyFile) {
     if (const auto key = ReadEdKey(text, keyFile)) {
         // A signify or minisign key: its number, and the comment its maker
         // wrote (not signed: shown as what it is).
-        return {{KeyNumber(key->number), {key->comment + " (" + ShownText(key->name) + ")"}}};
+        return {{KeyNumber(key->number), {key->comment + " (" + ShownText(key->name) + ")"}, {}}};
     }
     return OpenPgpKeysIn(keyFile);
+}
+
+bool MadeBy(const SignatureVerdict& verdict, const KeyInFile& key) {
+    const std::string& named = verdict.fingerprint;
+    if (named.empty()) return false;
+    if (verdict.format != SignatureFormat::OpenPgp) return named == key.fingerprint;
+    // A key ID is the fingerprint's last sixteen digits.
+    const auto names = [&named](const std::string& fingerprint) {
+        if (strcasecmp(fingerprint.c_str(), named.c_str()) == 0) return true;
+        return named.size() == 16 && fingerprint.size() > 16 &&
+               strcasecmp(fingerprint.c_str() + fingerprint.size() - 16, named.c_str()) == 0;
+    };
+    return names(key.fingerprint) || std::any_of(key.subkeys.begin(), key.subkeys.end(), names);
 }
 
 bool ImportKeys(const std::string& keyFile, std::string& error) {

@@ -123,9 +123,13 @@ std::vector<std::string> SignatureCandidates(const std::string& listPath);
 // key's number and comment. Empty when it holds none.
 struct KeyInFile {
     std::string fingerprint;
-    std::vector<std::string> userIds;
+    std::vector<std::string> userIds;  // escaped (ShownText)
+    std::vector<std::string> subkeys;  // OpenPGP: every subkey's fingerprint
 };
 std::vector<KeyInFile> KeysInFile(const std::string& keyFile);
+// Whether `key` made the signature `verdict` names (its fingerprint, a
+// subkey's, or the key ID they end in; signify's and minisign's number).
+bool MadeBy(const SignatureVerdict& verdict, const KeyInFile& key);
 // Imports the file's keys: OpenPGP ones into the user's keyring (GNUPGHOME
 // honoured), offline; a signify or minisign key into
 // $XDG_CONFIG_HOME/quorlin/keys. False with why in `error` when none was.

@@ -107,10 +107,12 @@ std::int64_t KeyExpiry(gpgme_key_t key, gpgme_signature_t s) {
 }
 
 // The user ID a key is shown by: its first that is neither revoked nor
-// invalid, escaped. None when every one was revoked.
+// invalid, escaped. A revoked key's user IDs all read as revoked: its first
+// then names it. None when the user IDs of a valid key were all revoked.
 std::string ShownUserId(gpgme_key_t key) {
     for (gpgme_user_id_t uid = key->uids; uid != nullptr; uid = uid->next)
         if (uid->uid != nullptr && !uid->revoked && !uid->invalid) return ShownText(uid->uid);
+    if (key->revoked && key->uids != nullptr && key->uids->uid != nullptr) return ShownText(key->uids->uid);
     return {};
 }
 
@@ -331,6 +333,8 @@ std::vector<KeyInFile> OpenPgpKeysIn(const std::string& keyFile) {
             while (gpgme_op_keylist_next(ctx, &key) == 0) {
                 KeyInFile entry;
                 if (key->fpr != nullptr) entry.fingerprint = key->fpr;
+                for (gpgme_subkey_t sub = key->subkeys; sub != nullptr; sub = sub->next)
+                    if (sub->fpr != nullptr) entry.subkeys.emplace_back(sub->fpr);
                 for (gpgme_user_id_t uid = key->uids; uid != nullptr; uid = uid->next)
                     if (uid->uid != nullptr) entry.userIds.push_back(ShownText(uid->uid));
                 keys.push_back(std::move(entry));

@@ -194,7 +194,9 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_signature->setWordWrap(true);
     m_signature->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_signature->hide();
+    // The banner's severity, which its colour shows, in words too.
     m_signatureIcon = new QLabel;
+    m_signatureIcon->setAccessibleDescription(tr("Signature verdict"));
     m_signatureIcon->hide();
     m_importKey = new QPushButton(tr("&Import Key..."));
     m_importKey->setToolTip(tr("Add the signer's public key, from a file, to your keyring, and check the list again"));
@@ -696,6 +698,10 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
                                         : good  ? QStyle::SP_DialogApplyButton
                                                 : QStyle::SP_MessageBoxInformation;
     m_signatureIcon->setPixmap(style()->standardIcon(icon).pixmap(m_signature->fontMetrics().height() * 2));
+    m_signatureIcon->setAccessibleName(refuted ? tr("Not to be trusted")
+                                       : good  ? tr("Good signature")
+                                       : signedList.verdicts.empty() ? tr("Not signed")
+                                                                     : tr("Proves nothing yet"));
     m_signatureIcon->show();
     m_signature->show();
     m_importKey->setVisible(unknown);
@@ -714,15 +720,22 @@ void ListWindow::ImportKey() {
     }
     // What is about to be trusted, shown whole before anything is imported.
     QStringList shown;
+    bool signer = false;
     for (const check::KeyInFile& key : keys) {
         for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
         shown << tr("Fingerprint: %1").arg(QString::fromStdString(check::GroupedFingerprint(key.fingerprint))) << QString();
+        if (m_signed)
+            for (const check::SignatureVerdict& v : m_signed->verdicts)
+                signer = signer || (v.status == check::SignatureStatus::UnknownKey && check::MadeBy(v, key));
     }
-    QMessageBox question(QMessageBox::Question, tr("Import Key"),
-                         tr("Import this key into your keyring, and trust it to say who signed lists?"),
+    // A key that made none of the signatures is not what the user looked
+    // for: said so, and imported only when asked again.
+    QMessageBox question(signer ? QMessageBox::Question : QMessageBox::Warning, tr("Import Key"),
+                         signer ? tr("Import this key into your keyring, and trust it to say who signed lists?")
+                                : tr("This key did not sign the list. Import it all the same?"),
                          QMessageBox::NoButton, this);
     question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
-    QPushButton* import = question.addButton(tr("&Import"), QMessageBox::AcceptRole);
+    QPushButton* import = question.addButton(signer ? tr("&Import") : tr("&Import Anyway"), QMessageBox::AcceptRole);
     question.addButton(QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
     question.exec();

@@ -503,6 +503,23 @@ class ListWindowTest(unittest.TestCase):
         def signature(program):
             return program.need("label", description="Signature").name
 
+        def verdict(program):
+            return program.need("image", description="Signature verdict").name
+
+        def import_key(program, key_file):
+            """Import Key..., the file chosen by name; the question it asks."""
+            program.press("Import Key...")
+            wait_for("the key file chooser", lambda: program.find("push button", "Open"))
+            keys(program, "ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "5", os.path.join(self.dir, key_file)], check=True,
+                           timeout=PATIENCE)
+            keys(program, "Return")
+            questions = ("Import this key into your keyring, and trust it to say who signed lists?",
+                         "This key did not sign the list. Import it all the same?")
+            return wait_for("the key shown before it is imported",
+                            lambda: next((node.name for node in descendants(program.app)
+                                          if node.getRoleName() == "label" and node.name in questions), None))
+
         def start(*args, home_dir=home):
             program = Quorlin(list(args), self.dir, env=dict(os.environ, GNUPGHOME=home_dir))
             self.programs.append(program)
@@ -538,12 +555,24 @@ class ListWindowTest(unittest.TestCase):
         program.close()
         run(gpg + "--yes -u release@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
 
-        # Changed after signing: the files may match, the list is not trusted.
+        # Changed after signing: the files may match, but no row says OK, as
+        # gpgv SHA256SUMS.sign SHA256SUMS && sha256sum -c SHA256SUMS prints none.
         run("sha256sum disk.iso > SHA256SUMS")
         program = start("SHA256SUMS")
-        self.assertEqual(signature(program), "BAD signature: the list was changed after it was signed")
+        self.assertEqual(signature(program), "BAD signature: the list or its signature was changed after it was signed")
+        self.assertEqual(verdict(program), "Not to be trusted")
+        self.assertEqual([row[2] for row in program.rows()],
+                         ["Cannot be checked: the list's signature does not vouch for it"])
         self.assertNotIn("All", program.summary())
         self.assertIn("cannot be trusted", program.summary())
+        program.close()
+        # A signature that cannot be read is shown as one that refutes the list.
+        self.write("SHA256SUMS.sign", b"garbage\n")
+        program = start("SHA256SUMS")
+        self.assertTrue(signature(program).startswith("The signature could not be checked: "), signature(program))
+        self.assertEqual(verdict(program), "Not to be trusted")
+        self.assertEqual([row[2] for row in program.rows()],
+                         ["Cannot be checked: the list's signature does not vouch for it"])
         program.close()
 
         # A keyring without the key: said, and the key imported from its file.
@@ -552,20 +581,63 @@ class ListWindowTest(unittest.TestCase):
         os.makedirs(empty, mode=0o700)
         program = start("SHA256SUMS", home_dir=empty)
         self.assertTrue(signature(program).startswith("Signed by a key you do not have: "), signature(program))
-        program.press("Import Key...")
-        wait_for("the key file chooser", lambda: program.find("push button", "Open"))
-        keys(program, "ctrl+a")
-        subprocess.run(["xdotool", "type", "--delay", "5", os.path.join(self.dir, "release.asc")], check=True,
-                       timeout=PATIENCE)
-        keys(program, "Return")
-        wait_for("the key shown before it is imported",
-                 lambda: any("Release Team <release@example.org>" in (node.description or "") + node.name
-                             for node in descendants(program.app) if node.getRoleName() == "label"))
+        # The files match, but nothing says who vouches for them.
+        self.assertEqual(verdict(program), "Proves nothing yet")
+        self.assertIn("proves nothing until its signer's key is checked", program.summary())
+        # A key that did not sign the list is said to be one, and is not
+        # imported unless asked again.
+        run(gpg + "--quick-gen-key 'Other <other@example.org>' ed25519 sign never")
+        run("gpg --armor --export other@example.org > other.asc")
+        self.assertEqual(import_key(program, "other.asc"), "This key did not sign the list. Import it all the same?")
+        program.press("Cancel")
+        self.assertNotEqual(subprocess.run(["gpg", "--list-keys", "other@example.org"],
+                                           env=dict(os.environ, GNUPGHOME=empty), capture_output=True).returncode, 0)
+        self.assertEqual(import_key(program, "release.asc"),
+                         "Import this key into your keyring, and trust it to say who signed lists?")
         program.press("Import")
         wait_for("the list checked again", lambda: signature(program).startswith("Signed by Release Team"))
         subprocess.run(["gpg", "--list-keys", "release@example.org"], env=dict(os.environ, GNUPGHOME=empty),
                        check=True, capture_output=True)
         program.close()
+
+        # Signed by two keys, one of them known: Import Key is offered for
+        # the other, and knows which one that is.
+        run(gpg + "--yes -u release@example.org -u other@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+        program = start("SHA256SUMS", home_dir=empty)
+        wait_for("both signatures", lambda: "Signed by a key you do not have" in signature(program))
+        self.assertTrue(signature(program).startswith("Signed by Release Team"), signature(program))
+        self.assertTrue(program.need("push button", "Import Key...").getState().contains(pyatspi.STATE_SHOWING))
+        self.assertEqual(import_key(program, "release.asc"), "This key did not sign the list. Import it all the same?")
+        program.press("Cancel")
+        program.close()
+        run(gpg + "--yes -u release@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+
+        # A verification that would never end (GnuPG told to log into a pipe
+        # nobody reads) ends when the window is closed.
+        stuck = os.path.join(self.dir, "stuck-keyring")
+        os.makedirs(stuck, mode=0o700)
+        shutil.copy(os.path.join(home, "pubring.kbx"), stuck)
+        os.mkfifo(os.path.join(stuck, "log"))
+        self.write("stuck-keyring/gpg.conf", ("logger-file %s\n" % os.path.join(stuck, "log")).encode())
+        program = Quorlin(["SHA256SUMS"], self.dir, env=dict(os.environ, GNUPGHOME=stuck))
+        self.programs.append(program)
+        def gpg_waiting():
+            # GPGME detaches GnuPG from the program: it is known by its home.
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open("/proc/%s/environ" % pid, "rb") as environ:
+                        if open("/proc/%s/comm" % pid).read().strip() == "gpg" and \
+                                ("GNUPGHOME=%s" % stuck).encode() in environ.read().split(b"\0"):
+                            return True
+                except OSError:
+                    pass
+            return False
+
+        wait_for("GnuPG started by the check", gpg_waiting)
+        program.press("Close")
+        self.assertEqual(program.wait_exit(patience=10), 0)
+        # The GnuPG left waiting for a reader of its log ends once it has one.
+        subprocess.run("timeout 5 cat '%s' > /dev/null" % os.path.join(stuck, "log"), shell=True, timeout=PATIENCE)
 
         # Clearsigned, with a line put after the signed text.
         run(gpg + "--clearsign -o CHECKSUM SHA256SUMS && sha256sum release.asc >> CHECKSUM")
