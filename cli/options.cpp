@@ -304,13 +304,15 @@ are.
     text += Translated(R"HELP(
 A signed list is checked as it was signed: only the lines its signature
 covers are checked, and a line outside them fails the run. Who signed it is
-told on standard error before its lines ("good signature by ..."). A bad
-signature, or one by a revoked key, fails the run whatever the files say; an
-unknown or expired key, or no signature, fail it only with
---require-signature or --key. OpenPGP keys come from the user's keyring
-(GNUPGHOME), signify's and minisign's from /etc/signify and
-~/.config/quorlin/keys (where the window imports them); never one beside the
-list. No key is ever fetched from the network.
+told on standard error before its lines ("good signature by ..."). Under a
+bad signature, one by a revoked key or one that cannot be read, and with
+--require-signature or --key under an unknown or expired key or none, no
+file is checked: each line says NOT CHECKED and the run fails. A
+signature opened by itself (FILE.sig) must be a detached signature of FILE.
+OpenPGP keys come from the user's keyring (GNUPGHOME), signify's and
+minisign's from /etc/signify and ~/.config/quorlin/keys (where the window
+imports them); never one beside the list. No key is ever fetched from the
+network.
 )HELP");
     text += Translated(R"HELP(
 Results appear in the order of the FILEs, whatever the number of threads.

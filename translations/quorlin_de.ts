@@ -107,7 +107,12 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="+1"/>
         <source>no good signature vouches for it</source>
-        <translation>keine gültige Signatur bürgt dafür</translation>
+        <translation>keine korrekte Signatur bürgt dafür</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the list&apos;s signature does not vouch for it</source>
+        <translation>die Signatur der Liste bürgt nicht dafür</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -136,6 +141,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/list_window.cpp" line="+161"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -161,11 +167,13 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="-1"/>
         <source>FAILED: the file has changed</source>
         <translation>FEHLSCHLAG: Die Datei wurde verändert</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+0"/>
         <source>Missing (ignored)</source>
         <translation>Fehlt (ignoriert)</translation>
     </message>
@@ -200,7 +208,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Berechnet: %1</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Reading</source>
         <translation>Wird gelesen</translation>
     </message>
@@ -228,7 +236,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="+50"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>
@@ -258,7 +266,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>Checksum List - Quorlin</source>
         <translation>Prüfsummenliste - Quorlin</translation>
     </message>
@@ -269,6 +277,11 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+7"/>
+        <source>Signature verdict</source>
+        <translation>Urteil über die Signatur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Import Key...</source>
         <translation>Schlüssel &amp;importieren...</translation>
     </message>
@@ -478,7 +491,12 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="+1"/>
         <source>%1 - the list cannot be trusted: its signature is not good</source>
-        <translation>%1 - der Liste kann nicht vertraut werden: Ihre Signatur ist nicht gültig</translation>
+        <translation>%1 - der Liste kann nicht vertraut werden: ihre Signatur ist nicht korrekt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 - the list proves nothing until its signer&apos;s key is checked</source>
+        <translation>%1 - die Liste beweist nichts, solange der Schlüssel des Signierenden nicht geprüft ist</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -532,8 +550,8 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <source>BAD signature: the list was changed after it was signed</source>
-        <translation>UNGÜLTIGE Signatur: Die Liste wurde nach dem Signieren verändert</translation>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>FALSCHE Signatur: Die Liste oder ihre Signatur wurde nach dem Signieren verändert</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -551,6 +569,11 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Signiert mit einem widerrufenen Schlüssel: %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Signiert mit einem Schlüssel, den Sie deaktiviert haben oder dem Sie nie vertrauen: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The signature has expired: %1</source>
         <translation>Die Signatur ist abgelaufen: %1</translation>
@@ -566,7 +589,27 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Die Liste ist nicht signiert</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>Nicht vertrauenswürdig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Korrekte Signatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Beweist noch nichts</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>Der öffentliche Schlüssel des Signierenden</translation>
     </message>
@@ -577,30 +620,40 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+9"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+12"/>
         <source>Import Key</source>
         <translation>Schlüssel importieren</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-27"/>
         <source>%1 holds no public key.</source>
         <translation>%1 enthält keinen öffentlichen Schlüssel.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Fingerprint: %1</source>
         <translation>Fingerabdruck: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihm vertrauen, zu sagen, wer Listen signiert hat?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Dieser Schlüssel hat die Liste nicht signiert. Trotzdem importieren?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Trotzdem importieren</translation>
     </message>
     <message>
         <location line="+7"/>

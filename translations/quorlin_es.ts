@@ -110,6 +110,11 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>ninguna firma válida la respalda</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the list&apos;s signature does not vouch for it</source>
+        <translation>la firma de la lista no responde por él</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>matches only as %1, weaker than the usual algorithms of its lengths</source>
         <translation>coincide solo como %1, más débiles que los algoritmos habituales de esas longitudes</translation>
@@ -136,6 +141,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/list_window.cpp" line="+161"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -161,11 +167,13 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="-1"/>
         <source>FAILED: the file has changed</source>
         <translation>La suma no coincide: el archivo ha cambiado</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+0"/>
         <source>Missing (ignored)</source>
         <translation>Ausente (ignorado)</translation>
     </message>
@@ -200,7 +208,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Calculado: %1</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Reading</source>
         <translation>Leyendo</translation>
     </message>
@@ -228,7 +236,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="+50"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 archivo</translation>
     </message>
@@ -258,7 +266,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Archivos</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>Checksum List - Quorlin</source>
         <translation>Lista de sumas de comprobación - Quorlin</translation>
     </message>
@@ -269,6 +277,11 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+7"/>
+        <source>Signature verdict</source>
+        <translation>Veredicto sobre la firma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Import Key...</source>
         <translation>&amp;Importar clave...</translation>
     </message>
@@ -481,6 +494,11 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>%1 - no se puede confiar en la lista: su firma no es válida</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>%1 - the list proves nothing until its signer&apos;s key is checked</source>
+        <translation>%1 - la lista no prueba nada hasta que se compruebe la clave del firmante</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The file is OK</source>
         <translation>El archivo está bien</translation>
@@ -532,8 +550,8 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <source>BAD signature: the list was changed after it was signed</source>
-        <translation>Firma INCORRECTA: la lista se modificó después de firmarla</translation>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>Firma INCORRECTA: la lista o su firma se modificó después de firmarla</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -551,6 +569,11 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Firmada con una clave revocada: %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Firmada con una clave que usted desactivó o en la que nunca confía: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The signature has expired: %1</source>
         <translation>La firma ha caducado: %1</translation>
@@ -566,7 +589,27 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>La lista no está firmada</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>No es de fiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Firma correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Sin firmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Aún no prueba nada</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clave pública del firmante</translation>
     </message>
@@ -577,30 +620,40 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+9"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+12"/>
         <source>Import Key</source>
         <translation>Importar clave</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-27"/>
         <source>%1 holds no public key.</source>
         <translation>%1 no contiene ninguna clave pública.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Fingerprint: %1</source>
         <translation>Huella: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>¿Importar esta clave en su anillo y confiar en ella para saber quién firmó las listas?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Esta clave no firmó la lista. ¿Importarla de todos modos?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Importar de todos modos</translation>
     </message>
     <message>
         <location line="+7"/>

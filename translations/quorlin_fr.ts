@@ -110,6 +110,11 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>aucune bonne signature ne la garantit</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the list&apos;s signature does not vouch for it</source>
+        <translation>la signature de la liste ne s&apos;en porte pas garante</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>matches only as %1, weaker than the usual algorithms of its lengths</source>
         <translation>correspond seulement en %1, plus faibles que les algorithmes habituels de ces longueurs</translation>
@@ -136,6 +141,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/list_window.cpp" line="+161"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -161,11 +167,13 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="-1"/>
         <source>FAILED: the file has changed</source>
         <translation>Échec&#xa0;: le fichier a été modifié</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+0"/>
         <source>Missing (ignored)</source>
         <translation>Manquant (ignoré)</translation>
     </message>
@@ -200,7 +208,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Calculée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Reading</source>
         <translation>Lecture</translation>
     </message>
@@ -228,7 +236,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="+50"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 fichier</translation>
     </message>
@@ -258,7 +266,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>Checksum List - Quorlin</source>
         <translation>Liste de sommes de contrôle - Quorlin</translation>
     </message>
@@ -269,6 +277,11 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+7"/>
+        <source>Signature verdict</source>
+        <translation>Verdict sur la signature</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Import Key...</source>
         <translation>&amp;Importer la clé...</translation>
     </message>
@@ -481,6 +494,11 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>%1 - la liste n&apos;est pas fiable&#xa0;: sa signature n&apos;est pas bonne</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>%1 - the list proves nothing until its signer&apos;s key is checked</source>
+        <translation>%1 - la liste ne prouve rien tant que la clé du signataire n&apos;est pas vérifiée</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The file is OK</source>
         <translation>Le fichier est intact</translation>
@@ -532,8 +550,8 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <source>BAD signature: the list was changed after it was signed</source>
-        <translation>MAUVAISE signature&#xa0;: la liste a été modifiée après sa signature</translation>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>MAUVAISE signature&#xa0;: la liste ou sa signature a été modifiée après la signature</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -551,6 +569,11 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Signée avec une clé révoquée&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Signée avec une clé que vous avez désactivée ou à laquelle vous ne faites jamais confiance&#xa0;: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The signature has expired: %1</source>
         <translation>La signature a expiré&#xa0;: %1</translation>
@@ -566,7 +589,27 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>La liste n&apos;est pas signée</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>Pas digne de confiance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Bonne signature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Non signée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Ne prouve encore rien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clé publique du signataire</translation>
     </message>
@@ -577,30 +620,40 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+9"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+12"/>
         <source>Import Key</source>
         <translation>Importer la clé</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-27"/>
         <source>%1 holds no public key.</source>
         <translation>%1 ne contient aucune clé publique.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Fingerprint: %1</source>
         <translation>Empreinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Cette clé n&apos;a pas signé la liste. L&apos;importer quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Importer quand même</translation>
     </message>
     <message>
         <location line="+7"/>

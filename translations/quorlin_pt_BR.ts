@@ -110,6 +110,11 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>nenhuma assinatura válida a garante</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the list&apos;s signature does not vouch for it</source>
+        <translation>a assinatura da lista não responde por ele</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>matches only as %1, weaker than the usual algorithms of its lengths</source>
         <translation>coincide só como %1, mais fracos que os algoritmos usuais desses tamanhos</translation>
@@ -136,6 +141,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/list_window.cpp" line="+161"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -161,11 +167,13 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="-1"/>
         <source>FAILED: the file has changed</source>
         <translation>FALHOU: o arquivo foi alterado</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+0"/>
         <source>Missing (ignored)</source>
         <translation>Ausente (ignorado)</translation>
     </message>
@@ -200,7 +208,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Calculado: %1</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Reading</source>
         <translation>Lendo</translation>
     </message>
@@ -228,7 +236,7 @@ Para somas de verificação num terminal, veja quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="+50"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 arquivo</translation>
     </message>
@@ -258,7 +266,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Arquivos</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>Checksum List - Quorlin</source>
         <translation>Lista de somas de verificação - Quorlin</translation>
     </message>
@@ -269,6 +277,11 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+7"/>
+        <source>Signature verdict</source>
+        <translation>Veredito sobre a assinatura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Import Key...</source>
         <translation>&amp;Importar chave...</translation>
     </message>
@@ -481,6 +494,11 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>%1 - a lista não é confiável: sua assinatura não é válida</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>%1 - the list proves nothing until its signer&apos;s key is checked</source>
+        <translation>%1 - a lista não prova nada até que a chave de quem assinou seja verificada</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The file is OK</source>
         <translation>O arquivo está correto</translation>
@@ -532,8 +550,8 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <source>BAD signature: the list was changed after it was signed</source>
-        <translation>Assinatura INVÁLIDA: a lista foi alterada depois de assinada</translation>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>Assinatura INCORRETA: a lista ou a sua assinatura foi alterada depois de assinada</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -551,6 +569,11 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Assinada com uma chave revogada: %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Assinada com uma chave que você desativou ou em que nunca confia: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>The signature has expired: %1</source>
         <translation>A assinatura expirou: %1</translation>
@@ -566,7 +589,27 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>A lista não está assinada</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>Não é confiável</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Assinatura correta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Não assinada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Ainda não prova nada</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>A chave pública de quem assinou</translation>
     </message>
@@ -577,30 +620,40 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+9"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+12"/>
         <source>Import Key</source>
         <translation>Importar chave</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-27"/>
         <source>%1 holds no public key.</source>
         <translation>%1 não contém nenhuma chave pública.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Fingerprint: %1</source>
         <translation>Impressão digital: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Importar esta chave no seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Esta chave não assinou a lista. Importar mesmo assim?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Importar mesmo assim</translation>
     </message>
     <message>
         <location line="+7"/>
