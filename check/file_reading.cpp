@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace quorlin::check {
 
-int ReadWholeFile(const std::string& path, std::string& out) {
+int ReadWholeFile(const std::string& path, std::string& out) { return ReadFileStart(path, out, SIZE_MAX); }
+
+int ReadFileStart(const std::string& path, std::string& out, std::size_t limit) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return errno;
     struct stat info {};
@@ -18,8 +22,8 @@ int ReadWholeFile(const std::string& path, std::string& out) {
     }
     out.clear();
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+    while (out.size() < limit) {
+        const ssize_t got = read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             const int error = errno;

@@ -214,7 +214,9 @@ GnuPgHome::GnuPgHome(const std::vector<std::string>& keyFiles) {
     std::vector<std::pair<std::string, std::string>> armored;
     for (const std::string& file : keyFiles) {
         std::string text;
-        if (const int error = ReadWholeFile(file, text); error != 0) {
+        int error = ReadFileStart(file, text, 64);
+        if (error == 0 && !LooksLikeKeyring(text)) error = ReadWholeFile(file, text);  // a key file of a few lines
+        if (error != 0) {
             m_error = QuoteName(file) + ": " + std::strerror(error);
             return;
         }

@@ -334,6 +334,24 @@ TEST_F(SignatureAttacks, WhatAKeySaysIsShownEscaped) {
     }
 }
 
+// Checking a signature where the user has no GnuPG home creates none: the
+// keys are looked up in an empty keyring of the check's own.
+TEST_F(SignatureAttacks, ReadingKeysCreatesNothingInTheUsersHome) {
+    ASSERT_EQ(Status(In("mkdir home && echo first > a && sha256sum a > SUMS && " +
+                        Shell("{gpg} -u signer@example.org --armor --detach-sign -o SUMS.asc SUMS"))),
+              0);
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    const std::string gnupg = std::getenv("GNUPGHOME");
+    setenv("HOME", (m_case / "home").c_str(), 1);
+    unsetenv("GNUPGHOME");
+    const SignedList signedList = VerifyList((m_case / "SUMS").string(), {});
+    setenv("HOME", home.c_str(), 1);
+    setenv("GNUPGHOME", gnupg.c_str(), 1);
+    ASSERT_EQ(signedList.verdicts.size(), 1u);
+    EXPECT_EQ(StatusName(signedList.verdicts[0].status), std::string("unknown-key"));
+    EXPECT_TRUE(fs::is_empty(m_case / "home")) << "GnuPG made a home in the user's";
+}
+
 // --key: a file that cannot be used is named, as gpgv names its keyring; a
 // keyring file is read as a keyring.
 TEST_F(SignatureAttacks, KeyFilesThatCannotBeUsed) {

@@ -149,6 +149,46 @@ TEST_F(QuorsumSignedLists, ASignatureOpenedByItself) {
     EXPECT_NE(Shell(m_in + "gpgv --keyring gnupg/pubring.kbx disk.iso.sig disk.iso 2>/dev/null").status, 0);
 }
 
+// What quorsum says when no signature can vouch: the list named once, one
+// true sentence, no line OK, status 1; and --key files it cannot use named
+// as gpgv names its keyring.
+TEST_F(QuorsumSignedLists, WhenNothingCanVouch) {
+    ASSERT_EQ(Shell(m_in + "gpg --batch --quiet -u release@example.org --clearsign -o CS SHA256SUMS 2>/dev/null && "
+                           "sed '/BEGIN PGP SIGNATURE/,$d' CS > CHECKSUM && mkdir folder && "
+                           "gpg --export release@example.org > release.gpg 2>/dev/null && "
+                           "echo EVIL > arch.iso && sha256sum arch.iso > arch.iso.sig")
+                  .status,
+              0);
+    struct Case {
+        const char* args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"CHECKSUM", 1, "disk.iso: NOT CHECKED\nnotes.txt: NOT CHECKED\n",
+         "quorsum: CHECKSUM: the signature could not be checked: its signed text has no signature after it\n"
+         "quorsum: WARNING: 2 lines could not be checked\n"
+         "quorsum: CHECKSUM: no file was checked, since its signature could not be checked\n"},
+        // A list put where a download's signature belongs proves nothing.
+        {"arch.iso.sig", 1, "arch.iso: NOT CHECKED\n",
+         "quorsum: arch.iso: arch.iso.sig: the signature could not be checked: it is not an OpenPGP signature\n"},
+        {"--key missing.gpg SHA256SUMS", 1, "", "quorsum: missing.gpg: No such file or directory\n"},
+        {"--key folder SHA256SUMS", 1, "", "quorsum: folder: Is a directory\n"},
+        {"--key notes.txt SHA256SUMS", 1, "", "quorsum: notes.txt: no key in it\n"},
+        // A keyring file is read as one, as gpgv reads it.
+        {"--key release.gpg SHA256SUMS", 0, "disk.iso: OK\nnotes.txt: OK\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ShellResult run = Quorsum(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        if (c.err != nullptr) EXPECT_EQ(Err(), c.err);
+    }
+    EXPECT_NE(Shell(m_in + "gpgv --keyring ./missing.gpg SHA256SUMS.sign SHA256SUMS 2>&1").out.find("missing.gpg"),
+              std::string::npos);
+}
+
 // minisign beside the list, and the options' misuse.
 TEST_F(QuorsumSignedLists, MinisignAndMisuse) {
     ASSERT_EQ(Shell(m_in + "rm SHA256SUMS.sign && minisign -G -W -p m.pub -s m.sec >/dev/null && "
