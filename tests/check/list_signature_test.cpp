@@ -342,6 +342,9 @@ TEST_F(ListSignatureTest, NothingReachesTheNetworkAndNothingIsImported) {
     const fs::path home = m_case / "home";
     fs::create_directories(home);
     fs::permissions(home, fs::perms::owner_all);
+    // A keyring of its own, empty: a home without one is never read.
+    CommandOutput("GNUPGHOME='" + home.string() + "' gpg --batch --list-keys 2>&1");
+    ASSERT_TRUE(fs::exists(home / "pubring.kbx"));
     std::ofstream(home / "gpg.conf") << "auto-key-retrieve\nkeyserver hkp://127.0.0.1:" << port << "\n"
                                      << "auto-key-locate hkp://127.0.0.1:" << port << "\n";
     std::ofstream(home / "dirmngr.conf") << "keyserver hkp://127.0.0.1:" << port << "\n";

@@ -20,6 +20,7 @@
 #include "list_check.h"
 #include "list_signature.h"
 #include "needed_tools.h"
+#include "openpgp_framing.h"
 
 namespace quorlin::check {
 
@@ -331,6 +332,54 @@ TEST_F(SignatureAttacks, WhatAKeySaysIsShownEscaped) {
         const std::string message = SignatureMessage(signedList.verdicts[0], "SUMS");
         EXPECT_EQ(message.find_first_of("\x1b\n\r"), std::string::npos) << message;
         EXPECT_NE(message.find(GroupedFingerprint(c.fingerprint)), std::string::npos) << message;
+    }
+}
+
+// Signature data is read before GnuPG sees it: signature packets of a
+// document and nothing else, whatever gpg would make of the rest.
+TEST_F(SignatureAttacks, OnlyDocumentSignaturesAreSignatures) {
+    ASSERT_EQ(Status(In("echo first > a && " +
+                        Shell("{gpg} -u signer@example.org --detach-sign -o binary.sig a && "
+                              "{gpg} -u signer@example.org --textmode --armor --detach-sign -o text.asc a && "
+                              "{gpg} -u signer@example.org --sign -o opaque.gpg a && "
+                              "{gpg} --export signer@example.org > key.gpg && cat binary.sig key.gpg > with-key.sig && "
+                              "cp text.asc trailing.asc && echo more >> trailing.asc"))),
+              0);
+    auto read = [this](const std::string& name) {
+        std::ifstream in(m_case / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // A v4 signature packet of class 0x13, a key's certification, and a
+    // packet of partial length: both shapes gpg makes, neither a document's.
+    const std::string certification("\xC2\x04\x04\x13\x16\x08", 6), partial("\xC2\xE0\x04\x00\x16\x08", 6);
+    struct Case {
+        std::string what, data;
+        int signatureClass;  // -1: refused
+    } cases[] = {
+        {"a binary signature", read("binary.sig"), 0x00},
+        {"an armored text signature", read("text.asc"), 0x01},
+        {"a key after the signature", read("with-key.sig"), -1},
+        // What gpg prints of a user ID packet is what an attacker types.
+        {"a user ID after the signature", read("binary.sig") + "\xCD\x05x  00", -1},
+        {"a key alone", read("key.gpg"), -1},
+        {"an opaque signed message", read("opaque.gpg"), -1},
+        {"a line after the armor", read("trailing.asc"), -1},
+        {"a key's certification", certification, -1},
+        {"a partial length", partial, -1},
+        {"a list", "d41d8cd98f00b204e9800998ecf8427e  a\n", -1},
+        {"nothing", "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SignaturePackets packets = ReadSignaturePackets(c.data);
+        if (c.signatureClass < 0) {
+            EXPECT_TRUE(packets.packets.empty());
+            EXPECT_FALSE(packets.error.empty());
+        } else {
+            ASSERT_EQ(packets.packets.size(), 1u) << packets.error;
+            EXPECT_EQ(packets.packets[0].signatureClass, c.signatureClass);
+            EXPECT_EQ(packets.TextMode(), c.signatureClass == 0x01);
+        }
     }
 }
 
