@@ -125,7 +125,10 @@ void ListChecker::CheckLines(const std::string& listName, int fd, bool isStdin, 
                              const std::vector<std::pair<std::uintmax_t, std::string>>& outside) {
     m_listRow = isStdin ? std::nullopt : RowNamedByList(listName);
     m_folder = NamesFolder(m_settings.namesFrom, listName);
+    // The file a bare digest is of lies beside its list, wherever the list
+    // is named from.
     m_bareName = BareDigestName(listName);
+    if (!m_bareName.empty() && m_folder.empty()) m_bareName = Joined(FolderOf(listName), m_bareName);
     m_byLength.clear();
     m_byBase32Length.clear();
     // A line outside the signed text is never checked: told in its place.

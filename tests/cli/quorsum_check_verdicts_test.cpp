@@ -155,6 +155,21 @@ TEST(QuorsumCheckVerdicts, ABareDigestNamedAfterItsFile) {
     const ShellResult wrong = Shell(in + QuorsumUnderTest() + " -c short.iso.sha256 2>&1");
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.out.find("OK"), std::string::npos) << wrong.out;
+
+    // Named by a path, the list's file is the one beside it, as rhash -c
+    // checks it; and only the first bare digest is the file's.
+    ASSERT_EQ(Shell(in + "mkdir dl && echo good > dl/disk.iso && sha256sum dl/disk.iso | cut -c1-64 > dl/disk.iso.sha256 && "
+                    "cp dl/disk.iso.sha256 dl/twice.iso.sha256 && cp dl/disk.iso dl/twice.iso && "
+                    "echo 0000000000000000000000000000000000000000000000000000000000000000 >> dl/twice.iso.sha256 && "
+                    "echo tampered > dl/disk.iso")
+                  .status,
+              0);
+    EXPECT_NE(Shell(in + "rhash -c dl/disk.iso.sha256 >/dev/null 2>&1").status, 0);
+    const ShellResult beside = Shell(in + QuorsumUnderTest() + " -c dl/disk.iso.sha256 2>/dev/null");
+    EXPECT_EQ(beside.out, "dl/disk.iso: FAILED\n");
+    EXPECT_EQ(beside.status, 1);
+    const ShellResult twice = Shell(in + QuorsumUnderTest() + " -c dl/twice.iso.sha256 2>&1");
+    EXPECT_EQ(twice.out, "dl/twice.iso: OK\nquorsum: WARNING: 1 line is improperly formatted\n");
 }
 
 // BLAKE3 as b3sum computes and reads it: quorsum's lines are b3sum's byte
