@@ -194,6 +194,14 @@ std::optional<std::string> UnescapeName(std::string_view escaped) {
     return out;
 }
 
+CheckLine ParseSfvLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#' || line.front() == ';' || line.front() == '\\') return {};
+    std::size_t i = 0;
+    while (i < line.size() && IsWhite(line[i])) ++i;
+    return SplitSfv(line.substr(i));
+}
+
 CheckLine ParseCheckLine(std::string_view line, bool columns) {
     CheckLine result;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -42,6 +42,11 @@ struct CheckLine {
 // exist: the line's other reading, for a name that holds digits and blanks.
 CheckLine ParseCheckLine(std::string_view line, bool columns = true);
 
+// The line read as SFV alone ("name CRC32", the name running to its last
+// blank), whatever other reading it has: a name that holds two blanks in a
+// row ("a  b.txt 6751FC53") reads as a GNU line of a digest "a" first.
+CheckLine ParseSfvLine(std::string_view line);
+
 // Undoes the escaping of names: only \\, \n and \r are escapes; any other
 // backslash, a trailing one, or a NUL makes the name invalid.
 std::optional<std::string> UnescapeName(std::string_view escaped);

@@ -312,6 +312,18 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
             parsed = other;
     }
     if (parsed.kind == CheckLine::Kind::Skip) return;
+    // A GNU reading whose digest is none (neither hex nor base32 of a
+    // length some algorithm makes) is an SFV line whose name holds two
+    // blanks, as quorsum --sfv writes it.
+    if (parsed.kind == CheckLine::Kind::Gnu && !parsed.escaped &&
+        !(IsHex(parsed.digest) && SomeAlgorithmHasLength(parsed.digest.size())) &&
+        Base32AttributionFor(parsed.digest.size())->rows.empty())
+        if (CheckLine sfv = ParseSfvLine(text); sfv.kind == CheckLine::Kind::Sfv) parsed = std::move(sfv);
+    // With -a and no CRC32 among its algorithms, the list is read as their
+    // coreutils tools read it: an SFV line ("a note 12345678") is none.
+    if (parsed.kind == CheckLine::Kind::Sfv && m_settings.algorithmGiven &&
+        std::find(m_settings.rows.begin(), m_settings.rows.end(), *parsed.row) == m_settings.rows.end())
+        parsed.kind = CheckLine::Kind::Malformed;
     if (parsed.kind == CheckLine::Kind::Malformed && !m_bareName.empty()) {
         // The one bare digest of a FILE.ALGORITHM list: FILE's.
         std::string_view digest = text;

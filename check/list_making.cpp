@@ -79,7 +79,15 @@ bool ListItself::Is(const std::string& walkedPath) const {
            info.st_dev == m_device && info.st_ino == m_inode;
 }
 
-bool SfvCanHold(std::string_view name) { return name.find('\n') == std::string_view::npos; }
+const char* SfvRefusal(std::string_view name) {
+    if (name.find('\n') != std::string_view::npos) return QUORLIN_MESSAGE("an SFV line cannot hold a name with a newline");
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (!name.empty() && (blank(name.front()) || blank(name.back()) || name.front() == ';' || name.front() == '#' ||
+                          name.front() == '\\'))
+        return QUORLIN_MESSAGE(
+            "an SFV line cannot hold a name that begins with a blank, ';', '#' or a backslash, or ends with a blank");
+    return nullptr;
+}
 
 std::string PooledWalk::ProblemName(const std::string& path) const {
     if (m_namesFrom.empty() || path == m_namesFrom) return path;
@@ -158,10 +166,10 @@ MadeList ListMaker::Make(const ListRequest& request, ListReport* report) {
                               line.status = LineStatus::Unreadable;
                               line.error = result.error;
                               made.problems.push_back({path, result.error, {}});
-                          } else if (request.form == MadeForm::Sfv && !SfvCanHold(line.name)) {
+                          } else if (const char* refusal = request.form == MadeForm::Sfv ? SfvRefusal(line.name) : nullptr) {
                               line.status = LineStatus::Unreadable;
-                              line.reason = Translated(kSfvNewline);
-                              made.problems.push_back({path, 0, Translated(kSfvNewline)});
+                              line.reason = Translated(refusal);
+                              made.problems.push_back({path, 0, Translated(refusal)});
                           } else {
                               line.status = LineStatus::Ok;
                               line.expected = line.computed = result.digests[0];

@@ -69,10 +69,12 @@ private:
     ino_t m_inode = 0;
 };
 
-// An SFV line is "NAME DIGEST" with nothing escaped: a name with a newline
-// cannot be written in one. Why, as a problem says it.
-bool SfvCanHold(std::string_view name);
-inline constexpr const char* kSfvNewline = QUORLIN_MESSAGE("an SFV line cannot hold a name with a newline");
+// An SFV line is "NAME DIGEST" with nothing escaped, and its readers (this
+// one, rhash's) take a line beginning with ';' or '#' for a comment, cut
+// the blanks around a name and read a leading backslash as an escape: a
+// name none of them would read back as written is never written in one.
+// Why, as a problem says it (untranslated); nullptr when the name can be.
+const char* SfvRefusal(std::string_view name);
 
 // A folder walk whose files go to a pool: what the walk cannot read (a
 // folder, a dangling link, a loop) is kept among the problems, in the order

@@ -286,11 +286,11 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     WalkFolder(folder, false, visitor);
     pool.Drain();
 
-    // SFV lines hold no newline in a name.
+    // SFV lines hold only names that read back as written (SfvRefusal).
     std::vector<MadeEntry> writable;
     for (MadeEntry& entry : entries) {
-        if (shape.form == MadeForm::Sfv && !SfvCanHold(entry.name))
-            result.problems.push_back({entry.name, 0, Translated(kSfvNewline)});
+        if (const char* refusal = shape.form == MadeForm::Sfv ? SfvRefusal(entry.name) : nullptr)
+            result.problems.push_back({entry.name, 0, Translated(refusal)});
         else
             writable.push_back(std::move(entry));
     }

@@ -12,10 +12,25 @@
 
 namespace quorlin::check {
 
-bool NeedsEscape(std::string_view name) { return name.find_first_of("\\\n\r") != std::string_view::npos; }
+namespace {
+// The peers that escape names their own way; every other writes as
+// coreutils does.
+Peer Escaping(Peer peer) { return peer == Peer::B3sum || peer == Peer::Xxhsum ? peer : Peer::Coreutils; }
+}  // namespace
+
+bool NeedsEscape(std::string_view name, Peer peer) {
+    // Whatever the peer: no line holds a newline, and a carriage return
+    // before the line's end is dropped with it by every reader.
+    if (name.find('\n') != std::string_view::npos || (!name.empty() && name.back() == '\r')) return true;
+    switch (Escaping(peer)) {
+    case Peer::Xxhsum: return false;
+    case Peer::B3sum: return name.find('\\') != std::string_view::npos;
+    default: return name.find_first_of("\\\r") != std::string_view::npos;
+    }
+}
 
 LineStyle RowStyle(std::size_t row, LineStyle base) {
-    base.rawBackslash = PeerOf(row) == Peer::Xxhsum;
+    base.escapesAs = Escaping(PeerOf(row));
     base.bsd = base.bsd || RowOf(row).lineForm == LineForm::BsdOnly;
     return base;
 }
@@ -24,15 +39,18 @@ std::string VerdictName(std::string_view name) {
     return name.find('\n') != std::string_view::npos ? "\\" + EscapeName(name) : std::string(name);
 }
 
-std::string EscapeName(std::string_view name) {
+std::string EscapeName(std::string_view name, Peer peer) {
+    // xxhsum reads no escapes: a name it cannot hold is escaped as
+    // coreutils escapes it, so that a reader that knows escapes takes it.
+    const bool b3sum = Escaping(peer) == Peer::B3sum;
     std::string out;
     out.reserve(name.size() + 4);
-    for (char c : name) {
-        switch (c) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        switch (name[i]) {
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\r': out += b3sum && i + 1 < name.size() ? "\r" : "\\r"; break;
+            default: out += name[i];
         }
     }
     return out;
@@ -40,11 +58,8 @@ std::string EscapeName(std::string_view name) {
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style) {
     // SFV has no escapes: its readers take the name as it stands.
-    // xxhsum 0.8.1 reads no escapes: a backslash is written as it is, and
-    // only a name no line could hold unescaped is escaped.
-    const bool escape = !style.zero && !style.sfv &&
-                        (style.rawBackslash ? name.find_first_of("\n\r") != std::string_view::npos : NeedsEscape(name));
-    const std::string shown = escape ? EscapeName(name) : std::string(name);
+    const bool escape = !style.zero && !style.sfv && NeedsEscape(name, style.escapesAs);
+    const std::string shown = escape ? EscapeName(name, style.escapesAs) : std::string(name);
     std::string line;
     if (escape) line += '\\';
     if (style.sfv) {

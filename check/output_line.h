@@ -1,8 +1,12 @@
 // One line of output in coreutils' formats: GNU ("digest  name") or BSD
-// ("TAG (name) = digest"). A name holding a backslash, newline or carriage
-// return is escaped (\\, \n, \r) and the line starts with a backslash, unless
-// lines end with NUL (-z) or are SFV lines, where names are written as they
-// are (an SFV line cannot hold a newline: the caller refuses such a name).
+// ("TAG (name) = digest"). A name is escaped as the row's peer tool escapes
+// it, and the line then starts with a backslash: coreutils escapes a
+// backslash, newline or carriage return (\\, \n, \r); b3sum a backslash and a
+// newline, leaving a carriage return as it is; xxhsum 0.8.1 nothing. A name
+// no reader could take back unescaped (a newline, a carriage return at its
+// end, which readers drop with the line's) is escaped whatever the peer.
+// Lines that end with NUL (-z) and SFV lines hold names as they are (the
+// caller refuses a name SFV cannot hold: SfvRefusal).
 #pragma once
 
 #include <cstdint>
@@ -19,12 +23,11 @@ struct LineStyle {
     bool binary = false;  // -b: " *name" in GNU lines
     bool zero = false;    // -z: NUL ends the line, no escaping
     bool sfv = false;     // --sfv: "name DIGEST", the digest in uppercase, as rhash --sfv writes CRC32
-    bool rawBackslash = false;  // xxhsum's lines: a backslash alone does not make a name escaped
+    Peer escapesAs = Peer::Coreutils;  // whose escaping names get: Coreutils, B3sum or Xxhsum
 };
 
-// `base` as the lines of `row` are written: names as the row's peer tool
-// writes them (xxhsum leaves a lone backslash as it is), and BSD lines for a
-// row that has no other form (XXH3).
+// `base` as the lines of `row` are written: names escaped as the row's peer
+// tool escapes them, and BSD lines for a row that has no other form (XXH3).
 LineStyle RowStyle(std::size_t row, LineStyle base);
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);
@@ -45,11 +48,13 @@ std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view 
 std::string FormatMagnetLink(std::string_view name, std::uint64_t size, const std::vector<std::size_t>& rows,
                              const std::vector<std::string>& digests, bool uppercase);
 
-// Whether a name needs escaping in a line that ends with a newline.
-bool NeedsEscape(std::string_view name);
+// Whether a name needs escaping in a line that ends with a newline, as
+// `peer` writes it.
+bool NeedsEscape(std::string_view name, Peer peer = Peer::Coreutils);
 
-// The name with \\, \n and \r written as escapes.
-std::string EscapeName(std::string_view name);
+// The name with \\, \n and \r written as escapes (b3sum's: \\ and \n, and
+// a carriage return only at the name's end).
+std::string EscapeName(std::string_view name, Peer peer = Peer::Coreutils);
 
 // A name as a line that gives a verdict shows it ("NAME: OK", "NAME: NEW",
 // "FROM: MOVED to NAME"): as coreutils 9.1's -c, escaped and marked with a

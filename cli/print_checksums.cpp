@@ -49,8 +49,8 @@ public:
             m_ok = false;
             return;
         }
-        if (m_style.sfv && !SfvCanHold(name)) {
-            Complain(QuoteName(name) + ": " + Translated(kSfvNewline));
+        if (const char* refusal = m_style.sfv ? SfvRefusal(name) : nullptr) {
+            Complain(QuoteName(name) + ": " + Translated(refusal));
             m_ok = false;
             return;
         }

@@ -321,8 +321,8 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
      .create = Pick("XXH128", kXxhash), .strength = S::Checksum, .cliName = "xxh128", .otherSpellings = {"xxh3128"},
      .tag = "XXH128", .peer = P::Xxhsum, .costPerMiB = 35},
     {.caption = "BLAKE3", .digestBytes = 32, .displayRule = DR::Plain, .library = kBlake3, .create = Pick("BLAKE3", kBlake3),
-     .strength = S::Sound, .cliName = "blake3", .otherSpellings = {"b3"}, .tag = "BLAKE3", .anyLength = true,
-     .costPerMiB = 400},
+     .strength = S::Sound, .cliName = "blake3", .otherSpellings = {"b3"}, .tag = "BLAKE3", .peer = P::B3sum,
+     .anyLength = true, .costPerMiB = 400},
     // rhash's further algorithms, from librhash alone: the file-sharing
     // catalogues' (ED2K, TTH, AICH, BTIH) and the Russian and Korean
     // standards (GOST R 34.11-94 and -2012, HAS-160), with EDON-R and Snefru.

@@ -44,6 +44,7 @@ enum class Peer {
     Coreutils,  // md5sum, sha*sum, b2sum, cksum, sum
     Rhash,
     Xxhsum,
+    B3sum,
 };
 
 // How quorsum writes a row's lines.

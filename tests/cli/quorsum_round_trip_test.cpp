@@ -1,0 +1,112 @@
+// Every form quorsum writes, read back by quorsum for names a folder can
+// hold and a reader could mistake: intact, every name is OK; each file
+// changed, every name FAILED; never a skipped or misread line. A name a
+// form cannot hold (SFV has no escapes) is refused when written, not lost
+// when read. And each peer reads quorsum's lines of its own form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "needed_tools.h"
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace quorlin::testing {
+
+QUORLIN_NEEDS_TOOLS("sha256sum", "b3sum", "b2sum", "xxhsum", "rhash");
+namespace {
+
+// The hostile names, as a bash array.
+constexpr const char* kNames =
+    "names=('two  blanks' 'trail ' ';semi' '#hash' '-dash' '*star' 'back\\slash' \"$(printf 'tab\\tname')\" "
+    "\"$(printf 'cr\\rname')\" \"$(printf 'end\\r')\" \"$(printf 'nl\\nname')\" \"$(printf 'bad\\xffutf8')\" "
+    "' lead' 'plain')";
+
+// A command run by bash, which has arrays, rather than sh.
+ShellResult Bash(const std::string& command) {
+    std::string quoted = "'";
+    for (char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return Shell("bash -c " + quoted + "'");
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(QuorsumRoundTrip, EveryFormReadsBackWhatItWrote) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && " + kNames + " && ";
+    ASSERT_EQ(Bash(in + "for n in \"${names[@]}\"; do printf '%s' \"$n\" > \"$n\"; done").status, 0);
+    struct Form {
+        const char* options;
+        int refused;  // names the form cannot hold, refused when written
+    } forms[] = {
+        {"", 0}, {"--tag", 0}, {"-b", 0}, {"--sfv", 5}, {"-a blake3", 0}, {"-a xxh64", 0},
+        {"-a blake2b", 0}, {"-a tth", 0}, {"-a md5,sha1", 0}, {"-a xxh3", 0},
+    };
+    const std::string quorsum = QuorsumUnderTest();
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.options);
+        const ShellResult made = Bash(in + quorsum + " " + f.options + " -- \"${names[@]}\" > list 2>err");
+        EXPECT_EQ(made.status, f.refused ? 1 : 0);
+        EXPECT_EQ(Count(Bash(in + "cat err").out, "cannot hold"), f.refused) << Bash(in + "cat err").out;
+        const int written = 14 - f.refused;
+        const bool several = std::string(f.options).find(',') != std::string::npos;
+        const int lines = several ? 2 * written : written;
+        ASSERT_EQ(std::stoi(Bash(in + "wc -l < list").out), lines) << Bash(in + "cat -A list").out;
+
+        const ShellResult intact = Bash(in + quorsum + " -c list 2>&1");
+        EXPECT_EQ(intact.status, 0) << intact.out;
+        EXPECT_EQ(Count(intact.out, ": OK\n"), lines) << intact.out;
+        EXPECT_EQ(intact.out.find("WARNING"), std::string::npos) << intact.out;
+
+        Bash(in + "for n in \"${names[@]}\"; do printf x >> \"$n\"; done");
+        const ShellResult changed = Bash(in + quorsum + " -c list 2>&1");
+        EXPECT_EQ(changed.status, 1);
+        EXPECT_EQ(Count(changed.out, ": FAILED\n"), lines) << changed.out;
+        EXPECT_EQ(Count(changed.out, ": OK\n"), 0) << changed.out;
+        EXPECT_EQ(changed.out.find("improperly formatted"), std::string::npos) << changed.out;
+        Bash(in + "for n in \"${names[@]}\"; do printf '%s' \"$n\" > \"$n\"; done");
+    }
+}
+
+// The peer reads quorsum's lines of its own form as it reads its own, a
+// carriage return inside a name included (b3sum and xxhsum write it as it
+// is, and b3sum refuses coreutils' "\r"); a changed file fails under both.
+TEST(QuorsumRoundTrip, PeersReadTheirOwnForm) {
+    TempDir dir;
+    const std::string folder = "cd '" + dir.path().string() + "' && ";
+    // rhash reads a backslash in an SFV name as a folder separator.
+    const std::string names = "'two  blanks' \"$(printf 'cr\\rname')\" \"$(printf 'tab\\tname')\" plain";
+    struct Peer {
+        const char* options;
+        const char* check;
+        const char* more;  // names of its own
+    } peers[] = {
+        {"", "sha256sum -c list", "'back\\slash'"},    {"--tag", "sha256sum -c list", "'back\\slash'"},
+        {"-a blake3", "b3sum -c list", "'back\\slash'"}, {"-a xxh64", "xxhsum -c list", "'back\\slash'"},
+        {"-a blake2b", "b2sum -c list", "'back\\slash'"}, {"--sfv", "rhash -c list", ""},
+    };
+    for (const Peer& p : peers) {
+        SCOPED_TRACE(p.options);
+        const std::string in = folder + "names=(" + names + " " + p.more + ") && ";
+        ASSERT_EQ(Bash(in + "for n in \"${names[@]}\"; do printf '%s' \"$n\" > \"$n\"; done").status, 0);
+        ASSERT_EQ(Bash(in + QuorsumUnderTest() + " " + p.options + " -- \"${names[@]}\" > list").status, 0);
+        // The peer's own lines of the same files, byte for byte, where it
+        // writes this form.
+        if (std::string(p.options) == "-a blake3")
+            EXPECT_EQ(Bash(in + "cat list").out, Bash(in + "b3sum -- \"${names[@]}\"").out);
+        if (std::string(p.options) == "-a xxh64")
+            EXPECT_EQ(Bash(in + "cat list").out, Bash(in + "xxhsum -H1 -- \"${names[@]}\"").out);
+        EXPECT_EQ(Bash(in + p.check + " >/dev/null 2>&1").status, 0);
+        Bash(in + "printf x >> \"$(printf 'cr\\rname')\"");
+        EXPECT_NE(Bash(in + p.check + " >/dev/null 2>&1").status, 0);
+        EXPECT_EQ(Bash(in + QuorsumUnderTest() + " -c list >/dev/null 2>&1").status, 1);
+        Bash(in + "printf '%s' \"$(printf 'cr\\rname')\" > \"$(printf 'cr\\rname')\"");
+    }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
