@@ -62,6 +62,8 @@ public:
         // Good files with one missing, or one that is a folder, and no mismatch.
         Sh("cat ok.sha256 missing.sha256 > okgone.sha256");
         Sh("cp ok.sha256 okfolder.sha256 && sha256sum abc | sed 's/abc$/folder/' >> okfolder.sha256");
+        // A note that reads as an SFV line, which md5sum takes for none.
+        Sh("md5sum abc > noted.md5 && echo 'Generated on host 12345678' >> noted.md5");
     }
 
     Outcome Run(const std::string& command, const std::string& input = "") const {
@@ -146,6 +148,8 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha256sum", "sha256", "-c folder"},
         {"sha256sum", "sha256", "-c okgone.sha256"},
         {"sha256sum", "sha256", "-c okfolder.sha256"},
+        {"md5sum", "md5", "-c noted.md5"},
+        {"md5sum", "md5", "-c --strict noted.md5"},
         {"sha256sum", "sha256", "-c --ignore-missing okfolder.sha256"},
         {"sha256sum", "sha256", "-c --ignore-missing okgone.sha256"},
         // The last of --status, --warn and --quiet wins.
