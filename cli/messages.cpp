@@ -1,6 +1,8 @@
 #include "messages.h"
 
+#include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@ namespace {
 // Read by the signal handler that erases the status line.
 volatile std::sig_atomic_t g_statusShown = 0;
 bool g_outputIsTerminal = false;
+std::size_t g_outputBuffer = kOutputBuffer;  // SetUpOutput's choice
 
 // A signal that ends the program leaves no status line behind: the line is
 // erased, and the program then dies of the same signal, as it would have.
@@ -42,7 +45,10 @@ void EraseStatusOnSignals() {
 
 void SetUpOutput() {
     g_outputIsTerminal = isatty(STDOUT_FILENO) == 1;
-    std::setvbuf(stdout, nullptr, g_outputIsTerminal ? _IOLBF : _IOFBF, kOutputBuffer);
+    struct stat info {};
+    const bool shared = fstat(STDOUT_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+    g_outputBuffer = shared ? PIPE_BUF : kOutputBuffer;
+    std::setvbuf(stdout, nullptr, g_outputIsTerminal ? _IOLBF : _IOFBF, g_outputBuffer);
 }
 
 void ShowStatus(const std::string& text) {
@@ -66,8 +72,8 @@ void FlushOutput() {
 
 void WriteWhole(const std::string& text) {
     // Flushed first if it would not fit, so stdio never cuts it in two.
-    if (__fpending(stdout) + text.size() > kOutputBuffer) FlushOutput();
-    if (g_outputIsTerminal || text.size() > kOutputBuffer) ClearStatus();  // written at once
+    if (__fpending(stdout) + text.size() > g_outputBuffer) FlushOutput();
+    if (g_outputIsTerminal || text.size() > g_outputBuffer) ClearStatus();  // written at once
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 

@@ -23,7 +23,10 @@ void EraseStatusOnSignals();
 // Standard output is fully buffered in a buffer of this size, and flushed
 // whenever quorsum is about to wait: lines appear as soon as nothing else is
 // ready, and many small results cost few writes. On a terminal it is line
-// buffered, as in coreutils, so each result shows at once.
+// buffered, as in coreutils, so each result shows at once. Into a pipe or
+// socket, which other runs may share (xargs -P), the buffer is PIPE_BUF:
+// every write(2) then holds whole lines and is atomic, so no line is cut by
+// another run's.
 inline constexpr std::size_t kOutputBuffer = 64 * 1024;
 
 // Sets standard output's buffering as above; called once, first thing.

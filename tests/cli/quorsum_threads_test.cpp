@@ -228,3 +228,30 @@ TEST(QuorsumThreads, AReadErrorPartWayAmongManyFiles) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Several runs writing into one pipe, as find | xargs -P runs them: every
+// line arrives whole, whether quorsum prints digests or checks a list (as
+// coreutils' md5sum-parallel test asks of md5sum).
+TEST(QuorsumThreads, RunsSharingAPipeNeverCutALine) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "mkdir t && for i in $(seq 3000); do echo $i > t/a_file_with_a_name_long_enough_$i; done && "
+                    "sha256sum t/* > SUMS && split -l 300 SUMS part.")
+                  .status,
+              0);
+    const std::string quorsum = QuorsumUnderTest();
+    const std::string printed = Shell(in + "find t -type f | xargs -n 150 -P 8 " + quorsum +
+                                      " | grep -cvE '^[0-9a-f]{64}  t/a_file_with_a_name_long_enough_[0-9]+$'")
+                                    .out;
+    EXPECT_EQ(printed, "0\n") << "lines cut by another run's";
+    const std::string checked = Shell(in + "ls part.* | xargs -n 1 -P 8 " + quorsum +
+                                      " -c | grep -cvE '^t/a_file_with_a_name_long_enough_[0-9]+: OK$'")
+                                    .out;
+    EXPECT_EQ(checked, "0\n") << "lines cut by another run's";
+}
+
+}  // namespace
+}  // namespace quorlin::testing
