@@ -237,7 +237,11 @@ CheckLine ParseCheckLine(std::string_view line, bool columns) {
             std::size_t bits = 0, k = j + 1;
             for (; k < line.size() && k < j + 8 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
             known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 8 * LongestLength(*tagRow);
+            // A length the algorithm cannot have ("BLAKE2b-1024") makes no
+            // checksum line, as b2sum reads it; a tag that runs on past the
+            // digits ("BLAKE2b-256x") is another tag.
             if (known) tagRow = LengthRow(*tagRow, bits / 8);
+            else if (k > j + 1 && k < line.size() && !IsTagCharacter(line[k])) return result;
             j = k;
         }
         // xxhsum --little-endian --tag: "XXH64_LE (name) = ...", the digest's

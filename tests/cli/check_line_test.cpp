@@ -58,7 +58,10 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
         {"GOST94-CRYPTOPRO (x) = 00", K::Bsd, "x", "00", "gost94-cryptopro"},  // not GOST94's
         {"SNEFRU-128 (x) = 00", K::Bsd, "x", "00", "snefru128"},
         {"CRC32-MPEG (x) = 00", K::UnknownTag, "x", "00"},  // a known tag that runs on is another
-        {"BLAKE2b-7 (x) = 00", K::UnknownTag, "x", "00"},
+        // A length BLAKE2b cannot have is no checksum line, as b2sum -c says.
+        {"BLAKE2b-7 (x) = 00", K::Malformed, "", ""},
+        {"BLAKE2b-1024 (x) = 00", K::Malformed, "", ""},
+        {"BLAKE2b-256x (x) = 00", K::UnknownTag, "x", "00"},
         {"MD6 (x) = ", K::Malformed, "", ""},              // no checksum
         {"MD6 (x) = 00 11", K::Malformed, "", ""},
         {"abcdef  (x) = 00", K::Gnu, "(x) = 00", "abcdef"},  // all hex: a GNU line's digest, not a tag

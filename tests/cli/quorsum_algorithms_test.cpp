@@ -305,13 +305,16 @@ TEST(QuorsumAlgorithms, BesideXxhsum) {
         in(quorsum + " 'back\\slash' > ours");
         EXPECT_EQ(in("xxhsum -c ours").status, 0) << algorithm;
         EXPECT_EQ(in(quorsum + " -c ours").out, "back\\slash: OK\n") << algorithm;
-        // A carriage return is escaped, where xxhsum would write it raw and
-        // a reader of the line would take it for the line's end.
-        in("cp c \"$(printf 'cr\\rname')\"");
+        // A carriage return inside a name is written as xxhsum writes it,
+        // raw; one at a name's end is escaped, since every reader would take
+        // it for the line's end.
+        in("cp c \"$(printf 'cr\\rname')\" && cp c \"$(printf 'end\\r')\"");
+        EXPECT_EQ(in(quorsum + " \"$(printf 'cr\\rname')\"").out, in(xxhsum + " \"$(printf 'cr\\rname')\"").out)
+            << algorithm;
         const std::string digest = in(xxhsum + " < c | awk '{ print $1 == \"XXH3\" ? $NF : $1 }'").out;
-        EXPECT_EQ(in(quorsum + " \"$(printf 'cr\\rname')\"").out,
-                  (h == std::string("3") ? "\\XXH3 (cr\\rname) = " + digest.substr(0, digest.size() - 1) + "\n"
-                                         : "\\" + digest.substr(0, digest.size() - 1) + "  cr\\rname\n"))
+        EXPECT_EQ(in(quorsum + " \"$(printf 'end\\r')\"").out,
+                  (h == std::string("3") ? "\\XXH3 (end\\r) = " + digest.substr(0, digest.size() - 1) + "\n"
+                                         : "\\" + digest.substr(0, digest.size() - 1) + "  end\\r\n"))
             << algorithm;
         in("rm \"$(printf 'cr\\rname')\"");
         in("printf d | dd of=c bs=1 seek=1500000 conv=notrunc status=none");

@@ -62,6 +62,12 @@ public:
         // Good files with one missing, or one that is a folder, and no mismatch.
         Sh("cat ok.sha256 missing.sha256 > okgone.sha256");
         Sh("cp ok.sha256 okfolder.sha256 && sha256sum abc | sed 's/abc$/folder/' >> okfolder.sha256");
+        // A name with a backslash, unescaped, beside the folder its Windows
+        // reading names: the name as written is the file.
+        Sh("mkdir back && echo other > back/slash && "
+           "echo \"$(sha256sum < 'back\\slash' | cut -c1-64)  back\\slash\" > windows.sha256");
+        // A tag whose length no BLAKE2b has.
+        Sh("printf 'BLAKE2b-1024 (abc) = %0256d\\n' 0 > long.b2");
         // A note that reads as an SFV line, which md5sum takes for none.
         Sh("md5sum abc > noted.md5 && echo 'Generated on host 12345678' >> noted.md5");
     }
@@ -149,6 +155,8 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha256sum", "sha256", "-c okgone.sha256"},
         {"sha256sum", "sha256", "-c okfolder.sha256"},
         {"md5sum", "md5", "-c noted.md5"},
+        {"sha256sum", "sha256", "-c windows.sha256"},
+        {"b2sum", "blake2b", "-c long.b2"},
         {"md5sum", "md5", "-c --strict noted.md5"},
         {"sha256sum", "sha256", "-c --ignore-missing okfolder.sha256"},
         {"sha256sum", "sha256", "-c --ignore-missing okgone.sha256"},
