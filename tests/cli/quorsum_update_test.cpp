@@ -290,6 +290,31 @@ TEST(QuorsumUpdate, AlgorithmFromTheListOrFromA) {
               std::string::npos)
         << untold.out;
     EXPECT_EQ(Shell(in + quorsum + " -a blake3 --update gone").status, 0);
+    // From another folder the listed files are the list's folder's; a
+    // missing or changed first file leaves the next ones to tell; a last line without its
+    // newline gets one before the new lines.
+    ASSERT_EQ(Shell(in + "mkdir photos && cd photos && echo p > p && b3sum p > neutral && "
+                    "echo old > changed && { echo 0000000000000000000000000000000000000000000000000000000000000000  missing; "
+                    "b3sum changed p; } > later && echo new > changed && "
+                    "printf '%s' \"$(b3sum p)\" > unended && echo q > q")
+                  .status,
+              0);
+    for (const char* list : {"neutral", "later", "unended"}) {
+        SCOPED_TRACE(list);
+        const ShellResult added = Shell(in + quorsum + " --update photos/" + list + " 2>&1");
+        EXPECT_EQ(added.status, 0) << added.out;
+        const ShellResult check = Shell(in + "cd photos && b3sum -c " + list + " 2>/dev/null");
+        EXPECT_NE(check.out.find("p: OK\n"), std::string::npos) << check.out;
+        EXPECT_NE(check.out.find("q: OK\n"), std::string::npos) << check.out;
+        EXPECT_EQ(Shell(in + "grep -c '  q$' photos/" + list).out, "1\n");
+    }
+    // Digests of two lengths are no list of one algorithm: untouched.
+    ASSERT_EQ(Shell(in + "cd photos && sha256sum p > mixed && md5sum q >> mixed && echo r > r").status, 0);
+    const std::string mixed = Shell(in + "cat photos/mixed").out;
+    const ShellResult refused = Shell(in + quorsum + " --update photos/mixed 2>&1");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "quorsum: photos/mixed: not updated: its digests are of more than one length\n");
+    EXPECT_EQ(Shell(in + "cat photos/mixed").out, mixed);
     // -a that disagrees with the list's name or lines, or names several
     // algorithms: refused, the list untouched, never lines -c then fails.
     ASSERT_EQ(Shell(in + "echo n > n && printf '' > EMPTY.sha256 && sha256sum -b a > binary.sha256 && "

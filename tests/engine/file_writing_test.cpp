@@ -7,10 +7,13 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -19,10 +22,32 @@
 
 #include "temp_dir.h"
 
+// fsync as a failing disk answers it, while a test asks: the writer is
+// linked into this program, so its calls come here first.
+namespace {
+bool g_fsyncFails = false;
+}
+extern "C" int fsync(int fd) {
+    if (g_fsyncFails) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
 namespace quorlin {
 namespace {
 
 namespace fs = std::filesystem;
+
+// `call` while every fsync fails.
+template <typename Call>
+int WhileFsyncFails(Call call) {
+    g_fsyncFails = true;
+    const int result = call();
+    g_fsyncFails = false;
+    return result;
+}
 using testing::TempDir;
 
 std::string Read(const fs::path& path) {
@@ -102,6 +127,10 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(Entries(dir.path()), 1u);
     // A folder that does not exist.
     EXPECT_EQ(ReplaceFile((dir.path() / "nowhere" / "list").string(), "x"), ENOENT);
+    // Bytes the disk could not make lasting are no new list.
+    EXPECT_EQ(WhileFsyncFails([&] { return ReplaceFile(list.string(), "the new list\n"); }), EIO);
+    EXPECT_EQ(Read(list), "the old list\n");
+    EXPECT_EQ(Entries(dir.path()), 1u);
 }
 
 TEST(AppendToFile, WholeOrTakenBack) {
@@ -126,11 +155,26 @@ TEST(AppendToFile, WholeOrTakenBack) {
     EXPECT_EQ(UnderSizeLimit(100, [&] { return AppendToFile(list.string(), before, lines); }), EFBIG);
     EXPECT_EQ(Read(list), "line 1\nline 2\n");
 
+    // Bytes the disk could not make lasting: taken back.
+    before = identity();
+    EXPECT_EQ(WhileFsyncFails([&] { return AppendToFile(list.string(), before, "line 3\n"); }), EIO);
+    EXPECT_EQ(Read(list), "line 1\nline 2\n");
+
     // Changed since it was read: nothing is written.
     before = identity();
     std::ofstream(list, std::ios::app) << "line 3\n";
     EXPECT_EQ(AppendToFile(list.string(), before, "line 4\n"), ESTALE);
     EXPECT_EQ(Read(list), "line 1\nline 2\nline 3\n");
+    // Rewritten in place at the same size: only its time says so.
+    before = identity();
+    {
+        std::fstream rewrite(list, std::ios::in | std::ios::out | std::ios::binary);
+        rewrite << "LINE";
+    }
+    const timespec later[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(before.modifiedNs / 1000000000) + 5, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, list.c_str(), later, 0), 0);
+    EXPECT_EQ(AppendToFile(list.string(), before, "line 4\n"), ESTALE);
+    EXPECT_EQ(Read(list), "LINE 1\nline 2\nline 3\n");
 }
 
 }  // namespace
