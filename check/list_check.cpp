@@ -615,6 +615,10 @@ void ListChecker::Judge(const std::string& name, const HashResult& result, const
     report.Verdict(verdict);
 }
 
+bool ListPasses(const ListTally& tally, const SignedList& signedList, const ListSettings& settings) {
+    return tally.Passed(settings.strict) && !signedList.LinesUnvouched(settings.goodSignatureRequired);
+}
+
 LineVerdict DownloadVerdict(const std::string& file, const SignedList& signedList) {
     LineVerdict line;
     line.line = 1;

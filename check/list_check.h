@@ -207,6 +207,10 @@ private:
     HashPool* m_again = nullptr;   // the pool of a second look, while there is one
 };
 
+// Whether a list's run passes: its lines passed (ListTally::Passed) and its
+// signatures let them be vouched for.
+bool ListPasses(const ListTally& tally, const SignedList& signedList, const ListSettings& settings);
+
 // A signed download's own line (archlinux.iso.sig opened by itself): OK
 // only when a good signature vouches for it, since nothing else compared
 // it; FAILED when a signature is BAD; else it could not be checked

@@ -23,6 +23,7 @@
 #include "list_check.h"
 #include "list_signature.h"
 #include "list_update.h"
+#include "verdict_words.h"
 #include "messages.h"
 #include "multi_hash.h"
 #include "output_line.h"
@@ -35,46 +36,18 @@ namespace quorlin::cli {
 using namespace ::quorlin::check;
 namespace {
 
-// "a, b" then `last` before the last item ("a, b and c").
-std::string Listed(const std::vector<std::string>& items, std::string_view last) {
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += i + 1 == items.size() ? std::string(last) : std::string(", ");
-        out += items[i];
-    }
-    return out;
-}
-
-// rhash's columns that each matched, but only as weaker algorithms.
-std::string OnlyWeakerReason(const LineVerdict& v) {
-    std::vector<std::string> captions;
-    for (std::size_t row : v.compared) captions.emplace_back(Caption(row));
-    std::string names;
-    for (std::size_t i = 0; i < v.compared.size(); ++i) names += (i == 0 ? "" : ",") + LengthName(v.compared[i]);
-    return Fill(Translated("matches only as %1, weaker than the usual algorithms of its lengths; name them with -a %2"),
-                {Listed(captions, Translated(" and ")), names});
-}
-
-// "a, b or c"
-std::string Alternatives(const std::vector<std::string>& items) { return Listed(items, Translated(" or ")); }
-
-
 // quorsum's lines and messages for the verdicts of one list, as coreutils'
 // *sum -c prints them.
 class ListPrinter : public ListReport {
 public:
-    ListPrinter(const Options& o, const ListChecker& checker) : m_o(o), m_checker(checker) {
-        // The kind of checksum named in messages: the one algorithm asked
-        // for, else checksums in general.
-        m_type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "";
-    }
+    ListPrinter(const Options& o) : m_o(o), m_words(WordsOf(o)) {}
 
-    // Why the next list's lines are not vouched for (UnvouchedReason), as
-    // --json says it of each: in English, as --json is.
-    void SetUnvouchedReason(std::string reason) { m_unvouchedReason = std::move(reason); }
-
-    // The list whose lines come next, as messages name it.
-    void SetList(std::string shown) {
+    // The list whose lines come next, as messages name it, and why its
+    // lines are not vouched for, if so (UnvouchedReason: in English, as
+    // --json says it of each).
+    void SetList(std::string shown, const std::string& listName, const char* unvouched = "") {
+        m_words.StartList(shown, listName == "-" ? std::nullopt : RowNamedByList(listName), unvouched);
+        m_unvouchedReason = unvouched;
         m_folder = FolderOf(shown);
         m_list = std::move(shown);
         m_firstRow.reset();
@@ -111,88 +84,19 @@ public:
             if (v.status == LineStatus::Unreadable && v.error == 0) Complain(v.reason);
             return;
         }
-        switch (v.status) {
-        case LineStatus::Ok:
-            m_matchedLengths.insert(v.expected.size());
-            if (!m_o.status && !m_o.quiet) WriteWhole(Shown(v.name) + m_ok);
-            return;
-        case LineStatus::Failed:
-            if (m_o.status) return;
-            WriteWhole(Shown(v.name) + m_failed);
-            UnnamedFailure(v);
-            return;
-        case LineStatus::Missing:
-        case LineStatus::Unreadable:
-            if (v.ignored) return;
-            if (v.error == 0) {
-                Complain(v.reason);
-                return;
-            }
-            ComplainAbout(v.name, v.error);
-            if (!m_o.status) WriteWhole(Shown(v.name) + m_unread);
-            return;
-        case LineStatus::Misformatted:
-            if (m_o.warn && !m_o.status)
-                Complain(m_type.empty() ? Fill(Translated("%1: %2: improperly formatted checksum line"), {QuoteName(m_list), std::to_string(v.line)})
-                                        : Fill(Translated("%1: %2: improperly formatted %3 checksum line"),
-                                               {QuoteName(m_list), std::to_string(v.line), m_type}));
-            return;
-        case LineStatus::Unchecked:
-            Unchecked(v);
-            return;
-        }
+        const Said said = m_words.Line(v);
+        for (const std::string& message : said.messages) Complain(message);
+        if (!said.line.empty()) WriteWhole(said.line);
     }
 
-    // With -w: which algorithms lines of a shared length are tried under,
-    // and which of that length are not, being weaker.
     void Taken(const Attribution& a, std::size_t digits, std::uintmax_t line) override {
-        if (!m_o.warn) return;
-        std::vector<std::string> others, weaker;
-        for (std::size_t i = 1; i < a.rows.size(); ++i) others.push_back(Caption(a.rows[i]));
-        for (std::size_t row : a.weaker) weaker.push_back(Caption(row));
-        const std::string at = QuoteName(m_list), number = std::to_string(line), length = std::to_string(digits);
-        std::string text = others.empty()
-                               ? Fill(Translated("%1: %2: digests of %3 hex digits are taken as %4 only"),
-                                      {at, number, length, Caption(a.rows[0])})
-                               : Fill(Translated("%1: %2: digests of %3 hex digits are taken as %4, then tried as %5"),
-                                      {at, number, length, Caption(a.rows[0]), Alternatives(others)});
-        if (!weaker.empty())
-            text += Fill(TranslatedPlural("; never as %1, which is weaker", "; never as %1, which are weaker", weaker.size()),
-                         {Alternatives(weaker)});
-        Complain(text);
+        for (const std::string& message : m_words.Taken(a, digits, line)) Complain(message);
     }
 
-    // At a list's end, for each digest length whose lines the length alone
-    // attributed and that all failed (none of that length matched, which a
-    // list of the algorithm first taken would not do): what they were
-    // compared as, and how to name a weaker algorithm of that length, which
-    // only a name may allow.
-    void TellUnnamed() {
-        for (const auto& [digits, failed] : m_unnamed) {
-            if (m_matchedLengths.count(digits) != 0) continue;
-            std::vector<std::string> compared;
-            for (std::size_t row : failed.compared) compared.push_back(Caption(row));
-            std::string text = Fill(TranslatedPlural("%1: %2 line of %3 hex digits does not match as %4",
-                                                     "%1: %2 lines of %3 hex digits do not match as %4",
-                                                     static_cast<unsigned long>(failed.lines)),
-                                    {QuoteName(m_list), std::to_string(failed.lines), std::to_string(digits),
-                                     Alternatives(compared)});
-            if (!failed.notTried.empty()) {
-                std::vector<std::string> captions, options;
-                for (std::size_t row : failed.notTried) {
-                    captions.push_back(Caption(row));
-                    options.push_back("-a " + std::string(CliName(row)));
-                }
-                text += Fill(TranslatedPlural("; not tried as %1, which is weaker: if the list holds it, name it with %2",
-                                              "; not tried as %1, which are weaker: if the list holds one of them, name "
-                                              "it with %2",
-                                              failed.notTried.size()),
-                             {Alternatives(captions), Alternatives(options)});
-            }
-            Complain(text);
-        }
-        m_unnamed.clear();
-        m_matchedLengths.clear();
+    // The list's last words; true when it passed.
+    bool End(const ListTally& tally) {
+        for (const std::string& message : m_words.EndOfList(tally)) Complain(message);
+        return tally.Passed(m_o.strict);
     }
 
     // --json's object for a verdict; none for a line that is no checksum
@@ -231,99 +135,30 @@ public:
     }
 
 private:
-    std::string At(const LineVerdict& v) const { return QuoteName(m_list) + ": " + std::to_string(v.line) + ": "; }
-
-    static std::string Shown(const std::string& name) { return VerdictName(name); }
-
-    // A line that failed under every algorithm its length allowed, nothing
-    // having named one: kept for TellUnnamed.
-    void UnnamedFailure(const LineVerdict& v) {
-        if (v.compared.size() < 2 && v.notTried.empty()) return;
-        Unnamed& failed = m_unnamed[v.expected.size()];
-        ++failed.lines;
-        failed.compared = v.compared;
-        failed.notTried = v.notTried;
-    }
-
-    // Said once per run for each kind, not per line; a tag quorsum lacks
-    // only with -w.
-    void Unchecked(const LineVerdict& v) {
-        if (m_o.status) return;
-        switch (v.why) {
-        case UncheckedWhy::UnknownTag:
-            if (m_o.warn) Complain(At(v) + Fill(Translated("could not be checked: no %1 in quorsum"), {v.tag}));
-            return;
-        case UncheckedWhy::NoneOfThisLength:
-            if (!m_toldNoneChosen.insert(v.expected.size()).second) return;
-            Complain(At(v) + (m_o.algorithmGiven
-                                  ? Fill(Translated("no algorithm chosen with -a makes a digest of %1 hex digits"),
-                                         {std::to_string(v.expected.size())})
-                                  : Fill(Translated("the list's name says %1, which makes no digest of %2 hex digits"),
-                                         {Caption(*m_checker.ListRow()), std::to_string(v.expected.size())})));
-            return;
-        case UncheckedWhy::NotSigned:
-            Complain(At(v) + Translated("not covered by the signature"));
-            return;
-        case UncheckedWhy::NoGoodSignature:  // a download's, told by its signature's line
-            WriteWhole(Shown(v.name) + m_unvouched);
-            return;
-        case UncheckedWhy::NotVouched:  // the list's last word says why
-            WriteWhole(Shown(v.name) + m_unvouched);
-            return;
-        case UncheckedWhy::OnlyWeaker:
-            Complain(At(v) + Fill(Translated("could not be checked: %1"), {OnlyWeakerReason(v)}));
-            return;
-        case UncheckedWhy::None:
-            return;
-        }
+    static WordsOptions WordsOf(const Options& o) {
+        WordsOptions w;
+        w.warn = o.warn;
+        w.status = o.status;
+        w.quiet = o.quiet;
+        w.algorithmGiven = o.algorithmGiven;
+        // The kind of checksum named in messages: the one algorithm asked
+        // for, else checksums in general.
+        w.type = o.rows.size() == 1 ? std::string(BsdTag(o.rows[0])) : "";
+        w.ignoreMissing = o.ignoreMissing;
+        return w;
     }
 
     const Options& m_o;
-    const ListChecker& m_checker;
-    // coreutils' verdict words in the user's language, looked up once for
-    // the many lines of a long list.
-    const std::string m_ok = std::string(": ") + Translated("OK") + "\n";
-    const std::string m_failed = std::string(": ") + Translated("FAILED") + "\n";
-    const std::string m_unread = std::string(": ") + Translated("FAILED open or read") + "\n";
-    const std::string m_unvouched = std::string(": ") + Translated("NOT CHECKED") + "\n";
+    VerdictWords m_words;
     std::string m_list;
     std::string m_unvouchedReason;
     std::string m_folder;  // the list's, for --audit's names
-    std::string m_type;
     bool m_holdMissing = false;
     std::optional<std::size_t> m_firstRow;
     NameSet m_listed;
     std::vector<MissingEntry> m_missing;
     std::vector<LineVerdict> m_missingVerdicts;
-    std::set<std::size_t> m_toldNoneChosen;  // digest lengths already told of
-    struct Unnamed {
-        std::uintmax_t lines = 0;
-        std::vector<std::size_t> compared, notTried;
-    };
-    std::map<std::size_t, Unnamed> m_unnamed;  // by digest length: lines the length attributed that failed
-    std::set<std::size_t> m_matchedLengths;    // digest lengths of lines that matched
 };
-
-// The messages at a list's end, as coreutils' warnings. True when it passed.
-bool Summarise(const Options& o, const std::string& shownList, const ListTally& c) {
-    if (c.openError != 0) {
-        ComplainAbout(shownList == Translated("standard input") ? "-" : shownList, c.openError);
-        return false;
-    }
-    if (c.readError) {
-        Complain(Fill(Translated("%1: read error"), {QuoteName(shownList)}));
-        return false;
-    }
-    // Lines that hold a checksum no algorithm at hand may check are told as
-    // such, even when the list holds nothing else.
-    if (c.NoChecksumLines()) {
-        Complain(Fill(Translated("%1: no properly formatted checksum lines found"), {QuoteName(shownList)}));
-    } else if (!o.status) {
-        for (const std::string& warning : c.Warnings()) Complain(warning);
-        if (o.ignoreMissing && c.ok == 0) Complain(Fill(Translated("%1: no file was verified"), {QuoteName(shownList)}));
-    }
-    return c.Passed(o.strict);
-}
 
 // What the options say of how lists are checked.
 ListSettings SettingsOf(const Options& o) {
@@ -393,7 +228,7 @@ int AuditLists(const Options& o) {
     // The names are looked for where the walk looks: in the list's folder.
     settings.namesFrom = ListSettings::NamesFrom::ListsFolder;
     ListChecker checker(settings, pool, FlushOutput, &progress);
-    ListPrinter printer(o, checker);
+    ListPrinter printer(o);
     printer.HoldMissing(true);
     bool ok = true;
     for (const std::string& list : o.files) {
@@ -404,7 +239,7 @@ int AuditLists(const Options& o) {
             ok = false;
             continue;
         }
-        printer.SetList(list);
+        printer.SetList(list, list);
         const ListTally tally = checker.Check(list, printer);
         const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), printer.FirstRow(), pool);
         // What is missing and was not found again, as -c tells it.
@@ -508,7 +343,7 @@ int CheckLists(const Options& o) {
         Complain(problem);
         return 1;
     }
-    ListPrinter printer(o, checker);
+    ListPrinter printer(o);
     bool ok = true;
     for (const std::string& list : lists) {
         // A list read from standard input has no signature beside it.
@@ -527,24 +362,15 @@ int CheckLists(const Options& o) {
             listed = target->file;
         }
         const std::string shownList = listed == "-" ? Translated("standard input") : listed;
-        printer.SetList(shownList);
         const SignedList signedList = listed == "-" && o.signature.empty() ? SignedList{} : VerifyList(listed, choice);
         TellSignatures(o, shownList, signedList);
         const bool unvouched = signedList.LinesUnvouched(settings.goodSignatureRequired);
-        printer.SetUnvouchedReason(unvouched ? UnvouchedReason(signedList, settings.goodSignatureRequired) : "");
+        printer.SetList(shownList, listed, unvouched ? UnvouchedReason(signedList, settings.goodSignatureRequired) : "");
         const ListTally tally = signedList.Signed() || signedList.readError != 0
                                     ? checker.Check(listed, signedList, printer)
                                     : checker.Check(listed, printer);
-        bool passed = Summarise(o, shownList, tally);
-        if (!o.status) printer.TellUnnamed();
-        // No line was vouched for: the list's last word says why.
-        if (unvouched && tally.openError == 0) {
-            if (!o.status)
-                Complain(Fill(Translated("%1: no file was checked, since %2"),
-                              {QuoteName(shownList), Translated(UnvouchedReason(signedList, settings.goodSignatureRequired))}));
-            passed = false;
-        }
-        ok &= passed;
+        printer.End(tally);
+        ok &= ListPasses(tally, signedList, settings);
     }
     pool.WeighWhatWasHashed();
     return ok ? 0 : 1;

@@ -18,6 +18,7 @@
 #include "name_quoting.h"
 #include "output_line.h"
 #include "translation.h"
+#include "verdict_words.h"
 
 namespace quorlin::ui {
 
@@ -149,78 +150,48 @@ QString RowDetail(const ListRow& row) {
 
 std::string QuorsumLine(const ListRow& row) {
     if (!row.done) return {};
-    const check::LineVerdict& v = row.verdict;
-    const std::string name = check::VerdictName(v.name) + ": ";
-    switch (v.status) {
-    case LineStatus::Ok: return name + check::Translated("OK");
-    case LineStatus::Failed: return name + check::Translated("FAILED");
-    case LineStatus::Missing:
-        if (v.ignored) return {};
-        [[fallthrough]];
-    case LineStatus::Unreadable: return v.error != 0 ? name + check::Translated("FAILED open or read") : std::string();
-    case LineStatus::Unchecked:
-        if (v.why == UncheckedWhy::NotVouched || v.why == UncheckedWhy::NoGoodSignature)
-            return name + check::Translated("NOT CHECKED");
-        return {};
-    default: return {};
-    }
+    check::VerdictWords words({});
+    std::string line = words.Line(row.verdict).line;
+    if (!line.empty()) line.pop_back();
+    return line;
 }
 
-// In quorsum's words, and in its language, from the catalogue both share.
-std::string CopiedLines(const ListRow& row, const CopyContext& context) {
-    using check::Fill;
-    using check::Translated;
-    if (!row.done) return {};
-    const check::LineVerdict& v = row.verdict;
+std::string CopiedText(const std::vector<const ListRow*>& rows, const CopyContext& context, bool withEnd) {
+    check::VerdictWords words({});
+    words.StartList(context.list, context.listRow, context.unvouched);
     const std::string program = "quorsum: ";
-    if (row.made) {
-        if (v.status == LineStatus::Ok && row.row)
-            return check::ListText({{v.name, v.computed}}, *row.row, context.form);
-        return program + check::QuoteName(v.name) + ": " + (v.error != 0 ? std::strerror(v.error) : v.reason) + "\n";
-    }
-    const std::string list = check::QuoteName(context.list), line = std::to_string(v.line);
-    const std::string at = program + list + ": " + line + ": ";
-    const std::string digits = std::to_string(v.expected.size());
-    switch (v.status) {
-    case LineStatus::Missing:
-    case LineStatus::Unreadable:
-        if (v.ignored) return {};
-        if (v.error == 0) return program + v.reason + "\n";
-        return program + check::QuoteName(v.name) + ": " + std::strerror(v.error) + "\n" + QuorsumLine(row) + "\n";
-    case LineStatus::Misformatted:
-        return program + Fill(Translated("%1: %2: improperly formatted checksum line"), {list, line}) + "\n";
-    case LineStatus::Unchecked:
-        if (v.why == UncheckedWhy::UnknownTag) return at + Fill(Translated("could not be checked: no %1 in quorsum"), {v.tag}) + "\n";
-        if (v.why == UncheckedWhy::NotSigned) return at + Translated("not covered by the signature") + "\n";
-        if (v.why == UncheckedWhy::NotVouched || v.why == UncheckedWhy::NoGoodSignature) return QuorsumLine(row) + "\n";
-        return at +
-               (context.listRow ? Fill(Translated("the list's name says %1, which makes no digest of %2 hex digits"),
-                                       {check::Caption(*context.listRow), digits})
-                                : Fill(Translated("no algorithm makes a digest of %1 hex digits"), {digits})) +
-               "\n";
-    case LineStatus::Ok:
-    case LineStatus::Failed: return QuorsumLine(row) + "\n";
-    }
-    return {};
-}
-
-std::string CopiedWarnings(const std::vector<ListRow>& rows) {
+    std::string text;
     check::ListTally tally;
-    for (const ListRow& row : rows) {
-        if (!row.done || row.made) continue;
-        switch (row.verdict.status) {
+    bool checked = false;  // some row was checked, not made
+    for (const ListRow* row : rows) {
+        if (!row->done) continue;
+        const check::LineVerdict& v = row->verdict;
+        if (row->made) {
+            // A list just made: the line written for the file, or why none was.
+            if (v.status == LineStatus::Ok && row->row) text += check::ListText({{v.name, v.computed}}, *row->row, context.form);
+            else text += program + check::QuoteName(v.name) + ": " + (v.error != 0 ? std::strerror(v.error) : v.reason) + "\n";
+            continue;
+        }
+        checked = true;
+        const check::Said said = words.Line(v);
+        for (const std::string& message : said.messages) text += program + message + "\n";
+        text += said.line;
+        switch (v.status) {
         case LineStatus::Ok: ++tally.ok; break;
         case LineStatus::Failed: ++tally.failed; break;
-        case LineStatus::Missing: tally.missing += row.verdict.ignored ? 0 : 1; break;
+        case LineStatus::Missing: tally.missing += v.ignored ? 0 : 1; break;
         case LineStatus::Unreadable: ++tally.unreadable; break;
         case LineStatus::Unchecked: ++tally.unchecked; break;
         case LineStatus::Misformatted: ++tally.misformatted; break;
         }
+        tally.properlyFormatted = tally.properlyFormatted || v.status != LineStatus::Misformatted;
     }
-    std::string text;
-    for (const std::string& warning : tally.Warnings()) text += "quorsum: " + warning + "\n";
+    if (withEnd && checked)
+        for (const std::string& message : words.EndOfList(tally)) text += program + message + "\n";
     return text;
 }
+
+std::string CopiedLines(const ListRow& row, const CopyContext& context) { return CopiedText({&row}, context, false); }
 
 void ListRowsModel::Reset(std::vector<ListRow> rows) {
     beginResetModel();

@@ -49,20 +49,22 @@ QString RowDetail(const ListRow& row);
 // rows it prints none for.
 std::string QuorsumLine(const ListRow& row);
 
-// Everything quorsum -w -c LIST prints for a row, on both its outputs, each
-// line ended: the verdict line, the message before it ("quorsum: NAME: No
-// such file or directory"), or the message alone for a line that could not
-// be checked. A row of a list just made gives the line written for it.
-// Bytes as they are: a name that is not UTF-8 stays as it is listed.
+// What quorsum -c LIST prints for these rows, on both its outputs, each
+// line ended, in the core's words (VerdictWords): the verdict line, the
+// message before it ("quorsum: NAME: No such file or directory"), or the
+// message alone for a line that could not be checked; with `withEnd`, then
+// what -c ends the list with ("quorsum: WARNING: ..."). A row of a list
+// just made gives the line written for it. Bytes as they are: a name that
+// is not UTF-8 stays as it is listed.
 struct CopyContext {
     std::string list;                    // the list as messages name it
     std::optional<std::size_t> listRow;  // the algorithm the list's name names
     check::MadeForm form = check::MadeForm::Gnu;  // of a list just made
+    const char* unvouched = "";          // why no line of it is vouched for (UnvouchedReason), if so
 };
+std::string CopiedText(const std::vector<const ListRow*>& rows, const CopyContext& context, bool withEnd);
+// One row's.
 std::string CopiedLines(const ListRow& row, const CopyContext& context);
-
-// What -c ends the list with ("quorsum: WARNING: ..."), from the rows.
-std::string CopiedWarnings(const std::vector<ListRow>& rows);
 
 class ListRowsModel : public QAbstractTableModel {
     Q_OBJECT

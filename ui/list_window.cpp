@@ -542,17 +542,18 @@ CopyContext ListWindow::Copying() const {
     context.list = m_listPath;
     context.listRow = m_listPath.empty() ? std::nullopt : check::RowNamedByList(m_listPath);
     context.form = m_request.form;
+    if (m_signed && m_signed->LinesUnvouched(false)) context.unvouched = check::UnvouchedReason(*m_signed, false);
     return context;
 }
 
 void ListWindow::CopyLines() {
-    // The rows shown, in the order shown, then -c's closing warnings.
-    const CopyContext context = Copying();
-    std::string text;
-    for (int i = 0; i < m_filter->rowCount(); ++i) {
-        const QModelIndex source = m_filter->mapToSource(m_filter->index(i, 0));
-        text += CopiedLines(m_model->Rows()[static_cast<std::size_t>(source.row())], context);
-    }
+    // The rows shown, in the list's order whatever the table's, then -c's
+    // last words: what quorsum -c prints of them.
+    std::vector<const ListRow*> rows;
+    for (int i = 0; i < m_filter->rowCount(); ++i)
+        rows.push_back(&m_model->Rows()[static_cast<std::size_t>(m_filter->mapToSource(m_filter->index(i, 0)).row())]);
+    std::stable_sort(rows.begin(), rows.end(), [](const ListRow* a, const ListRow* b) { return a->line < b->line; });
+    std::string text = CopiedText(rows, Copying(), true);
     if (!text.empty()) {
         // Who signed the list first, as quorsum -c says it before the lines.
         std::string signatures;
@@ -562,7 +563,7 @@ void ListWindow::CopyLines() {
                               check::SignatureMessage(v, m_verifyingFile ? ListedFile() : m_listPath,
                                                       m_verifyingFile ? "file" : "list") +
                               "\n";
-        text = signatures + text + CopiedWarnings(m_model->Rows());
+        text = signatures + text;
     }
     // Nothing to copy (no problem among the rows shown) leaves the
     // clipboard as it was, not emptied.
