@@ -30,6 +30,12 @@ std::string_view StdinName(std::size_t row) {
     }
 }
 
+std::string_view StdinName(const std::vector<std::size_t>& rows) {
+    for (std::size_t row : rows)
+        if (PeerOf(row) != PeerOf(rows.front())) return "-";
+    return rows.empty() ? "-" : StdinName(rows.front());
+}
+
 const std::vector<std::pair<std::string_view, std::size_t>>& ReadableTags() {
     static const auto tags = [] {
         std::vector<std::pair<std::string_view, std::size_t>> t;

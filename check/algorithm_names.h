@@ -29,8 +29,10 @@ std::string_view BsdTag(std::size_t row);
 Peer PeerOf(std::size_t row);
 
 // Standard input's name in a printed line: "-" as coreutils writes it,
-// "(stdin)" as rhash does, "stdin" as xxhsum 0.8.1 does.
+// "(stdin)" as rhash does, "stdin" as xxhsum 0.8.1 does. Of several rows,
+// one name for all: their peer's when they share one, else coreutils' "-".
 std::string_view StdinName(std::size_t row);
+std::string_view StdinName(const std::vector<std::size_t>& rows);
 
 // Every tag a check list may use, with its row: the tags quorsum writes,
 // and other tools' spellings of them (rhash's RMD160).

@@ -58,7 +58,7 @@ public:
         if (m_options.json) {
             for (std::size_t i = 0; i < m_rows.size(); ++i) {
                 JsonResult json;
-                json.name = name == "-" ? StdinName(m_rows[i]) : name;
+                json.name = name == "-" ? std::string(StdinName(m_rows)) : name;
                 json.algorithm = LengthName(m_rows[i]);
                 json.digest = result.digests[i];
                 // cksum's and sum's sums: the number their tools print, not
@@ -89,7 +89,7 @@ public:
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             // Standard input and names are written as the row's peer tool
             // writes them, so that it reads the lines back.
-            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows[i]) : name,
+            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows) : name,
                                 RowStyle(m_rows[i], m_style));
         }
         WriteWhole(lines);

@@ -110,3 +110,38 @@ TEST(QuorsumRoundTrip, PeersReadTheirOwnForm) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// Standard input has one name in one run, in its lines and in --json: the
+// name the peer of every algorithm gives it, or coreutils' "-" when they
+// differ.
+TEST(QuorsumRoundTrip, StandardInputHasOneName) {
+    struct Case {
+        const char* algorithms;
+        const char* peer;  // prints the name the same way, or nullptr
+        const char* name;
+    } cases[] = {
+        {"md5,crc32", nullptr, "-"},
+        {"md5", "md5sum", "-"},
+        {"ed2k,tth", nullptr, "(stdin)"},
+        {"ed2k", "rhash --ed2k -", "(stdin)"},
+        {"xxh64", "xxhsum -H1", "stdin"},
+        {"xxh64,md5", nullptr, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.algorithms);
+        const std::string lines = Shell("printf abc | " + QuorsumUnderTest() + " -a " + c.algorithms).out;
+        const std::string json = Shell("printf abc | " + QuorsumUnderTest() + " --json -a " + c.algorithms).out;
+        const std::string tagged = std::string(" (") + c.name + ") = ", plain = std::string("  ") + c.name + "\n";
+        int names = 0;
+        for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; ++at) ++names;
+        EXPECT_EQ(Count(lines, tagged) + Count(lines, plain), names) << lines;
+        EXPECT_EQ(Count(json, std::string("\"name\":\"") + c.name + "\""), Count(json, "\"name\"")) << json;
+        if (c.peer != nullptr) EXPECT_EQ(lines, Shell(std::string("printf abc | ") + c.peer).out);
+    }
+}
+
+}  // namespace
+}  // namespace quorlin::testing
