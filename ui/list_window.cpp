@@ -646,7 +646,9 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
     using check::SignatureStatus;
     m_signed = signedList;
     QStringList lines;
-    bool refuted = false, good = false, unknown = false;
+    // Which verdicts refute a list is the core's to say.
+    const bool refuted = signedList.Refuted(), good = signedList.Vouched();
+    bool unknown = false;
     for (const check::SignatureVerdict& v : signedList.verdicts) {
         const QString signer = QString::fromStdString(v.signer);
         const QString key = QString::fromStdString(v.format == check::SignatureFormat::OpenPgp
@@ -654,14 +656,12 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
                                                        : v.fingerprint);
         switch (v.status) {
         case SignatureStatus::Good:
-            good = true;
             lines << tr("Signed by %1").arg(signer.isEmpty() ? key : signer) << tr("Key: %1").arg(key);
             if (v.keyExpiredAt)
                 lines << tr("The key expired on %1, after the list was signed")
                              .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(*v.keyExpiredAt).date(), QLocale::LongFormat));
             break;
         case SignatureStatus::Bad:
-            refuted = true;
             lines << tr("BAD signature: the list or its signature was changed after it was signed");
             break;
         case SignatureStatus::UnknownKey:
@@ -670,18 +670,15 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
                   << tr("Import the signer's public key, from a file its makers publish, to know who signed the list.");
             break;
         case SignatureStatus::Revoked:
-            refuted = true;
             lines << tr("Signed with a revoked key: %1").arg(signer.isEmpty() ? key : signer);
             break;
         case SignatureStatus::Distrusted:
-            refuted = true;
             lines << tr("Signed with a key you disabled or trust never: %1").arg(signer.isEmpty() ? key : signer);
             break;
         case SignatureStatus::Expired:
             lines << tr("The signature has expired: %1").arg(signer.isEmpty() ? key : signer);
             break;
         case SignatureStatus::Unreadable:
-            refuted = true;
             lines << tr("The signature could not be checked: %1").arg(QString::fromStdString(v.reason));
             break;
         }
