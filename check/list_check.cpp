@@ -619,6 +619,18 @@ bool ListPasses(const ListTally& tally, const SignedList& signedList, const List
     return tally.Passed(settings.strict) && !signedList.LinesUnvouched(settings.goodSignatureRequired);
 }
 
+CheckedList CheckList(ListChecker& checker, const ListSettings& settings, const std::string& listName,
+                      const KeyChoice& choice, ListReport& report,
+                      const std::function<void(const SignedList&)>& signaturesKnown, VerificationStop* stop) {
+    CheckedList out;
+    if (listName != "-" || !choice.signatureFile.empty()) out.signatures = VerifyList(listName, choice, stop);
+    if (signaturesKnown) signaturesKnown(out.signatures);
+    out.tally = out.signatures.Signed() || out.signatures.readError != 0 ? checker.Check(listName, out.signatures, report)
+                                                                         : checker.Check(listName, report);
+    out.passes = ListPasses(out.tally, out.signatures, settings);
+    return out;
+}
+
 LineVerdict DownloadVerdict(const std::string& file, const SignedList& signedList) {
     LineVerdict line;
     line.line = 1;

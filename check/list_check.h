@@ -211,6 +211,19 @@ private:
 // signatures let them be vouched for.
 bool ListPasses(const ListTally& tally, const SignedList& signedList, const ListSettings& settings);
 
+// A list checked whole, as both programs check it: its signatures verified
+// (none for standard input unless one is named), told to `signaturesKnown`
+// before any file is read, then its lines checked over the bytes verified.
+struct CheckedList {
+    SignedList signatures;
+    ListTally tally;
+    bool passes = false;
+};
+CheckedList CheckList(ListChecker& checker, const ListSettings& settings, const std::string& listName,
+                      const KeyChoice& choice, ListReport& report,
+                      const std::function<void(const SignedList&)>& signaturesKnown = nullptr,
+                      VerificationStop* stop = nullptr);
+
 // A signed download's own line (archlinux.iso.sig opened by itself): OK
 // only when a good signature vouches for it, since nothing else compared
 // it; FAILED when a signature is BAD; else it could not be checked

@@ -362,15 +362,15 @@ int CheckLists(const Options& o) {
             listed = target->file;
         }
         const std::string shownList = listed == "-" ? Translated("standard input") : listed;
-        const SignedList signedList = listed == "-" && o.signature.empty() ? SignedList{} : VerifyList(listed, choice);
-        TellSignatures(o, shownList, signedList);
-        const bool unvouched = signedList.LinesUnvouched(settings.goodSignatureRequired);
-        printer.SetList(shownList, listed, unvouched ? UnvouchedReason(signedList, settings.goodSignatureRequired) : "");
-        const ListTally tally = signedList.Signed() || signedList.readError != 0
-                                    ? checker.Check(listed, signedList, printer)
-                                    : checker.Check(listed, printer);
-        printer.End(tally);
-        ok &= ListPasses(tally, signedList, settings);
+        // Who signed it first, before any of its lines.
+        const auto signaturesKnown = [&](const SignedList& signedList) {
+            TellSignatures(o, shownList, signedList);
+            const bool unvouched = signedList.LinesUnvouched(settings.goodSignatureRequired);
+            printer.SetList(shownList, listed, unvouched ? UnvouchedReason(signedList, settings.goodSignatureRequired) : "");
+        };
+        const CheckedList checked = CheckList(checker, settings, listed, choice, printer, signaturesKnown);
+        printer.End(checked.tally);
+        ok &= checked.passes;
     }
     pool.WeighWhatWasHashed();
     return ok ? 0 : 1;

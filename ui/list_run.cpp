@@ -49,16 +49,17 @@ void ListRun::StartCheck(const std::string& listPath, bool sizesFirst, std::opti
         }
         // Who signed the list is known before its files are read; the
         // bytes verified are the bytes checked.
-        check::SignedList signedList = check::VerifyList(listPath, {}, &m_stop);
-        {
-            std::lock_guard lock(m_mutex);
-            m_signatures = signedList;
-            m_signatures->text.clear();
-        }
-        if (m_onFinished) m_onFinished();  // wakes the window to show it
+        const auto signaturesKnown = [this](const check::SignedList& signedList) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_signatures = signedList;
+                m_signatures->text.clear();
+            }
+            if (m_onFinished) m_onFinished();  // wakes the window to show it
+        };
         Report report(*this);
-        check::ListTally tally = signedList.Signed() || signedList.readError != 0 ? checker.Check(listPath, signedList, report)
-                                                                                : checker.Check(listPath, report);
+        const check::ListTally tally =
+            check::CheckList(checker, settings, listPath, {}, report, signaturesKnown, &m_stop).tally;
         {
             std::lock_guard lock(m_mutex);
             m_checker = nullptr;
