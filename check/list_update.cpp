@@ -234,25 +234,8 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
     return shape;
 }
 
-namespace {
-// The file a list's path names through its symbolic links: a link to a
-// list kept elsewhere updates that list, with the names of that list's
-// folder, for reading and writing alike.
-std::string ThroughLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        char target[4096];
-        const ssize_t size = readlink(path.c_str(), target, sizeof target - 1);
-        if (size < 0) break;
-        const std::string to(target, static_cast<std::size_t>(size));
-        path = to.front() == '/' ? to : Joined(FolderOf(path), to);
-    }
-    return path;
-}
-}  // namespace
-
-UpdateResult UpdateList(const std::string& named, const std::vector<std::size_t>& chosen, HashPool& pool) {
+UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size_t>& chosen, HashPool& pool) {
     UpdateResult result;
-    const std::string listPath = ThroughLinks(named);
     // A list that is there must be read whole, or it would be rewritten
     // with its lines lost; one that is not there is made.
     result.refusal = FolderListRefusal(listPath, "updated");

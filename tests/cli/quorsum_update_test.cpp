@@ -370,28 +370,3 @@ TEST(QuorsumUpdate, WhatCannotBeReadIsNotRewritten) {
 
 }  // namespace
 }  // namespace quorlin::testing
-
-namespace quorlin::testing {
-namespace {
-
-// A symbolic link to a list kept in another folder updates that list with
-// that folder's files, read and written under one folder's names; the link
-// stays a link.
-TEST(QuorsumUpdate, ThroughALinkToTheList) {
-    TempDir dir;
-    const std::string in = "cd '" + dir.path().string() + "' && ";
-    ASSERT_EQ(Shell(in + "mkdir photos other && echo a > photos/a && (cd photos && sha256sum a > SUMS) && "
-                    "echo x > other/x && ln -s ../photos/SUMS other/L && echo b > photos/b")
-                  .status,
-              0);
-    for (const char* options : {"", "-a sha256 "}) {
-        SCOPED_TRACE(options);
-        const ShellResult run = Shell(in + QuorsumUnderTest() + " " + options + "--update other/L 2>&1");
-        EXPECT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(Shell(in + "cd photos && sha256sum -c --strict SUMS").out, "a: OK\nb: OK\n");
-        EXPECT_EQ(Shell(in + "test -L other/L && echo link").out, "link\n");
-    }
-}
-
-}  // namespace
-}  // namespace quorlin::testing
