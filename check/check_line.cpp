@@ -250,11 +250,13 @@ CheckLine ParseCheckLine(std::string_view line, bool columns) {
         if (littleEndian) j += 3;
         // A known tag that runs on ("CRC32-MPEG", "BLAKE2b-7") is another tag.
         if (known && (j >= line.size() || !IsTagCharacter(line[j]))) {
+            const std::size_t tagEnd = j;
             while (j < line.size() && line[j] == ' ') ++j;
             if (j < line.size() && line[j] == '(') {
                 CheckLine bsd = SplitBsd(line.substr(j + 1), escaped, *tagRow);
                 bsd.littleEndian = littleEndian;
                 bsd.escaped = escaped;
+                bsd.paddedTag = j > tagEnd + 1;
                 return bsd;
             }
             return result;  // every tag has a letter past F: no digest starts with one

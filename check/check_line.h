@@ -32,6 +32,7 @@ struct CheckLine {
     bool binary = false;
     bool escaped = false;       // the line began with a backslash: its name's backslashes were escapes
     bool littleEndian = false;  // xxhsum's "XXH64_LE" lines: the digest's bytes in reverse order
+    bool paddedTag = false;     // rhash's "MD5   (name)": more than one blank after the tag, which coreutils refuses
 };
 
 // `line` is one line without its newline. Comments (#...) and empty lines

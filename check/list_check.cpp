@@ -320,9 +320,12 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         Base32AttributionFor(parsed.digest.size())->rows.empty())
         if (CheckLine sfv = ParseSfvLine(text); sfv.kind == CheckLine::Kind::Sfv) parsed = std::move(sfv);
     // With -a and no CRC32 among its algorithms, the list is read as their
-    // coreutils tools read it: an SFV line ("a note 12345678") is none.
+    // coreutils tools read it: an SFV line ("a note 12345678") is none; with
+    // one algorithm, so is rhash's padded tag ("SHA256  (f) = ").
     if (parsed.kind == CheckLine::Kind::Sfv && m_settings.algorithmGiven &&
         std::find(m_settings.rows.begin(), m_settings.rows.end(), *parsed.row) == m_settings.rows.end())
+        parsed.kind = CheckLine::Kind::Malformed;
+    if (parsed.kind == CheckLine::Kind::Bsd && parsed.paddedTag && m_settings.algorithmGiven && m_settings.rows.size() == 1)
         parsed.kind = CheckLine::Kind::Malformed;
     if (parsed.kind == CheckLine::Kind::Malformed && !m_bareName.empty()) {
         // The one bare digest of a FILE.ALGORITHM list: FILE's.

@@ -68,6 +68,8 @@ public:
            "echo \"$(sha256sum < 'back\\slash' | cut -c1-64)  back\\slash\" > windows.sha256");
         // A tag whose length no BLAKE2b has.
         Sh("printf 'BLAKE2b-1024 (abc) = %0256d\\n' 0 > long.b2");
+        // rhash's padded tag, which sha256sum takes for no checksum line.
+        Sh("sha256sum --tag abc | sed 's/^SHA256 (/SHA256  (/' > padded.sha256 && sha256sum --tag empty >> padded.sha256");
         // A note that reads as an SFV line, which md5sum takes for none.
         Sh("md5sum abc > noted.md5 && echo 'Generated on host 12345678' >> noted.md5");
     }
@@ -155,6 +157,7 @@ TEST(QuorsumBesideCoreutils, SameOutputErrorsAndStatus) {
         {"sha256sum", "sha256", "-c okgone.sha256"},
         {"sha256sum", "sha256", "-c okfolder.sha256"},
         {"md5sum", "md5", "-c noted.md5"},
+        {"sha256sum", "sha256", "-c padded.sha256"},
         {"sha256sum", "sha256", "-c windows.sha256"},
         {"b2sum", "blake2b", "-c long.b2"},
         {"md5sum", "md5", "-c --strict noted.md5"},
