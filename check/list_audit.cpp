@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "folder_walk.h"
 #include "hash_pool.h"
@@ -17,9 +18,11 @@ namespace {
 class Auditor : public PooledWalk {
 public:
     Auditor(HashPool& pool, const std::string& folder, const std::string& list, const NameSet& listed,
-            const std::vector<MissingEntry>& missing, const std::vector<std::size_t>& rows, FolderAudit& audit)
+            const std::vector<MissingEntry>& missing, const std::vector<MissingEntry>& present,
+            const std::vector<std::size_t>& rows, FolderAudit& audit)
         : PooledWalk(pool, audit.problems, folder), m_folder(folder), m_list(list), m_listed(listed), m_missing(missing),
           m_audit(audit), m_rows(rows) {
+        for (const MissingEntry& entry : present) m_present.insert(Key(entry.row, entry.digest));
         m_audit.moved.assign(missing.size(), false);
         // The missing entries by algorithm and digest, each bucket in the
         // list's order: a file is matched in constant time, not against
@@ -42,6 +45,12 @@ public:
                 m_audit.problems.push_back({name, result.error, {}});
                 return;
             }
+            // A copy of a listed file that is still there moved from nowhere.
+            for (std::size_t r = 0; r < m_rows.size(); ++r)
+                if (m_present.count(Key(m_rows[r], result.digests[r])) != 0) {
+                    m_audit.findings.push_back({AuditFinding::Kind::New, name, {}, m_rows.front(), result.digests[0]});
+                    return;
+                }
             // The first missing entry, in the list's order, of this file's
             // digest under its own algorithm, not yet claimed.
             Bucket* claimed = nullptr;
@@ -86,6 +95,7 @@ private:
     FolderAudit& m_audit;
     std::vector<std::size_t> m_rows;  // the list's algorithm, then the missing entries' others
     std::unordered_map<std::string, Bucket> m_byDigest;
+    std::unordered_set<std::string> m_present;  // the digests of listed files that are there
 };
 
 }  // namespace
@@ -113,18 +123,19 @@ bool AuditTally::Passed(const ListTally& c, bool strict) const {
 
 FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
                         const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
-                        HashPool& pool) {
+                        HashPool& pool, const std::vector<MissingEntry>& present) {
     FolderAudit audit;
     const std::string folder = FolderOf(listPath);
     std::vector<std::size_t> rows;
     if (listRow) rows.push_back(*listRow);
-    for (const MissingEntry& entry : missing)
-        if (std::find(rows.begin(), rows.end(), entry.row) == rows.end()) rows.push_back(entry.row);
+    for (const auto* entries : {&missing, &present})
+        for (const MissingEntry& entry : *entries)
+            if (std::find(rows.begin(), rows.end(), entry.row) == rows.end()) rows.push_back(entry.row);
     if (const auto failure = LoadRows(rows)) {
         audit.problems.push_back({listPath, 0, *failure});
         return audit;
     }
-    Auditor auditor(pool, folder, listPath, listed, missing, rows, audit);
+    Auditor auditor(pool, folder, listPath, listed, missing, present, rows, audit);
     WalkFolder(folder, false, auditor);
     pool.Drain();
     return audit;

@@ -62,9 +62,11 @@ AuditTally CountAudit(const FolderAudit& audit, bool ignoreMissing);
 // itself is left out. Each is hashed with the list's algorithm (`listRow`,
 // when the list has one) and the missing entries' algorithms, and it is
 // Moved from the first missing entry of its digest not yet claimed, else
-// New with its digest under the list's algorithm.
+// New with its digest under the list's algorithm. A file whose digest a
+// listed file that is still there has (`present`: the listed files that
+// matched) is a copy of that one, New, never a missing file Moved.
 FolderAudit AuditFolder(const std::string& listPath, const NameSet& listed,
                         const std::vector<MissingEntry>& missing, std::optional<std::size_t> listRow,
-                        HashPool& pool);
+                        HashPool& pool, const std::vector<MissingEntry>& present = {});
 
 }  // namespace quorlin::check

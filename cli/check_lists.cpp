@@ -53,6 +53,7 @@ public:
         m_firstRow.reset();
         m_listed = NameSet();
         m_missing.clear();
+        m_present.clear();
     }
 
     // --audit: a missing file is told at the end, unless it turns out to
@@ -60,6 +61,8 @@ public:
     void HoldMissing(bool hold) { m_holdMissing = hold; }
     const NameSet& Listed() const { return m_listed; }
     const std::vector<MissingEntry>& Missing() const { return m_missing; }
+    // The listed files that matched: a file of one's digest is a copy.
+    const std::vector<MissingEntry>& Present() const { return m_present; }
     const std::vector<LineVerdict>& MissingVerdicts() const { return m_missingVerdicts; }
     // The algorithm of the list's first checksum line: new files are told
     // in it.
@@ -75,6 +78,7 @@ public:
                 m_missingVerdicts.push_back(v);
                 return;
             }
+            if (v.status == LineStatus::Ok && v.row) m_present.push_back({v.name, *v.row, v.expected});
         }
         if (m_o.json) {
             Json(v);
@@ -157,6 +161,7 @@ private:
     std::optional<std::size_t> m_firstRow;
     NameSet m_listed;
     std::vector<MissingEntry> m_missing;
+    std::vector<MissingEntry> m_present;
     std::vector<LineVerdict> m_missingVerdicts;
 };
 
@@ -241,7 +246,7 @@ int AuditLists(const Options& o) {
         }
         printer.SetList(list, list);
         const ListTally tally = checker.Check(list, printer);
-        const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), printer.FirstRow(), pool);
+        const FolderAudit audit = AuditFolder(list, printer.Listed(), printer.Missing(), printer.FirstRow(), pool, printer.Present());
         // What is missing and was not found again, as -c tells it.
         for (std::size_t i : StillMissing(audit, o.ignoreMissing)) {
             const LineVerdict& v = printer.MissingVerdicts()[i];

@@ -148,5 +148,24 @@ TEST(QuorsumAudit, MovedAsHashdeepSaysIt) {
     EXPECT_EQ(ours, (std::set<std::pair<std::string, std::string>>{{"c", "c2"}, {"d", "sub/d"}}));
 }
 
+// A new file whose digest a listed file that is still there has is a copy
+// of that file: new, and the missing listed file of the same digest stays
+// missing. hashdeep -a -vv -k calls it "Moved from" the missing one, the
+// copy's source notwithstanding; quorsum does not.
+TEST(QuorsumAudit, ACopyOfAFileStillThereIsNew) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo same > e1 && cp e1 e2 && echo other > f && hashdeep -c sha256 -l e1 e2 f > ../known && "
+                    "sha256sum e1 e2 f > SHA256SUMS && rm e1 && cp e2 e3")
+                  .status,
+              0);
+    const std::string hashdeep = Shell(in + "hashdeep -c sha256 -l -a -vv -k ../known e2 e3 f 2>/dev/null; rm ../known").out;
+    EXPECT_NE(hashdeep.find("e3: Moved from e1"), std::string::npos) << hashdeep;
+    const ShellResult audit = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>&1");
+    EXPECT_EQ(audit.status, 1);
+    EXPECT_EQ(audit.out, "e2: OK\nf: OK\nquorsum: e1: No such file or directory\ne1: FAILED open or read\ne3: NEW\n"
+                         "quorsum: WARNING: 1 new, 1 missing\n");
+}
+
 }  // namespace
 }  // namespace quorlin::testing
