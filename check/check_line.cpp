@@ -159,6 +159,83 @@ CheckLine SplitUnknownTag(std::string_view line, std::size_t start, bool escaped
     return split;
 }
 
+// A link's percent-encoded name ("a%20b.txt"), decoded; nothing when an
+// escape is broken, the name is empty or it would hold a NUL.
+std::optional<std::string> PercentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i] == '+' ? ' ' : text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !IsHex(text.substr(i + 1, 2))) return std::nullopt;
+        const char c = static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        if (c == '\0') return std::nullopt;
+        out += c;
+        i += 2;
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+// The row a magnet link's URN names ("tree:tiger", "ed2k", "sha1").
+std::optional<std::size_t> RowOfUrn(std::string_view urn) {
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (RowOf(row).magnetName != nullptr && urn == RowOf(row).magnetName) return row;
+    return std::nullopt;
+}
+
+// rhash --magnet's and --ed2k-link's lines.
+CheckLine SplitLink(std::string_view line) {
+    CheckLine result;
+    if (line.substr(0, 8) == "magnet:?") {
+        std::string_view rest = line.substr(8);
+        std::optional<std::string> name;
+        while (!rest.empty()) {
+            const std::size_t amp = rest.find('&');
+            const std::string_view field = rest.substr(0, amp);
+            rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
+            if (field.substr(0, 3) == "dn=") {
+                name = PercentDecoded(field.substr(3));
+                if (!name) return {};
+            } else if (field.substr(0, 7) == "xt=urn:") {
+                const std::string_view urn = field.substr(7);
+                const std::size_t colon = urn.rfind(':');
+                if (colon == std::string_view::npos) return {};
+                const auto row = RowOfUrn(urn.substr(0, colon));
+                if (!row) return {};  // a digest quorsum cannot check: no line it could vouch for whole
+                result.tagged.emplace_back(*row, std::string(urn.substr(colon + 1)));
+            }
+        }
+        if (!name || result.tagged.empty()) return {};
+        result.name = std::move(*name);
+    } else if (line.substr(0, 13) == "ed2k://|file|") {
+        // |file|NAME|SIZE|ED2K|h=AICH|/, the AICH part optional.
+        std::vector<std::string_view> fields;
+        for (std::string_view rest = line.substr(8); !rest.empty();) {
+            const std::size_t bar = rest.find('|');
+            fields.push_back(rest.substr(0, bar));
+            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        }
+        if (fields.size() < 5 || fields[0] != "file" || fields.back() != "/") return {};
+        const auto name = PercentDecoded(fields[1]);
+        const auto ed2k = RowOfUrn("ed2k");
+        if (!name || !ed2k) return {};
+        result.name = *name;
+        result.tagged.emplace_back(*ed2k, std::string(fields[3]));
+        for (std::size_t f = 4; f + 1 < fields.size(); ++f)
+            if (fields[f].substr(0, 2) == "h=") {
+                const auto aich = RowOfUrn("aich");
+                if (!aich) return {};
+                result.tagged.emplace_back(*aich, std::string(fields[f].substr(2)));
+            }
+    } else {
+        return {};
+    }
+    result.kind = CheckLine::Kind::Link;
+    return result;
+}
+
 }  // namespace
 
 bool IsHex(std::string_view digits) {
@@ -209,6 +286,7 @@ CheckLine ParseCheckLine(std::string_view line, bool columns) {
         result.kind = CheckLine::Kind::Skip;
         return result;
     }
+    if (CheckLine link = SplitLink(line); link.kind == CheckLine::Kind::Link) return link;
     std::size_t i = 0;
     while (i < line.size() && IsWhite(line[i])) ++i;
     bool escaped = false;

@@ -22,12 +22,16 @@ struct CheckLine {
     // Columns: rhash's lines of several algorithms, with no tag: "NAME  D1
     // D2" (its default), "D1  D2  NAME" (--simple) and SFV's "NAME D1 D2";
     // the digests are in `columns`, in rhash's order of its algorithms.
-    enum class Kind { Skip, Gnu, Bsd, Sfv, UnknownTag, Columns, Malformed };
+    // Link: rhash's magnet links ("magnet:?xl=..&dn=NAME&xt=urn:tree:tiger:..")
+    // and ed2k links ("ed2k://|file|NAME|SIZE|ED2K|h=AICH|/"), each of a file
+    // and the digests it names by their algorithms (`tagged`).
+    enum class Kind { Skip, Gnu, Bsd, Sfv, UnknownTag, Columns, Link, Malformed };
     Kind kind = Kind::Malformed;
     std::string name;            // unescaped
     std::string digest;          // hexadecimal, as written (UnknownTag: as written, whatever its digits)
     std::string tag;             // UnknownTag: the tag
     std::vector<std::string> columns;  // Columns: the digests, as written
+    std::vector<std::pair<std::size_t, std::string>> tagged;  // Link: each algorithm and its digest, as written
     std::optional<std::size_t> row;  // BSD lines: the algorithm their tag names; SFV lines: CRC32
     bool binary = false;
     bool escaped = false;       // the line began with a backslash: its name's backslashes were escapes

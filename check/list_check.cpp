@@ -333,7 +333,12 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
         while (!digest.empty() && (digest.back() == '\r' || digest.back() == ' ' || digest.back() == '\t'))
             digest.remove_suffix(1);
         while (!digest.empty() && (digest.front() == ' ' || digest.front() == '\t')) digest.remove_prefix(1);
-        if (!digest.empty() && IsHex(digest)) {
+        // rhash's base32 digests too, in a list named after TTH or AICH.
+        const bool base32 = m_listRow && RowOf(*m_listRow).displayRule == DisplayRule::Base32 &&
+                            std::all_of(digest.begin(), digest.end(), [](char c) {
+                                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7');
+                            });
+        if (!digest.empty() && (IsHex(digest) || base32)) {
             parsed.kind = CheckLine::Kind::Gnu;
             parsed.name = m_bareName;
             parsed.digest = std::string(digest);
@@ -358,6 +363,10 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     }
     if (parsed.kind == CheckLine::Kind::Columns) {
         CheckColumns(parsed, std::move(verdict), tally, report);
+        return;
+    }
+    if (parsed.kind == CheckLine::Kind::Link) {
+        CheckLink(parsed, std::move(verdict), tally, report);
         return;
     }
     const bool hex = IsHex(parsed.digest);
@@ -577,6 +586,74 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
         ++tally.ok;
     }
     report.Verdict(verdict);
+}
+
+// A magnet or ed2k link: the file is read once with every algorithm the
+// link names (the ones -a allows, when it is given), and is OK only when
+// each digest matches. BTIH, a digest of the file's name as well as its
+// bytes, is left to the others; a link with nothing else names nothing to
+// check. SHA-1's URN is in base32.
+void ListChecker::CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report) {
+    std::vector<std::size_t> rows;
+    std::vector<std::string> digests;
+    for (const auto& [row, digest] : parsed.tagged) {
+        if (RowOf(row).namesInput) continue;
+        if (m_settings.algorithmGiven &&
+            std::find(m_settings.rows.begin(), m_settings.rows.end(), row) == m_settings.rows.end())
+            continue;
+        const bool sha1Urn = std::string_view(RowOf(row).magnetName) == "sha1";
+        const auto listed = sha1Urn ? Base32ToHex(digest, DigestBytes(row)) : ListedDigest(row, digest);
+        if (!listed) continue;
+        rows.push_back(row);
+        digests.push_back(*listed);
+    }
+    if (rows.empty()) {
+        ++tally.misformatted;
+        verdict.status = LineStatus::Misformatted;
+        report.Listed(verdict);
+        Tell(report, std::move(verdict));
+        return;
+    }
+    tally.properlyFormatted = true;
+    // Named after its strongest algorithm.
+    std::size_t strongest = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (StrengthOf(rows[i]) > StrengthOf(rows[strongest])) strongest = i;
+    verdict.row = rows[strongest];
+    verdict.expected = digests[strongest];
+    report.Listed(verdict);
+    if (TellUnvouched(verdict, tally, report)) return;
+    if (const auto failure = LoadRows(rows)) {
+        ++tally.unreadable;
+        verdict.status = LineStatus::Unreadable;
+        verdict.reason = *failure;
+        Tell(report, std::move(verdict));
+        return;
+    }
+    m_pool.Submit(
+        ListedPath(m_folder, parsed.name, false), rows,
+        [this, &tally, &report, rows, digests, verdict = std::move(verdict)](const std::string&,
+                                                                         const HashResult& result) mutable {
+            if (TellUnread(result, verdict, tally, report)) return;
+            verdict.status = LineStatus::Ok;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (SameHex(result.digests[i], digests[i])) continue;
+                verdict.row = rows[i];
+                verdict.expected = digests[i];
+                verdict.computed = result.digests[i];
+                verdict.status = LineStatus::Failed;
+                break;
+            }
+            if (verdict.status == LineStatus::Ok) {
+                verdict.computed = result.digests[static_cast<std::size_t>(
+                    std::find(rows.begin(), rows.end(), *verdict.row) - rows.begin())];
+                ++tally.ok;
+            } else {
+                ++tally.failed;
+            }
+            report.Verdict(verdict);
+        },
+        HashPool::Known::Listed);
 }
 
 // The verdict of a listed file the pool hashed under `attribution`'s first

@@ -174,6 +174,7 @@ private:
                     ListReport& report, const std::vector<std::pair<std::uintmax_t, std::string>>& outside = {});
     void CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally, ListReport& report);
     void CheckColumns(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report);
+    void CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report);
     std::shared_ptr<const Attribution> AttributionFor(std::size_t digits);
     void Learn(const Attribution& used, std::size_t digits, std::size_t matched);
     std::shared_ptr<const Attribution> TagAttribution(std::size_t row);

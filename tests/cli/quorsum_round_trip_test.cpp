@@ -145,3 +145,43 @@ TEST(QuorsumRoundTrip, StandardInputHasOneName) {
 
 }  // namespace
 }  // namespace quorlin::testing
+
+namespace quorlin::testing {
+namespace {
+
+// rhash's links are lists: a magnet link or an ed2k link names a file and
+// its digests, and quorsum -c checks every one of them, as rhash -c does;
+// quorsum's own --magnet output too; and a base32 digest alone in FILE.tth
+// or FILE.aich is FILE's.
+TEST(QuorsumRoundTrip, LinksAndBase32DigestsAreLists) {
+    TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    ASSERT_EQ(Shell(in + "echo hello > 'a b.txt' && echo other > c && rhash --magnet 'a b.txt' > tth.magnet && "
+                    "rhash --ed2k-link 'a b.txt' > link.ed2k && rhash --magnet --sha1 --md5 'a b.txt' c > sha1.magnet && " +
+                    QuorsumUnderTest() + " --magnet -a sha1,md5,tth 'a b.txt' > ours.magnet && "
+                    "rhash --tth c | cut -d' ' -f1 > c.tth && rhash --aich c | cut -d' ' -f1 > c.aich && "
+                    "rhash --magnet --btih 'a b.txt' > btih.magnet")
+                  .status,
+              0);
+    const char* lists[] = {"tth.magnet", "link.ed2k", "sha1.magnet", "ours.magnet", "c.tth", "c.aich"};
+    for (const bool changed : {false, true}) {
+        if (changed) ASSERT_EQ(Shell(in + "echo x >> 'a b.txt' && echo x >> c").status, 0);
+        for (const char* list : lists) {
+            SCOPED_TRACE(std::string(list) + (changed ? ", changed" : ", intact"));
+            const int peer = Shell(in + "rhash -c " + list + " >/dev/null 2>&1").status;
+            const ShellResult ours = Shell(in + QuorsumUnderTest() + " -c " + list + " 2>/dev/null");
+            EXPECT_EQ(ours.status, changed ? 1 : 0) << ours.out;
+            EXPECT_EQ(peer != 0, changed) << "rhash says otherwise";
+            EXPECT_EQ(Count(ours.out, changed ? ": FAILED\n" : ": OK\n"), Count(ours.out, "\n")) << ours.out;
+            EXPECT_GT(Count(ours.out, "\n"), 0);
+        }
+    }
+    // BTIH depends on the name as well as the bytes: a link of it alone
+    // names nothing quorsum checks, and vouches for nothing.
+    const ShellResult btih = Shell(in + QuorsumUnderTest() + " -c btih.magnet 2>&1");
+    EXPECT_EQ(btih.status, 1);
+    EXPECT_EQ(btih.out.find("OK"), std::string::npos) << btih.out;
+}
+
+}  // namespace
+}  // namespace quorlin::testing

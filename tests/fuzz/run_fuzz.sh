@@ -18,6 +18,8 @@ case $target in
     printf 'MD5   (file) = d41d8cd98f00b204e9800998ecf8427e' > "$corpus/padded"
     printf 'BLAKE2b-256 (file) = 0e5751c026e543b2e8ab2eb06099daa1d1e5df47778f7787faab45cdf12fe3a8' > "$corpus/blake2b"
     printf 'a name 352441C2\n; comment' > "$corpus/sfv"
+    printf 'magnet:?xl=6&dn=a%%20b.txt&xt=urn:tree:tiger:dctzg7v3jmt2jdj6vozu4yisnzvethe76v2goni&xt=urn:ed2k:63481c78ae04c201fa01ea9d2b1db56d' > "$corpus/magnet"
+    printf 'ed2k://|file|a%%20b.txt|6|63481c78ae04c201fa01ea9d2b1db56d|h=6vznhfx25eqgmkdrj6zm4ahxf2kpejmp|/' > "$corpus/ed2k"
     ;;
   signature_files_fuzz)
     # A clearsigned list, an armored detached signature, signify's and
