@@ -293,6 +293,19 @@ bool ListChecker::TellUnvouched(LineVerdict& verdict, ListTally& tally, ListRepo
     return true;
 }
 
+// A line whose algorithms' library cannot be loaded could not be read:
+// told, never hashed.
+bool ListChecker::TellUnloaded(const std::vector<std::size_t>& rows, LineVerdict& verdict, ListTally& tally,
+                               ListReport& report) {
+    const auto failure = LoadRows(rows);
+    if (!failure) return false;
+    ++tally.unreadable;
+    verdict.status = LineStatus::Unreadable;
+    verdict.reason = *failure;
+    Tell(report, std::move(verdict));
+    return true;
+}
+
 // A verdict known before any hashing is still told in the list's order.
 void ListChecker::Tell(ListReport& report, LineVerdict verdict) {
     m_pool.Then([&report, verdict = std::move(verdict)] { report.Verdict(verdict); });
@@ -411,13 +424,7 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     if (parsed.littleEndian) verdict.expected = SwapHexByteOrder(verdict.expected);
     report.Listed(verdict);
     if (TellUnvouched(verdict, tally, report)) return;
-    if (const auto failure = LoadRows({rows.front()})) {
-        ++tally.unreadable;
-        verdict.status = LineStatus::Unreadable;
-        verdict.reason = *failure;
-        Tell(report, std::move(verdict));
-        return;
-    }
+    if (TellUnloaded({rows.front()}, verdict, tally, report)) return;
     // The file is hashed by the pool; its verdict is told in the order of
     // the list's lines.
     m_pool.Submit(
@@ -497,13 +504,7 @@ void ListChecker::CheckColumns(const CheckLine& parsed, LineVerdict verdict, Lis
     for (const auto& c : candidates)
         for (std::size_t r : c)
             if (std::find(rows.begin(), rows.end(), r) == rows.end()) rows.push_back(r);
-    if (const auto failure = LoadRows(rows)) {
-        ++tally.unreadable;
-        verdict.status = LineStatus::Unreadable;
-        verdict.reason = *failure;
-        Tell(report, std::move(verdict));
-        return;
-    }
+    if (TellUnloaded(rows, verdict, tally, report)) return;
     m_pool.Submit(
         ListedPath(m_folder, parsed.name, false), rows,
         [this, &tally, &report, candidates, rows, columns = parsed.columns, verdict = std::move(verdict)](
@@ -623,13 +624,7 @@ void ListChecker::CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTa
     verdict.expected = digests[strongest];
     report.Listed(verdict);
     if (TellUnvouched(verdict, tally, report)) return;
-    if (const auto failure = LoadRows(rows)) {
-        ++tally.unreadable;
-        verdict.status = LineStatus::Unreadable;
-        verdict.reason = *failure;
-        Tell(report, std::move(verdict));
-        return;
-    }
+    if (TellUnloaded(rows, verdict, tally, report)) return;
     m_pool.Submit(
         ListedPath(m_folder, parsed.name, false), rows,
         [this, &tally, &report, rows, digests, verdict = std::move(verdict)](const std::string&,

@@ -150,8 +150,8 @@ TEST(QuorsumAudit, MovedAsHashdeepSaysIt) {
 
 // A new file whose digest a listed file that is still there has is a copy
 // of that file: new, and the missing listed file of the same digest stays
-// missing. hashdeep -a -vv -k calls it "Moved from" the missing one, the
-// copy's source notwithstanding; quorsum does not.
+// missing. hashdeep -a -vv -k calls it "Moved from" a known file of its
+// digest, whether that one is gone or not; quorsum does not.
 TEST(QuorsumAudit, ACopyOfAFileStillThereIsNew) {
     TempDir dir;
     const std::string in = "cd '" + dir.path().string() + "' && ";
@@ -160,7 +160,9 @@ TEST(QuorsumAudit, ACopyOfAFileStillThereIsNew) {
                   .status,
               0);
     const std::string hashdeep = Shell(in + "hashdeep -c sha256 -l -a -vv -k ../known e2 e3 f 2>/dev/null; rm ../known").out;
-    EXPECT_NE(hashdeep.find("e3: Moved from e1"), std::string::npos) << hashdeep;
+    // (From either of the two known files of its digest, the one its
+    // threads meet first.)
+    EXPECT_TRUE(std::regex_search(hashdeep, std::regex("e3: Moved from e[12]"))) << hashdeep;
     const ShellResult audit = Shell(in + QuorsumUnderTest() + " --audit SHA256SUMS 2>&1");
     EXPECT_EQ(audit.status, 1);
     EXPECT_EQ(audit.out, "e2: OK\nf: OK\nquorsum: e1: No such file or directory\ne1: FAILED open or read\ne3: NEW\n"
