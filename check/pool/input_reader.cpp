@@ -92,7 +92,12 @@ void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
             item.pieces.push_back(std::move(piece));
             ++item.piecesRead;
             item.bytesRead += got;
-            work.notify_all();
+            // Only a row that stands idle waiting for this very piece has
+            // work no worker is about to take: a busy row's worker takes
+            // the piece itself when it is done with the one before. One
+            // worker is woken for each such row, none for the others.
+            for (std::size_t r = 0; r < item.rows.size(); ++r)
+                if (item.busy[r] == 0 && item.next[r] + 1 == item.piecesRead) work.notify_one();
         } else {
             freePieces.push_back(std::move(piece));
         }
