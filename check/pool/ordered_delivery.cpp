@@ -29,7 +29,9 @@ void HashPool::State::Add(std::unique_ptr<Item> item) {
         AddWorkers(workers.size() + 1);
         work.notify_one();
     } else if (raw->kind == Kind::Streamed) {
-        AddWorkers(jobs);  // every row of a streamed input may run on a worker of its own
+        // Every row of a streamed input may run on a worker of its own, and
+        // no more: one algorithm keeps one worker busy, whatever -j says.
+        AddWorkers(workers.size() + raw->rows.size());
         StartReader();
         toRead.push_back(raw);
         readable.notify_all();
@@ -49,7 +51,7 @@ void HashPool::State::HashWaitingHere(std::unique_lock<std::mutex>& lock) {
         HashWhole(*item, callerScratch);
         lock.lock();
         SmallHashed(*item);
-        if (item->kind == Kind::Streamed) AddWorkers(jobs);
+        if (item->kind == Kind::Streamed) AddWorkers(workers.size() + item->rows.size());
         if (item->kind == Kind::Whole) AddWorkers(workers.size() + 1);  // found large here: a worker goes on
     }
 }
