@@ -593,7 +593,8 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
 // link names (the ones -a allows, when it is given), and is OK only when
 // each digest matches. BTIH, a digest of the file's name as well as its
 // bytes, is left to the others; a link with nothing else names nothing to
-// check. SHA-1's URN is in base32.
+// check, and one with a digest that cannot be read is no checksum line.
+// SHA-1's URN is in base32.
 void ListChecker::CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report) {
     std::vector<std::size_t> rows;
     std::vector<std::string> digests;
@@ -604,7 +605,12 @@ void ListChecker::CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTa
             continue;
         const bool sha1Urn = std::string_view(RowOf(row).magnetName) == "sha1";
         const auto listed = sha1Urn ? Base32ToHex(digest, DigestBytes(row)) : ListedDigest(row, digest);
-        if (!listed) continue;
+        // A digest the link names but that cannot be read makes the line
+        // none: the others would vouch for less than the link says.
+        if (!listed) {
+            rows.clear();
+            break;
+        }
         rows.push_back(row);
         digests.push_back(*listed);
     }

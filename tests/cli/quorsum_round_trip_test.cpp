@@ -163,6 +163,17 @@ TEST(QuorsumRoundTrip, LinksAndBase32DigestsAreLists) {
                     "rhash --magnet --btih 'a b.txt' > btih.magnet")
                   .status,
               0);
+    // While the files are intact: BTIH depends on the name as well as the
+    // bytes, so a link of it alone names nothing quorsum checks and vouches
+    // for nothing; nor does a link one of whose digests cannot be read,
+    // whatever the others say.
+    ASSERT_EQ(Shell(in + "sed 's/urn:sha1:[a-z0-9]*/urn:sha1:0123/' sha1.magnet > broken.magnet").status, 0);
+    for (const char* list : {"btih.magnet", "broken.magnet"}) {
+        SCOPED_TRACE(list);
+        const ShellResult none = Shell(in + QuorsumUnderTest() + " -c " + list + " 2>&1");
+        EXPECT_EQ(none.status, 1);
+        EXPECT_EQ(none.out.find("OK"), std::string::npos) << none.out;
+    }
     const char* lists[] = {"tth.magnet", "link.ed2k", "sha1.magnet", "ours.magnet", "c.tth", "c.aich"};
     for (const bool changed : {false, true}) {
         if (changed) ASSERT_EQ(Shell(in + "echo x >> 'a b.txt' && echo x >> c").status, 0);
@@ -176,11 +187,6 @@ TEST(QuorsumRoundTrip, LinksAndBase32DigestsAreLists) {
             EXPECT_GT(Count(ours.out, "\n"), 0);
         }
     }
-    // BTIH depends on the name as well as the bytes: a link of it alone
-    // names nothing quorsum checks, and vouches for nothing.
-    const ShellResult btih = Shell(in + QuorsumUnderTest() + " -c btih.magnet 2>&1");
-    EXPECT_EQ(btih.status, 1);
-    EXPECT_EQ(btih.out.find("OK"), std::string::npos) << btih.out;
 }
 
 }  // namespace
