@@ -506,19 +506,25 @@ class ListWindowTest(unittest.TestCase):
         def verdict(program):
             return program.need("image", description="Signature verdict").name
 
+        questions = ("Import this key into your keyring, and trust it to say who signed lists?",
+                     "This key did not sign the list. Import it all the same?")
+
+        def question(program):
+            return next((node.name for node in descendants(program.app)
+                         if node.getRoleName() == "label" and node.name in questions), None)
+
         def import_key(program, key_file):
-            """Import Key..., the file chosen by name; the question it asks."""
+            """Import Key..., the file chosen by name; the question it asks.
+            (A question closed before is waited out first: its accessible
+            may linger a moment after the box is gone.)"""
+            wait_for("no question open", lambda: question(program) is None)
             program.press("Import Key...")
             wait_for("the key file chooser", lambda: program.find("push button", "Open"))
             keys(program, "ctrl+a")
             subprocess.run(["xdotool", "type", "--delay", "5", os.path.join(self.dir, key_file)], check=True,
                            timeout=PATIENCE)
             keys(program, "Return")
-            questions = ("Import this key into your keyring, and trust it to say who signed lists?",
-                         "This key did not sign the list. Import it all the same?")
-            return wait_for("the key shown before it is imported",
-                            lambda: next((node.name for node in descendants(program.app)
-                                          if node.getRoleName() == "label" and node.name in questions), None))
+            return wait_for("the key shown before it is imported", lambda: question(program))
 
         def start(*args, home_dir=home):
             program = Quorlin(list(args), self.dir, env=dict(os.environ, GNUPGHOME=home_dir))
