@@ -31,6 +31,12 @@ struct OpenSslApi {
         QUORLIN_BIND(library, update, EVP_DigestUpdate);
         QUORLIN_BIND(library, final, EVP_DigestFinal_ex);
         QUORLIN_BIND(library, version, OpenSSL_version);
+        QUORLIN_BIND(library, initialise, OPENSSL_init_crypto);
+        // The system's openssl.cnf is not read: it chooses providers and
+        // policies for TLS and keys, nothing a digest needs, and reading it
+        // was most of a short run's time (default and legacy providers are
+        // loaded here as they are needed).
+        initialise(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
     }
     SharedLibrary library;
     decltype(&EVP_MD_fetch) fetch;
@@ -45,6 +51,7 @@ struct OpenSslApi {
     decltype(&EVP_DigestUpdate) update;
     decltype(&EVP_DigestFinal_ex) final;
     decltype(&OpenSSL_version) version;
+    decltype(&OPENSSL_init_crypto) initialise;
 };
 
 const OpenSslApi& OpenSsl() {
