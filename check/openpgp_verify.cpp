@@ -201,7 +201,9 @@ bool VerificationStop::Stopped() const { return m_stopped; }
 GnuPgHome::GnuPgHome(const std::vector<std::string>& keyFiles) {
     if (keyFiles.empty()) {
         const std::string users = UsersGnuPgHome();
-        if (Exists(users + "/pubring.kbx") || Exists(users + "/pubring.gpg")) return;  // the user's own
+        // The user's own, where it holds keys or names keyrings of its own
+        // (gpg.conf's "keyring" lines).
+        if (Exists(users + "/pubring.kbx") || Exists(users + "/pubring.gpg") || Exists(users + "/gpg.conf")) return;
         Make();  // the user has no keys: none are known, and nothing is created
         return;
     }

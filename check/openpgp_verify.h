@@ -16,8 +16,8 @@ namespace quorlin::check {
 class GnuPgHome {
 public:
     // No files: the user's keyring (GNUPGHOME honoured), or, where the user
-    // has none, an empty one of its own, so that nothing is created in the
-    // user's home. Files: a keyring of their own holding those keys alone,
+    // has none (no keyring, no gpg.conf naming one), an empty one of its
+    // own, so that nothing is created in the user's home. Files: a keyring of their own holding those keys alone,
     // as gpgv --keyring takes them; a keyring file is read as a keyring,
     // an armored key file imported. Removed when done.
     explicit GnuPgHome(const std::vector<std::string>& keyFiles);

@@ -399,6 +399,17 @@ TEST_F(SignatureAttacks, ReadingKeysCreatesNothingInTheUsersHome) {
     ASSERT_EQ(signedList.verdicts.size(), 1u);
     EXPECT_EQ(StatusName(signedList.verdicts[0].status), std::string("unknown-key"));
     EXPECT_TRUE(fs::is_empty(m_case / "home")) << "GnuPG made a home in the user's";
+
+    // A home whose gpg.conf names a keyring is the user's, keyring and all.
+    fs::create_directories(m_case / "conf");
+    fs::permissions(m_case / "conf", fs::perms::owner_all);
+    std::ofstream(m_case / "conf" / "gpg.conf") << "keyring " << (s_dir / "gnupg" / "pubring.kbx").string() << "\n";
+    setenv("GNUPGHOME", (m_case / "conf").c_str(), 1);
+    const SignedList named = VerifyList((m_case / "SUMS").string(), {});
+    setenv("GNUPGHOME", gnupg.c_str(), 1);
+    std::system(("GNUPGHOME='" + (m_case / "conf").string() + "' gpgconf --kill all >/dev/null 2>&1").c_str());
+    ASSERT_EQ(named.verdicts.size(), 1u);
+    EXPECT_EQ(StatusName(named.verdicts[0].status), std::string("good"));
 }
 
 // --key: a file that cannot be used is named, as gpgv names its keyring; a
