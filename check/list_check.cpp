@@ -293,6 +293,15 @@ bool ListChecker::TellUnvouched(LineVerdict& verdict, ListTally& tally, ListRepo
     return true;
 }
 
+// A line that names no digest quorsum can check: improperly formatted,
+// listed and told as such.
+void ListChecker::TellMisformatted(LineVerdict& verdict, ListTally& tally, ListReport& report) {
+    ++tally.misformatted;
+    verdict.status = LineStatus::Misformatted;
+    report.Listed(verdict);
+    Tell(report, std::move(verdict));
+}
+
 // A line whose algorithms' library cannot be loaded could not be read:
 // told, never hashed.
 bool ListChecker::TellUnloaded(const std::vector<std::size_t>& rows, LineVerdict& verdict, ListTally& tally,
@@ -489,10 +498,7 @@ void ListChecker::CheckColumns(const CheckLine& parsed, LineVerdict verdict, Lis
     }
     const bool possible = std::none_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.empty(); });
     if (!possible) {
-        ++tally.misformatted;
-        verdict.status = LineStatus::Misformatted;
-        report.Listed(verdict);
-        Tell(report, std::move(verdict));
+        TellMisformatted(verdict, tally, report);
         return;
     }
     tally.properlyFormatted = true;
@@ -615,10 +621,7 @@ void ListChecker::CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTa
         digests.push_back(*listed);
     }
     if (rows.empty()) {
-        ++tally.misformatted;
-        verdict.status = LineStatus::Misformatted;
-        report.Listed(verdict);
-        Tell(report, std::move(verdict));
+        TellMisformatted(verdict, tally, report);
         return;
     }
     tally.properlyFormatted = true;

@@ -184,6 +184,7 @@ private:
                                               const std::string& expected, std::map<std::size_t, std::string>& digests);
     void Tell(ListReport& report, LineVerdict verdict);
     bool TellUnvouched(LineVerdict& verdict, ListTally& tally, ListReport& report);
+    void TellMisformatted(LineVerdict& verdict, ListTally& tally, ListReport& report);
     bool TellUnloaded(const std::vector<std::size_t>& rows, LineVerdict& verdict, ListTally& tally, ListReport& report);
     bool TellUnread(const HashResult& result, LineVerdict& verdict, ListTally& tally, ListReport& report);
     void JudgeColumns(const HashResult& result, const std::vector<std::vector<std::size_t>>& candidates,
