@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <map>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "list_check.h"
 #include "list_signature.h"
 #include "needed_tools.h"
+#include "test_keyring.h"
 
 namespace quorlin::check {
 
@@ -40,12 +42,8 @@ int Status(const std::string& command) {
 class ListSignatureTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/list_signature_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_dir = pattern;
-        fs::create_directories(s_dir / "gnupg");
-        fs::permissions(s_dir / "gnupg", fs::perms::owner_all);
-        setenv("GNUPGHOME", (s_dir / "gnupg").c_str(), 1);
+        s_keys = std::make_unique<testing::TestKeyring>("list_signature", "test key");
+        s_dir = s_keys->Dir();
         // Keys of this test alone: a signer, a stranger, one revoked, one
         // that expired in 2021 (made and used in 2020).
         Gpg("--quick-gen-key 'Signer <signer@example.org>' ed25519 sign never");
@@ -58,23 +56,11 @@ protected:
         s_stranger = Fingerprint("stranger@example.org");
         Gpg("--armor --export signer@example.org > " + (s_dir / "signer.asc").string());
         Gpg("--export stranger@example.org > " + (s_dir / "stranger.gpg").string());
-        CommandOutput("cd '" + s_dir.string() + "' && signify-openbsd -G -n -c 'test key' -p signify.pub -s signify.sec" +
-                      " && signify-openbsd -G -n -p other.pub -s other.sec" +
-                      " && minisign -G -W -p minisign.pub -s minisign.sec >/dev/null");
     }
-    static void TearDownTestSuite() {
-        std::system("gpgconf --kill all >/dev/null 2>&1");
-        fs::remove_all(s_dir);
-    }
-    static std::string Gpg(const std::string& args) {
-        return CommandOutput("cd '" + s_dir.string() + "' && gpg --batch --quiet --no-tty --passphrase '' " +
-                             "--pinentry-mode loopback " + args + " 2>/dev/null");
-    }
-    static std::string Fingerprint(const std::string& who) {
-        const std::string colons = Gpg("--with-colons --fingerprint " + who);
-        const std::size_t at = colons.find("\nfpr:");
-        return colons.substr(at + 13, 40);
-    }
+    static void TearDownTestSuite() { s_keys.reset(); }
+    static std::string Gpg(const std::string& args) { return s_keys->Gpg(args); }
+    static std::string Fingerprint(const std::string& who) { return s_keys->Fingerprint(who); }
+
     void SetUp() override {
         m_case = s_dir / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(m_case);
@@ -109,6 +95,7 @@ protected:
         return out;
     }
 
+    static inline std::unique_ptr<testing::TestKeyring> s_keys;
     static inline fs::path s_dir;
     static inline std::string s_signer, s_stranger;
     fs::path m_case;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "list_signature.h"
 #include "needed_tools.h"
 #include "openpgp_framing.h"
+#include "test_keyring.h"
 
 namespace quorlin::check {
 
@@ -60,12 +62,8 @@ std::string Word(const LineVerdict& v) {
 class SignatureAttacks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/signature_attacks_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_dir = pattern;
-        fs::create_directories(s_dir / "gnupg");
-        fs::permissions(s_dir / "gnupg", fs::perms::owner_all);
-        setenv("GNUPGHOME", (s_dir / "gnupg").c_str(), 1);
+        s_keys = std::make_unique<testing::TestKeyring>("signature_attacks");
+        s_dir = s_keys->Dir();
         for (const char* who : {"Signer <signer@example.org>", "Stranger <stranger@example.org>",
                                 "Disabled <disabled@example.org>", "Never <never@example.org>",
                                 "Old Name <renamed@example.org>"})
@@ -98,22 +96,10 @@ protected:
         Gpg("--faked-system-time 20200601T000000 --output sub-SUMS.sig --detach-sign -u " + s_subkey + "! SUMS");
         Gpg("--faked-system-time 20200101T000000 --quick-set-expire " + sub + " 60d " + s_subkey);
         Gpg("--export sub@example.org > '" + (s_dir / "sub.gpg").string() + "'");
-        CommandOutput("cd '" + s_dir.string() + "' && signify-openbsd -G -n -p signify.pub -s signify.sec" +
-                      " && signify-openbsd -G -n -p other.pub -s other.sec" +
-                      " && minisign -G -W -p minisign.pub -s minisign.sec >/dev/null");
     }
-    static void TearDownTestSuite() {
-        std::system("gpgconf --kill all >/dev/null 2>&1");
-        fs::remove_all(s_dir);
-    }
-    static std::string Gpg(const std::string& args) {
-        return CommandOutput("cd '" + s_dir.string() + "' && gpg --batch --quiet --no-tty --passphrase '' " +
-                             "--pinentry-mode loopback " + args + " 2>/dev/null");
-    }
-    static std::string Fingerprint(const std::string& who) {
-        const std::string colons = Gpg("--with-colons --fingerprint " + who);
-        return colons.substr(colons.find("\nfpr:") + 13, 40);
-    }
+    static void TearDownTestSuite() { s_keys.reset(); }
+    static std::string Gpg(const std::string& args) { return s_keys->Gpg(args); }
+    static std::string Fingerprint(const std::string& who) { return s_keys->Fingerprint(who); }
 
     void SetUp() override {
         m_case = s_dir / ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -172,6 +158,7 @@ protected:
         return out + (passes ? " -> passes" : " -> fails");
     }
 
+    static inline std::unique_ptr<testing::TestKeyring> s_keys;
     static inline fs::path s_dir;
     static inline std::string s_subkey;
     fs::path m_case;
