@@ -11,6 +11,7 @@
 #include "algorithm_names.h"
 #include "algorithm_table.h"
 #include "check_line.h"
+#include "control_file.h"
 #include "digest_text.h"
 #include "folder_walk.h"
 #include "hash_pool.h"
@@ -147,6 +148,8 @@ void ListChecker::CheckLines(const std::string& listName, int fd, bool isStdin, 
         }
     };
     ListLines lines(fd);
+    bool controlFile = false;
+    std::vector<std::pair<std::uintmax_t, std::string>> control;
     for (;;) {
         if (m_cancelled) break;
         // A list that arrives slowly down a pipe: what is hashed so far is
@@ -159,16 +162,86 @@ void ListChecker::CheckLines(const std::string& listName, int fd, bool isStdin, 
         if (!lines.Next(text)) break;
         const std::uintmax_t number = lines.Number() + firstLine - 1;
         tellOutside(number);
+        // A control file is read whole before any of it is checked: a file
+        // is checked under the strongest of the fields that list it.
+        if (lines.Number() == 1 && StartsAsControlFile(text)) controlFile = true;
+        if (controlFile) {
+            control.emplace_back(number, std::string(text));
+            continue;
+        }
         if (m_settings.onlyLine && number != *m_settings.onlyLine) {
             if (number > *m_settings.onlyLine && notSigned == outside.end()) break;
             continue;
         }
         CheckOne(text, number, isStdin, tally, report);
     }
+    if (controlFile && !m_cancelled && lines.Error() == 0) CheckControlFile(listName, isStdin, control, tally, report);
     if (!m_cancelled) tellOutside(UINTMAX_MAX);
     m_pool.Drain();
     tally.stopped = m_cancelled;
     tally.readError = lines.Error() != 0;
+}
+
+void ListChecker::CheckControlFile(const std::string& listName, bool isStdin,
+                                   const std::vector<std::pair<std::uintmax_t, std::string>>& lines, ListTally& tally,
+                                   ListReport& report) {
+    const auto only = [this](std::uintmax_t number) {
+        return !m_settings.onlyLine || number == *m_settings.onlyLine;
+    };
+    const ControlFile control =
+        ReadControlFile(lines, m_settings.algorithmGiven ? m_settings.rows : std::vector<std::size_t>{});
+    if (!control.listsFiles) {
+        // A list whose first line only looked like a field.
+        for (const auto& [number, text] : lines)
+            if (only(number)) CheckOne(text, number, isStdin, tally, report);
+        return;
+    }
+    // Its names are its folder's, as a mirror and a source package lay
+    // them out, whichever folder quorsum runs in.
+    if (!isStdin) m_folder = NamesFolder(ListSettings::NamesFrom::ListsFolder, listName);
+    std::size_t entry = 0, malformed = 0;
+    while (entry < control.entries.size() || malformed < control.malformed.size()) {
+        const bool bad = malformed < control.malformed.size() &&
+                         (entry == control.entries.size() || control.malformed[malformed] < control.entries[entry].line);
+        if (bad) {
+            const std::uintmax_t number = control.malformed[malformed++];
+            if (!only(number)) continue;
+            LineVerdict verdict;
+            verdict.line = number;
+            const auto text = std::find_if(lines.begin(), lines.end(), [number](const auto& l) { return l.first == number; });
+            verdict.name = text->second;
+            TellMisformatted(verdict, tally, report);
+        } else {
+            const ControlEntry& e = control.entries[entry++];
+            if (only(e.line)) CheckControlEntry(e, tally, report);
+        }
+    }
+}
+
+// A file a control file lists: OK when its digest and its size are the
+// listed ones.
+void ListChecker::CheckControlEntry(const ControlEntry& entry, ListTally& tally, ListReport& report) {
+    LineVerdict verdict;
+    verdict.line = entry.line;
+    verdict.name = entry.name;
+    verdict.row = entry.row;
+    verdict.expected = *ListedDigest(entry.row, entry.digest);
+    tally.properlyFormatted = true;
+    report.Listed(verdict);
+    if (TellUnvouched(verdict, tally, report)) return;
+    if (TellUnloaded({entry.row}, verdict, tally, report)) return;
+    m_pool.Submit(
+        ListedPath(m_folder, entry.name, false), {entry.row},
+        [this, &tally, &report, size = entry.size, verdict = std::move(verdict)](const std::string&,
+                                                                              const HashResult& result) mutable {
+            if (TellUnread(result, verdict, tally, report)) return;
+            verdict.computed = result.digests[0];
+            const bool match = SameHex(verdict.computed, verdict.expected) && result.bytes == size;
+            verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
+            ++(match ? tally.ok : tally.failed);
+            report.Verdict(verdict);
+        },
+        HashPool::Known::Listed);
 }
 
 // A GNU line whose digest has the length of some algorithm, when -a names

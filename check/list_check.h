@@ -22,6 +22,7 @@
 namespace quorlin::check {
 
 struct CheckLine;
+struct ControlEntry;
 
 class HashPool;
 struct HashResult;
@@ -172,6 +173,10 @@ public:
 private:
     void CheckLines(const std::string& listName, int fd, bool isStdin, std::uintmax_t firstLine, ListTally& tally,
                     ListReport& report, const std::vector<std::pair<std::uintmax_t, std::string>>& outside = {});
+    void CheckControlFile(const std::string& listName, bool isStdin,
+                          const std::vector<std::pair<std::uintmax_t, std::string>>& lines, ListTally& tally,
+                          ListReport& report);
+    void CheckControlEntry(const ControlEntry& entry, ListTally& tally, ListReport& report);
     void CheckOne(std::string_view text, std::uintmax_t number, bool isStdin, ListTally& tally, ListReport& report);
     void CheckColumns(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report);
     void CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTally& tally, ListReport& report);

@@ -38,6 +38,10 @@ case $target in
     printf '\x00d4 1d 8c d9 8f 00 b2 04' > "$corpus/bytes"
     printf '\x00SHA-256\n\xc2\xa0"0xE3B0C442",' > "$corpus/quoted"
     ;;
+  control_file_fuzz)
+    printf 'Origin: Debian\nMD5Sum:\n d41d8cd98f00b204e9800998ecf8427e 0 main/a\nSHA256:\n e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855 0 main/a\n' > "$corpus/release"
+    printf 'Format: 3.0 (quilt)\nFiles:\n d41d8cd98f00b204e9800998ecf8427e 0 devel optional a_1.dsc\nChecksums-Sha1:\n da39a3ee5e6b4b0d3255bfef95601890afd80709 0 a.tar.xz\n' > "$corpus/changes"
+    ;;
   *) echo "run_fuzz.sh: unknown target $target" >&2; exit 2 ;;
 esac
 # The target and everything it links are built with the sanitizers, in a

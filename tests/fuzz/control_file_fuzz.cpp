@@ -1,0 +1,36 @@
+// libFuzzer target: any bytes as a Debian control file (Release, .dsc,
+// .changes) read as a list. The reader must not crash or leak, and what
+// it returns must hold together: each file once, under a digest of its
+// field's length, on a line the input has.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "algorithm_table.h"
+#include "control_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quorlin::check;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::pair<std::uintmax_t, std::string>> lines;
+    for (std::uintmax_t number = 1; !text.empty(); ++number) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.emplace_back(number, std::string(text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    if (!lines.empty()) (void)StartsAsControlFile(lines.front().second);
+    const ControlFile control = ReadControlFile(lines);
+    std::set<std::string> names;
+    for (const ControlEntry& e : control.entries) {
+        if (!names.insert(e.name).second) std::abort();
+        if (e.name.empty() || e.digest.size() != 2 * DigestBytes(e.row)) std::abort();
+        if (e.line == 0 || e.line > lines.size()) std::abort();
+    }
+    if ((!control.entries.empty() || !control.malformed.empty()) && !control.listsFiles) std::abort();
+    return 0;
+}
