@@ -110,6 +110,16 @@ EdSignature ReadEdSignature(std::string_view text) {
     return s;
 }
 
+std::string EdPublicKey(const EdKey& key) {
+    std::array<unsigned char, 2 + kEdKeyNumberBytes + 32> bytes{'E', 'd'};
+    std::copy(key.number.begin(), key.number.end(), bytes.begin() + 2);
+    std::copy(key.key.begin(), key.key.end(), bytes.begin() + 2 + kEdKeyNumberBytes);
+    std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(out.data(), out.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    out.resize(out.find('\0'));
+    return out;
+}
+
 SignatureVerdict VerifyEd(const EdSignature& s, std::string_view message, const std::string& file,
                           const std::vector<EdKey>& keys) {
     SignatureVerdict v;
@@ -130,6 +140,7 @@ SignatureVerdict VerifyEd(const EdSignature& s, std::string_view message, const 
         return v;
     }
     v.signer = key->name;
+    v.publicKey = EdPublicKey(*key);
     unsigned char digest[crypto_generichash_BYTES_MAX];
     std::string_view signedMessage = message;
     if (s.prehashed) {

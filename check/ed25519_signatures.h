@@ -56,6 +56,10 @@ bool StartsAsEdFile(std::string_view text);
 // little-endian number, in hex without leading zeros.
 std::string KeyNumber(const EdKeyNumber& number);
 
+// The key as its .pub file's second line holds it: "Ed", its number and
+// the key, in base64.
+std::string EdPublicKey(const EdKey& key);
+
 // The verdict on `signature` over `message`, with the keys trusted.
 SignatureVerdict VerifyEd(const EdSignature& signature, std::string_view message, const std::string& file,
                           const std::vector<EdKey>& keys);

@@ -17,7 +17,9 @@
 #include "ed25519_signatures.h"
 #include "file_reading.h"
 #include "file_writing.h"
+#include "check_line.h"
 #include "folder_walk.h"
+#include "known_signers.h"
 #include "list_recognition.h"
 #include "name_quoting.h"
 #include "openpgp_framing.h"
@@ -78,7 +80,76 @@ std::vector<EdKey> EdKeys(const KeyChoice& choice) {
         if (ReadWholeFile(file, text) != 0) continue;
         if (auto key = ReadEdKey(text, file)) keys.push_back(*key);
     }
+    if (!choice.keyFiles.empty()) return keys;
+    // The keys system packages install (signify-openbsd-keys): the known
+    // publishers' alone.
+    std::vector<std::string> system;
+    for (const std::string& folder : SystemKeyFolders()) PubFilesIn(folder, system);
+    for (const std::string& file : system) {
+        std::string text;
+        if (ReadWholeFile(file, text) != 0) continue;
+        const auto key = ReadEdKey(text, file);
+        if (!key) continue;
+        const std::string whole = EdPublicKey(*key);
+        const auto& signers = KnownSigners();
+        if (std::any_of(signers.begin(), signers.end(), [&whole](const KnownSigner& k) { return IsKeyOf(k, whole); }))
+            keys.push_back(*key);
+    }
     return keys;
+}
+
+// GnuPG's verdicts under the keyring chosen; where it has no key of a
+// signature and the user named no key files, the known signers' keys that
+// system packages install are asked (SystemSignersHome). A streamed file is
+// read again from its start.
+std::vector<SignatureVerdict> VerifyOpenPgpWithSystemKeys(const SignaturePackets& packets, const SignedData& data,
+                                                          const std::string& file, const GnuPgHome& home,
+                                                          const KeyChoice& choice, VerificationStop* stop) {
+    std::vector<SignatureVerdict> verdicts = VerifyOpenPgp(packets, data, file, home, stop);
+    const bool unknown = std::any_of(verdicts.begin(), verdicts.end(),
+                                     [](const SignatureVerdict& v) { return v.status == SignatureStatus::UnknownKey; });
+    if (!unknown || !choice.keyFiles.empty()) return verdicts;
+    const GnuPgHome* system = SystemSignersHome();
+    if (system == nullptr || (data.fd >= 0 && lseek(data.fd, 0, SEEK_SET) != 0)) return verdicts;
+    const std::vector<SignatureVerdict> again = VerifyOpenPgp(packets, data, file, *system, stop);
+    if (again.size() != verdicts.size()) return verdicts;
+    for (std::size_t i = 0; i < verdicts.size(); ++i)
+        if (verdicts[i].status == SignatureStatus::UnknownKey && again[i].status != SignatureStatus::UnknownKey &&
+            again[i].status != SignatureStatus::Unreadable)
+            verdicts[i] = again[i];
+    return verdicts;
+}
+
+// Each verdict told whose key made it, and whose the name points to: a good
+// signature by any other key than that publisher's proves no more than an
+// unknown key's.
+void NamePublishers(std::vector<SignatureVerdict>& verdicts, const KnownSigner* expected) {
+    for (SignatureVerdict& v : verdicts) {
+        v.publisher = PublisherOfKey(v);
+        v.expected = expected;
+        if (expected != nullptr && v.status == SignatureStatus::Good && v.publisher != expected)
+            v.status = SignatureStatus::OtherSigner;
+    }
+}
+
+// The publisher a list points to: by its own name or its signature's, or
+// by a file its signed lines name.
+const KnownSigner* ExpectedPublisher(const std::string& listPath, const std::vector<std::string>& signatureFiles,
+                                     std::string_view text) {
+    std::error_code ignored;
+    const std::string absolute = std::filesystem::absolute(listPath, ignored).string();
+    if (const KnownSigner* named = PublisherOfName(absolute)) return named;
+    for (const std::string& file : signatureFiles)
+        if (const KnownSigner* named = PublisherOfName(std::filesystem::absolute(file, ignored).string())) return named;
+    const std::string folder = FolderOf(absolute);
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const CheckLine line = ParseCheckLine(text.substr(0, end));
+        if (!line.name.empty())
+            if (const KnownSigner* named = PublisherOfName(Joined(folder, line.name))) return named;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return nullptr;
 }
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
@@ -115,14 +186,14 @@ bool SignsItself(std::string_view bytes) {
 // `bytes`; `textMode` is set when one of them is a text-mode signature,
 // whose lines are then read as it canonicalised them.
 std::vector<SignatureVerdict> VerifyDetached(std::string_view signature, std::string_view bytes, const std::string& file,
-                                             const GnuPgHome& home, const std::vector<EdKey>& edKeys,
-                                             VerificationStop* stop, bool& textMode) {
+                                             const GnuPgHome& home, const KeyChoice& choice,
+                                             const std::vector<EdKey>& edKeys, VerificationStop* stop, bool& textMode) {
     if (StartsAsEdFile(signature)) return {VerifyEd(ReadEdSignature(signature), bytes, file, edKeys)};
     const SignaturePackets packets = ReadSignaturePackets(signature);
-    if (!packets.TextMode()) return VerifyOpenPgp(packets, {bytes}, file, home, stop);
+    if (!packets.TextMode()) return VerifyOpenPgpWithSystemKeys(packets, {bytes}, file, home, choice, stop);
     textMode = true;
     const std::string canonical = TextModeCanonical(bytes);
-    return VerifyOpenPgp(packets, {canonical}, file, home, stop);
+    return VerifyOpenPgpWithSystemKeys(packets, {canonical}, file, home, choice, stop);
 }
 
 }  // namespace
@@ -143,6 +214,7 @@ const char* StatusName(SignatureStatus status) {
     case SignatureStatus::UnknownKey: return "unknown-key";
     case SignatureStatus::Revoked: return "revoked";
     case SignatureStatus::Distrusted: return "distrusted";
+    case SignatureStatus::OtherSigner: return "other-signer";
     case SignatureStatus::Expired: return "expired";
     case SignatureStatus::Unreadable: return "unreadable";
     }
@@ -179,6 +251,8 @@ std::string SignatureMessage(const SignatureVerdict& v, const std::string& shown
             std::tm utc {};
             std::strftime(day, sizeof day, "%Y-%m-%d", gmtime_r(&when, &utc));
             text += Fill(Translated("good %1 by %2 (made before the key expired on %3)"), {kind, by, day});
+        } else if (v.publisher != nullptr && v.publisher == v.expected) {
+            text += Fill(Translated("good %1 by %2, %3: %4"), {kind, v.publisher->publisher, TheKeyOf(*v.publisher), by});
         } else {
             text += Fill(Translated("good %1 by %2"), {kind, by});
         }
@@ -200,6 +274,9 @@ std::string SignatureMessage(const SignatureVerdict& v, const std::string& shown
     case SignatureStatus::Revoked: text += Fill(Translated("%1 by a revoked key: %2"), {kind, by}); break;
     case SignatureStatus::Distrusted:
         text += Fill(Translated("%1 by a key you disabled or trust never: %2"), {kind, by});
+        break;
+    case SignatureStatus::OtherSigner:
+        text += Fill(Translated("%1 by %2, which is not %3"), {kind, by, AKeyOf(*v.expected)});
         break;
     case SignatureStatus::Expired: text += Fill(Translated("expired %1 by %2"), {kind, by}); break;
     case SignatureStatus::Unreadable:
@@ -237,6 +314,10 @@ const char* UnvouchedReason(const SignedList& signedList, bool goodRequired) {
         default: break;
         }
     if (goodRequired && !signedList.Signed()) return QUORLIN_MESSAGE("it is not signed");
+    if (goodRequired && std::any_of(signedList.verdicts.begin(), signedList.verdicts.end(), [](const SignatureVerdict& v) {
+            return v.status == SignatureStatus::OtherSigner;
+        }))
+        return QUORLIN_MESSAGE("it was not signed by its publisher's key");
     if (goodRequired && !signedList.Vouched()) return QUORLIN_MESSAGE("no good signature by a key at hand vouches for it");
     return "";
 }
@@ -259,7 +340,7 @@ std::vector<KeyInFile> KeysInFile(const std::string& keyFile) {
     if (const auto key = ReadEdKey(text, keyFile)) {
         // A signify or minisign key: its number, and the comment its maker
         // wrote (not signed: shown as what it is).
-        return {{KeyNumber(key->number), {key->comment + " (" + ShownText(key->name) + ")"}, {}}};
+        return {{KeyNumber(key->number), {key->comment + " (" + ShownText(key->name) + ")"}, {}, EdPublicKey(*key)}};
     }
     return OpenPgpKeysIn(keyFile);
 }
@@ -313,6 +394,16 @@ std::optional<SignatureTarget> TargetOfSignature(const std::string& signaturePat
     return std::nullopt;
 }
 
+namespace {
+
+const KnownSigner* ExpectedOfFile(const std::string& file, const std::string& signaturePath) {
+    std::error_code ignored;
+    const KnownSigner* named = PublisherOfName(std::filesystem::absolute(file, ignored).string());
+    return named != nullptr ? named : PublisherOfName(std::filesystem::absolute(signaturePath, ignored).string());
+}
+
+}  // namespace
+
 std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::string& signaturePath,
                                          const KeyChoice& choice, VerificationStop* stop) {
     std::string signature;
@@ -326,7 +417,9 @@ std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::str
         // BLAKE2b-512): read whole, as their own tools read it.
         std::string bytes;
         if (const int error = ReadWholeFile(file, bytes); error != 0) return {Unreadable(signaturePath, std::strerror(error))};
-        return {VerifyEd(s, bytes, signaturePath, EdKeys(choice))};
+        std::vector<SignatureVerdict> verdicts{VerifyEd(s, bytes, signaturePath, EdKeys(choice))};
+        NamePublishers(verdicts, ExpectedOfFile(file, signaturePath));
+        return verdicts;
     }
     const SignaturePackets packets = ReadSignaturePackets(signature);
     if (packets.error.empty() && packets.TextMode())
@@ -336,8 +429,10 @@ std::vector<SignatureVerdict> VerifyFile(const std::string& file, const std::str
     // GnuPG reads the file as it verifies it.
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return {Unreadable(signaturePath, std::strerror(errno))};
-    std::vector<SignatureVerdict> verdicts = VerifyOpenPgp(packets, {{}, fd}, signaturePath, home, stop);
+    std::vector<SignatureVerdict> verdicts =
+        VerifyOpenPgpWithSystemKeys(packets, {{}, fd}, signaturePath, home, choice, stop);
     close(fd);
+    NamePublishers(verdicts, ExpectedOfFile(file, signaturePath));
     return verdicts;
 }
 
@@ -376,8 +471,9 @@ SignedList VerifyList(const std::string& listPath, const KeyChoice& choice, Veri
         if (!clearsigned.error.empty()) {
             out.verdicts.push_back(Unreadable(listPath, clearsigned.error));
         } else {
-            const std::vector<SignatureVerdict> verdicts = VerifyOpenPgp(
-                ReadSignaturePackets(clearsigned.signature), {clearsigned.SignedBytes()}, listPath, keyring(), stop);
+            const std::vector<SignatureVerdict> verdicts =
+                VerifyOpenPgpWithSystemKeys(ReadSignaturePackets(clearsigned.signature), {clearsigned.SignedBytes()},
+                                            listPath, keyring(), choice, stop);
             out.verdicts.insert(out.verdicts.end(), verdicts.begin(), verdicts.end());
         }
     } else if (SignsItself(whole)) {
@@ -400,10 +496,11 @@ SignedList VerifyList(const std::string& listPath, const KeyChoice& choice, Veri
             out.verdicts.push_back(Unreadable(file, std::strerror(error)));
             continue;
         }
-        const auto verdicts = VerifyDetached(signature, whole, file, keyring(), edKeys, stop, textMode);
+        const auto verdicts = VerifyDetached(signature, whole, file, keyring(), choice, edKeys, stop, textMode);
         out.verdicts.insert(out.verdicts.end(), verdicts.begin(), verdicts.end());
     }
     if (textMode) out.text = TextModeCanonical(out.text);
+    NamePublishers(out.verdicts, ExpectedPublisher(listPath, files, out.text));
     return out;
 }
 

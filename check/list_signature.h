@@ -18,6 +18,8 @@
 
 namespace quorlin::check {
 
+struct KnownSigner;
+
 enum class SignatureFormat { OpenPgp, Signify, Minisign };
 
 enum class SignatureStatus {
@@ -26,6 +28,10 @@ enum class SignatureStatus {
     UnknownKey,  // no key at hand made it
     Revoked,     // made by a key its owner revoked
     Distrusted,  // made by a key the user disabled, or whose owner the user trusts never
+    // Intact, but the name points to a known publisher (known_signers.h)
+    // and a key that is not that publisher's made it: proves no more than
+    // an unknown key's.
+    OtherSigner,
     Expired,     // the signature, or the key before it was made, expired
     Unreadable,  // the signature could not be read or verified at all
 };
@@ -40,6 +46,13 @@ struct SignatureVerdict {
     // The key's user ID; minisign's trusted comment; signify's key file: escaped
     // (ShownText), never printed raw.
     std::string signer;
+    // signify and minisign: the whole public key, base64, when it is at hand.
+    std::string publicKey;
+    // The known publisher whose key made it (by its full fingerprint or
+    // public key), and the one the list's or file's name points to: null
+    // when none.
+    const KnownSigner* publisher = nullptr;
+    const KnownSigner* expected = nullptr;
     // Good, made by a key that has expired since: when the key expired.
     std::optional<std::int64_t> keyExpiredAt;
     std::string reason;  // Unreadable: why
@@ -125,6 +138,7 @@ struct KeyInFile {
     std::string fingerprint;
     std::vector<std::string> userIds;  // escaped (ShownText)
     std::vector<std::string> subkeys;  // OpenPGP: every subkey's fingerprint
+    std::string publicKey;             // signify, minisign: the whole key, base64
 };
 std::vector<KeyInFile> KeysInFile(const std::string& keyFile);
 // Whether `key` made the signature `verdict` names (its fingerprint, a

@@ -6,15 +6,19 @@
 
 #include <gpgme.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 
 #include "ed25519_signatures.h"
 #include "file_reading.h"
+#include "known_signers.h"
 #include "name_quoting.h"
 #include "shown_text.h"
 #include "translation.h"
@@ -323,6 +327,76 @@ std::vector<SignatureVerdict> VerifyOpenPgp(const SignaturePackets& packets, con
     // the packets hold.
     if (verdicts.size() != packets.packets.size()) return unreadable(Translated("GnuPG read it otherwise"));
     return verdicts;
+}
+
+namespace {
+
+struct SystemSigners {
+    std::optional<GnuPgHome> all;   // every system keyring, as they are
+    std::optional<GnuPgHome> ours;  // the known signers' keys alone
+};
+
+std::vector<std::string> SystemKeyrings() {
+    std::vector<std::string> files;
+    for (const std::string& folder : SystemKeyFolders()) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string path = entry.path().string();
+            // Binary keyrings, read where they are, as apt reads them; an
+            // armored one of hundreds of keys would be imported key by key
+            // on every run.
+            std::string start;
+            if (entry.path().extension() == ".gpg" && entry.is_regular_file(error) &&
+                ReadFileStart(path, start, 64) == 0 && LooksLikeKeyring(start))
+                files.push_back(path);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void MakeSystemSigners(SystemSigners& made) {
+    std::vector<std::string> fingerprints;
+    for (const KnownSigner& signer : KnownSigners())
+        fingerprints.insert(fingerprints.end(), signer.openPgp.begin(), signer.openPgp.end());
+    const std::vector<std::string> keyrings = SystemKeyrings();
+    if (fingerprints.empty() || keyrings.empty()) return;
+    made.all.emplace(keyrings);
+    if (!made.all->Error().empty()) return;
+    gpgme_ctx_t ctx = OfflineContext(made.all->Path());
+    if (ctx == nullptr) return;
+    std::vector<const char*> patterns;
+    for (const std::string& f : fingerprints) patterns.push_back(f.c_str());
+    patterns.push_back(nullptr);
+    std::string exported;
+    gpgme_data_t data = nullptr;
+    if (gpgme_data_new(&data) == 0) {
+        Bounded bounded(ctx, nullptr);
+        if (bounded.Finish(gpgme_op_export_ext_start(ctx, patterns.data(), 0, data)) == 0) {
+            std::size_t size = 0;
+            char* bytes = gpgme_data_release_and_get_mem(data, &size);
+            if (bytes != nullptr) exported.assign(bytes, size);
+            gpgme_free(bytes);
+        } else {
+            gpgme_data_release(data);
+        }
+    }
+    gpgme_release(ctx);
+    const std::string file = made.all->Path() + "/known-signers.gpg";
+    if (exported.empty() || !(std::ofstream(file, std::ios::binary) << exported)) return;
+    made.ours.emplace(std::vector<std::string>{file});
+    if (!made.ours->Error().empty()) made.ours.reset();
+}
+
+}  // namespace
+
+const GnuPgHome* SystemSignersHome() {
+    // Made once, when a signature's key is first looked for there, and kept
+    // for the process's life: its folders go at exit.
+    static SystemSigners signers;
+    static std::once_flag made;
+    std::call_once(made, [] { MakeSystemSigners(signers); });
+    return signers.ours ? &*signers.ours : nullptr;
 }
 
 std::vector<KeyInFile> OpenPgpKeysIn(const std::string& keyFile) {

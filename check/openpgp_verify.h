@@ -51,6 +51,12 @@ struct SignedData {
 std::vector<SignatureVerdict> VerifyOpenPgp(const SignaturePackets& packets, const SignedData& data,
                                             const std::string& file, const GnuPgHome& home, VerificationStop* stop);
 
+// The known signers' OpenPGP keys (known_signers.h) among the keyrings
+// system packages install (SystemKeyFolders), copied into a keyring of
+// their own once, read-only: the thousands of other keys beside them
+// never vouch for anything. Null when none of them is installed.
+const GnuPgHome* SystemSignersHome();
+
 // The keys in an OpenPGP key file, listed in a keyring of their own.
 std::vector<KeyInFile> OpenPgpKeysIn(const std::string& keyFile);
 // Imports an OpenPGP key file into the user's keyring, offline.

@@ -21,6 +21,7 @@
 #include "json_lines.h"
 #include "list_audit.h"
 #include "list_check.h"
+#include "known_signers.h"
 #include "list_signature.h"
 #include "list_update.h"
 #include "verdict_words.h"
@@ -302,7 +303,8 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
     for (const SignatureVerdict& v : signedList.verdicts) {
         if (o.json) {
             WriteWhole(JsonLine(JsonSignature{v.signatureFile, FormatName(v.format), StatusName(v.status), v.fingerprint,
-                                              v.signer, v.reason}));
+                                              v.signer, v.reason, v.publisher ? v.publisher->publisher : "",
+                                              v.expected ? v.expected->publisher : ""}));
             continue;
         }
         if (o.status) continue;

@@ -30,10 +30,12 @@ std::string JsonLine(const JsonResult& result);
 struct JsonSignature {
     std::string signature;    // the signature's file
     std::string format;       // openpgp, signify, minisign
-    std::string status;       // good, bad, unknown-key, revoked, expired, unreadable
+    std::string status;       // good, bad, unknown-key, revoked, distrusted, other-signer, expired, unreadable
     std::string fingerprint;  // the key's fingerprint or number
     std::string signer;
     std::string reason;       // unreadable: why
+    std::string publisher;    // the known publisher whose key made it, if any
+    std::string expected;     // the known publisher the name points to, if any
 };
 std::string JsonLine(const JsonSignature& signature);
 

@@ -40,7 +40,7 @@ test=(
   libglib2.0-bin shared-mime-info  # gio and the MIME database: Open With is offered for the files downloads are
   lintian                  # checks the Debian package
   gnupg gpgv signify-openbsd minisign  # signed lists: keys made at test time, and the peers' verdicts
-  dpkg-dev                 # dpkg-source: a .dsc checked beside it
+  dpkg-dev debian-archive-keyring  # dpkg-source: a .dsc checked beside it; apt's InRelease verified with the archive's keys
   locales                  # the translated languages' locales, made below, for quorsum and the window in each
 )
 desktop=(

@@ -90,7 +90,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
 <context>
     <name>quorlin::ui::ListRowsModel</name>
     <message>
-        <location filename="../ui/list_rows.cpp" line="+38"/>
+        <location filename="../ui/list_rows.cpp" line="+39"/>
         <source>Quorlin has no %1</source>
         <translation>Quorlin kennt kein %1</translation>
     </message>
@@ -141,7 +141,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+161"/>
+        <location filename="../ui/list_window.cpp" line="+162"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -208,7 +208,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Berechnet: %1</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+143"/>
         <source>Reading</source>
         <translation>Wird gelesen</translation>
     </message>
@@ -509,7 +509,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Alle %1 Dateien OK</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Copy &amp;Line</source>
         <translation>&amp;Zeile kopieren</translation>
     </message>
@@ -534,22 +534,28 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Diese Datei erneut &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Signiert von %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Signed by %1</source>
         <translation>Signiert von %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+16"/>
         <source>Key: %1</source>
         <translation>Schlüssel: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>Der Schlüssel ist am %1 abgelaufen, nachdem die Liste signiert wurde</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>BAD signature: the list or its signature was changed after it was signed</source>
         <translation>FALSCHE Signatur: Die Liste oder ihre Signatur wurde nach dem Signieren verändert</translation>
     </message>
@@ -564,12 +570,17 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Importieren Sie den öffentlichen Schlüssel des Signierenden aus einer Datei, die seine Herausgeber veröffentlichen, um zu wissen, wer die Liste signiert hat.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Signiert von %1, und das ist nicht %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Signed with a revoked key: %1</source>
         <translation>Signiert mit einem widerrufenen Schlüssel: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Signed with a key you disabled or trust never: %1</source>
         <translation>Signiert mit einem Schlüssel, den Sie deaktiviert haben oder dem Sie nie vertrauen: %1</translation>
     </message>
@@ -579,7 +590,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Die Signatur ist abgelaufen: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The signature could not be checked: %1</source>
         <translation>Die Signatur konnte nicht geprüft werden: %1</translation>
     </message>
@@ -609,7 +620,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Beweist noch nichts</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>Der öffentliche Schlüssel des Signierenden</translation>
     </message>
@@ -620,23 +631,43 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+32"/>
         <location line="+12"/>
         <source>Import Key</source>
         <translation>Schlüssel importieren</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>%1 holds no public key.</source>
         <translation>%1 enthält keinen öffentlichen Schlüssel.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Fingerprint: %1</source>
         <translation>Fingerabdruck: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>Das ist %1, wie ihn Debians Paket %2 mitbringt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is %1.</source>
+        <translation>Das ist %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Das ist nicht %1, was auch immer sein Name sagt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>Das ist kein Schlüssel eines Herausgebers, den Quorlin kennt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihm vertrauen, zu sagen, wer Listen signiert hat?</translation>
     </message>

@@ -90,7 +90,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
 <context>
     <name>quorlin::ui::ListRowsModel</name>
     <message>
-        <location filename="../ui/list_rows.cpp" line="+38"/>
+        <location filename="../ui/list_rows.cpp" line="+39"/>
         <source>Quorlin has no %1</source>
         <translation>Quorlin no tiene %1</translation>
     </message>
@@ -141,7 +141,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+161"/>
+        <location filename="../ui/list_window.cpp" line="+162"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -208,7 +208,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Calculado: %1</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+143"/>
         <source>Reading</source>
         <translation>Leyendo</translation>
     </message>
@@ -509,7 +509,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Los %1 archivos están bien</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;línea</translation>
     </message>
@@ -534,22 +534,28 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobar este archivo de &amp;nuevo</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Firmada por %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Signed by %1</source>
         <translation>Firmada por %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+16"/>
         <source>Key: %1</source>
         <translation>Clave: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>La clave caducó el %1, después de firmarse la lista</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>BAD signature: the list or its signature was changed after it was signed</source>
         <translation>Firma INCORRECTA: la lista o su firma se modificó después de firmarla</translation>
     </message>
@@ -564,12 +570,17 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Importe la clave pública del firmante, desde un archivo que publiquen sus autores, para saber quién firmó la lista.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Firmada por %1, que no es %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Signed with a revoked key: %1</source>
         <translation>Firmada con una clave revocada: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Signed with a key you disabled or trust never: %1</source>
         <translation>Firmada con una clave que usted desactivó o en la que nunca confía: %1</translation>
     </message>
@@ -579,7 +590,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>La firma ha caducado: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The signature could not be checked: %1</source>
         <translation>No se pudo comprobar la firma: %1</translation>
     </message>
@@ -609,7 +620,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Aún no prueba nada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clave pública del firmante</translation>
     </message>
@@ -620,23 +631,43 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+32"/>
         <location line="+12"/>
         <source>Import Key</source>
         <translation>Importar clave</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>%1 holds no public key.</source>
         <translation>%1 no contiene ninguna clave pública.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Fingerprint: %1</source>
         <translation>Huella: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>Esta es %1, tal como la trae el paquete %2 de Debian.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is %1.</source>
+        <translation>Esta es %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Esta no es %1, diga lo que diga su nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>No es la clave de ningún editor que Quorlin conozca.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>¿Importar esta clave en su anillo y confiar en ella para saber quién firmó las listas?</translation>
     </message>

@@ -90,7 +90,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
 <context>
     <name>quorlin::ui::ListRowsModel</name>
     <message>
-        <location filename="../ui/list_rows.cpp" line="+38"/>
+        <location filename="../ui/list_rows.cpp" line="+39"/>
         <source>Quorlin has no %1</source>
         <translation>Quorlin n&apos;a pas %1</translation>
     </message>
@@ -141,7 +141,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+161"/>
+        <location filename="../ui/list_window.cpp" line="+162"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -208,7 +208,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Calculée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+143"/>
         <source>Reading</source>
         <translation>Lecture</translation>
     </message>
@@ -509,7 +509,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Les %1 fichiers sont intacts</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Copy &amp;Line</source>
         <translation>Copier la &amp;ligne</translation>
     </message>
@@ -534,22 +534,28 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Vérifier de nouveau ce fichier</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Signée par %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Signed by %1</source>
         <translation>Signée par %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+16"/>
         <source>Key: %1</source>
         <translation>Clé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>La clé a expiré le %1, après la signature de la liste</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>BAD signature: the list or its signature was changed after it was signed</source>
         <translation>MAUVAISE signature&#xa0;: la liste ou sa signature a été modifiée après la signature</translation>
     </message>
@@ -564,12 +570,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Importez la clé publique du signataire, depuis un fichier que ses auteurs publient, pour savoir qui a signé la liste.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Signée par %1, qui n’est pas %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Signed with a revoked key: %1</source>
         <translation>Signée avec une clé révoquée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Signed with a key you disabled or trust never: %1</source>
         <translation>Signée avec une clé que vous avez désactivée ou à laquelle vous ne faites jamais confiance&#xa0;: %1</translation>
     </message>
@@ -579,7 +590,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>La signature a expiré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The signature could not be checked: %1</source>
         <translation>La signature n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
     </message>
@@ -609,7 +620,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Ne prouve encore rien</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clé publique du signataire</translation>
     </message>
@@ -620,23 +631,43 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+32"/>
         <location line="+12"/>
         <source>Import Key</source>
         <translation>Importer la clé</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>%1 holds no public key.</source>
         <translation>%1 ne contient aucune clé publique.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Fingerprint: %1</source>
         <translation>Empreinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>C’est %1, telle que la fournit le paquet Debian %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is %1.</source>
+        <translation>C’est %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Ce n’est pas %1, quoi qu’en dise son nom.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>Ce n’est la clé d’aucun éditeur que Quorlin connaisse.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes&#xa0;?</translation>
     </message>

@@ -90,7 +90,7 @@ Para somas de verificação num terminal, veja quorsum(1).
 <context>
     <name>quorlin::ui::ListRowsModel</name>
     <message>
-        <location filename="../ui/list_rows.cpp" line="+38"/>
+        <location filename="../ui/list_rows.cpp" line="+39"/>
         <source>Quorlin has no %1</source>
         <translation>O Quorlin não tem %1</translation>
     </message>
@@ -141,7 +141,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+161"/>
+        <location filename="../ui/list_window.cpp" line="+162"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -208,7 +208,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Calculado: %1</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+143"/>
         <source>Reading</source>
         <translation>Lendo</translation>
     </message>
@@ -509,7 +509,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Todos os %1 arquivos corretos</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;linha</translation>
     </message>
@@ -534,22 +534,28 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificar este arquivo de &amp;novo</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Assinada por %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Signed by %1</source>
         <translation>Assinada por %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+16"/>
         <source>Key: %1</source>
         <translation>Chave: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>A chave expirou em %1, depois de a lista ser assinada</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>BAD signature: the list or its signature was changed after it was signed</source>
         <translation>Assinatura INCORRETA: a lista ou a sua assinatura foi alterada depois de assinada</translation>
     </message>
@@ -564,12 +570,17 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Importe a chave pública de quem assinou, de um arquivo que seus autores publicam, para saber quem assinou a lista.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Assinada por %1, que não é %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Signed with a revoked key: %1</source>
         <translation>Assinada com uma chave revogada: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Signed with a key you disabled or trust never: %1</source>
         <translation>Assinada com uma chave que você desativou ou em que nunca confia: %1</translation>
     </message>
@@ -579,7 +590,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>A assinatura expirou: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The signature could not be checked: %1</source>
         <translation>Não foi possível verificar a assinatura: %1</translation>
     </message>
@@ -609,7 +620,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Ainda não prova nada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>A chave pública de quem assinou</translation>
     </message>
@@ -620,23 +631,43 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+32"/>
         <location line="+12"/>
         <source>Import Key</source>
         <translation>Importar chave</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>%1 holds no public key.</source>
         <translation>%1 não contém nenhuma chave pública.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Fingerprint: %1</source>
         <translation>Impressão digital: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>Esta é %1, como o pacote %2 do Debian a traz.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is %1.</source>
+        <translation>Esta é %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Esta não é %1, diga o nome o que disser.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>Não é a chave de nenhum editor que o Quorlin conheça.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Importar esta chave no seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
     </message>

@@ -33,6 +33,7 @@
 
 #include "calculation_run.h"
 #include "folder_walk.h"
+#include "known_signers.h"
 #include "line_attribution.h"
 #include "list_rows.h"
 #include "list_run.h"
@@ -656,7 +657,13 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
                                                        : v.fingerprint);
         switch (v.status) {
         case SignatureStatus::Good:
-            lines << tr("Signed by %1").arg(signer.isEmpty() ? key : signer) << tr("Key: %1").arg(key);
+            if (v.publisher != nullptr && v.publisher == v.expected)
+                lines << tr("Signed by %1 (%2), %3")
+                             .arg(QString::fromStdString(v.publisher->publisher), signer.isEmpty() ? key : signer,
+                                  QString::fromStdString(check::TheKeyOf(*v.publisher)));
+            else
+                lines << tr("Signed by %1").arg(signer.isEmpty() ? key : signer);
+            lines << tr("Key: %1").arg(key);
             if (v.keyExpiredAt)
                 lines << tr("The key expired on %1, after the list was signed")
                              .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(*v.keyExpiredAt).date(), QLocale::LongFormat));
@@ -668,6 +675,11 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
             unknown = true;
             lines << tr("Signed by a key you do not have: %1").arg(key)
                   << tr("Import the signer's public key, from a file its makers publish, to know who signed the list.");
+            break;
+        case SignatureStatus::OtherSigner:
+            lines << tr("Signed by %1, which is not %2")
+                         .arg(signer.isEmpty() ? key : signer, QString::fromStdString(check::AKeyOf(*v.expected)))
+                  << tr("Key: %1").arg(key);
             break;
         case SignatureStatus::Revoked:
             lines << tr("Signed with a revoked key: %1").arg(signer.isEmpty() ? key : signer);
@@ -707,7 +719,9 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
 }
 
 void ListWindow::ImportKey() {
-    const QString file = QFileDialog::getOpenFileName(this, tr("The Signer's Public Key"), QFileInfo(QString::fromLocal8Bit(m_listPath.c_str())).absolutePath(),
+    // From the home folder: a key file lying beside the list may be the
+    // forger's as well as the list.
+    const QString file = QFileDialog::getOpenFileName(this, tr("The Signer's Public Key"), QDir::homePath(),
                                                       tr("Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)"));
     if (file.isEmpty()) return;
     const std::string path = file.toLocal8Bit().toStdString();
@@ -719,13 +733,30 @@ void ListWindow::ImportKey() {
     // What is about to be trusted, shown whole before anything is imported.
     QStringList shown;
     bool signer = false;
+    const check::KnownSigner* publisher = nullptr;
+    const check::KnownSigner* expected = nullptr;
     for (const check::KeyInFile& key : keys) {
         for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
         shown << tr("Fingerprint: %1").arg(QString::fromStdString(check::GroupedFingerprint(key.fingerprint))) << QString();
+        if (!publisher) publisher = check::PublisherOfKey(key);
         if (m_signed)
-            for (const check::SignatureVerdict& v : m_signed->verdicts)
+            for (const check::SignatureVerdict& v : m_signed->verdicts) {
                 signer = signer || (v.status == check::SignatureStatus::UnknownKey && check::MadeBy(v, key));
+                if (!expected) expected = v.expected;
+            }
     }
+    // Whose key it is, as far as its fingerprint tells: a user ID may say
+    // anything.
+    const QString whose = publisher && !publisher->package.empty()
+                              ? tr("This is %1, as Debian's %2 package ships it.")
+                                    .arg(QString::fromStdString(check::TheKeyOf(*publisher)),
+                                         QString::fromStdString(publisher->package))
+                          : publisher ? tr("This is %1.").arg(QString::fromStdString(check::TheKeyOf(*publisher)))
+                          : expected ? tr("This is not %1, whatever its name says.")
+                                           .arg(QString::fromStdString(check::AKeyOf(*expected)))
+                                     : tr("This is no key of a publisher Quorlin knows.");
+    shown.prepend(QString());
+    shown.prepend(whose);
     // A key that made none of the signatures is not what the user looked
     // for: said so, and imported only when asked again.
     QMessageBox question(signer ? QMessageBox::Question : QMessageBox::Warning, tr("Import Key"),

@@ -112,7 +112,7 @@ TEST_F(QuorsumSignedLists, ClearsignedAndJson) {
     run = Quorsum("--json CHECKSUM");
     const std::string first = run.out.substr(0, run.out.find('\n'));
     EXPECT_EQ(first, "{\"signature\":\"CHECKSUM\",\"format\":\"openpgp\",\"status\":\"good\",\"fingerprint\":\"" +
-                         m_fingerprint + "\",\"signer\":\"Release Team <release@example.org>\"}");
+                         m_fingerprint + "\",\"signer\":\"Release Team <release@example.org>\",\"publisher\":null,\"expected\":null}");
     EXPECT_NE(run.out.find("\"reason\":\"not covered by the signature\""), std::string::npos) << run.out;
 }
 

@@ -666,6 +666,82 @@ class ListWindowTest(unittest.TestCase):
         self.assertEqual(program.rows(), [("disk.iso", "openpgp", "OK")])
         self.assertEqual(program.summary(), "The file is OK")
 
+    def test_who_ought_to_have_signed_it(self):
+        """A list beside a Debian image, signed by a key whose user ID copies
+        Debian's: never shown as Debian's, nor as a good signature; the
+        same key in a test copy of the table is the publisher's, and Import
+        Key says whose a key is before importing it."""
+        home = os.path.join(self.dir, "gnupg")
+        os.makedirs(home, mode=0o700)
+        os.makedirs(os.path.join(self.dir, "system"))
+        env = dict(os.environ, GNUPGHOME=home, QUORLIN_SYSTEM_KEYS=os.path.join(self.dir, "system"))
+        env.pop("QUORLIN_TEST_SIGNERS", None)
+        gpg = "gpg --batch --quiet --passphrase '' --pinentry-mode loopback "
+
+        def run(command):
+            subprocess.run(command, shell=True, cwd=self.dir, env=env, check=True, capture_output=True,
+                           timeout=PATIENCE)
+
+        run(gpg + "--quick-gen-key 'Debian CD signing key <debian-cd@lists.debian.org>' ed25519 sign never")
+        run("gpg --armor --export debian-cd@lists.debian.org > forged.asc")
+        self.write("debian-12.8.0-amd64-netinst.iso", b"image" * 100)
+        run("sha256sum debian-12.8.0-amd64-netinst.iso > SHA256SUMS && " + gpg +
+            "--armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
+        fingerprint = subprocess.run("gpg --with-colons --fingerprint debian-cd@lists.debian.org | "
+                                     "awk -F: '/^fpr/ {print $10; exit}'",
+                                     shell=True, env=env, capture_output=True, text=True).stdout.strip()
+        grouped = " ".join(fingerprint[i:i + 4] for i in range(0, len(fingerprint), 4))
+
+        def start(environment):
+            program = Quorlin(["SHA256SUMS"], self.dir, env=environment)
+            self.programs.append(program)
+            wait_for("the check to end", program.finished)
+            return program
+
+        def signature(program):
+            return program.need("label", description="Signature").name
+
+        program = start(env)
+        self.assertEqual(signature(program), "Signed by Debian CD signing key <debian-cd@lists.debian.org>, which is "
+                                             "not a key Debian signs its images with\nKey: " + grouped)
+        self.assertEqual(program.need("image", description="Signature verdict").name, "Proves nothing yet")
+        self.assertIn("proves nothing until its signer's key is checked", program.summary())
+        program.close()
+
+        # The key put into a test copy of the table: the publisher's.
+        self.write("signers.tsv", ("Example Linux\t%s\tdebian-*.iso\n" % fingerprint).encode())
+        table = dict(env, QUORLIN_TEST_SIGNERS=os.path.join(self.dir, "signers.tsv"))
+        program = start(table)
+        self.assertEqual(signature(program), "Signed by Example Linux (Debian CD signing key <debian-cd@lists.debian.org>), "
+                                             "the key Example Linux signs its images with\nKey: " + grouped)
+        self.assertEqual(program.need("image", description="Signature verdict").name, "Good signature")
+        program.close()
+
+        # Import Key, from a keyring without the key: says whose the key is.
+        empty = os.path.join(self.dir, "empty-keyring")
+        os.makedirs(empty, mode=0o700)
+        run(gpg + "--quick-gen-key 'Other <other@example.org>' ed25519 sign never")
+        run("gpg --armor --export other@example.org > other.asc")
+        whose = ("This is the key Example Linux signs its images with.",
+                 "This is not a key Example Linux signs its images with, whatever its name says.")
+
+        def told(program):
+            return next((line for node in descendants(program.app) if node.getRoleName() == "label"
+                         for line in node.name.split("\n") if line in whose), None)
+
+        program = start(dict(table, GNUPGHOME=empty))
+        for key_file, expected in (("other.asc", whose[1]), ("forged.asc", whose[0])):
+            wait_for("no question open", lambda: told(program) is None)
+            program.press("Import Key...")
+            wait_for("the key file chooser", lambda: program.find("push button", "Open"))
+            keys(program, "ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "5", os.path.join(self.dir, key_file)], check=True,
+                           timeout=PATIENCE)
+            keys(program, "Return")
+            self.assertEqual(wait_for("whose the key is", lambda: told(program)), expected)
+            program.press("Cancel")
+        program.close()
+
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
         self.write("intact", b"x")
         shell("truncate -s 1T huge && sha256sum intact > SHA256SUMS && "
