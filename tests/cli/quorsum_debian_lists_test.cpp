@@ -49,10 +49,12 @@ TEST_F(QuorsumDebianLists, ASourcePackagesDscBesideDpkgSource) {
         // One byte changed, the size kept.
         {"printf 'X' | dd of=hello_1.0.orig.tar.gz bs=1 seek=20 conv=notrunc 2>/dev/null", false,
          "hello_1.0.orig.tar.gz: FAILED\nhello_1.0-1.debian.tar.xz: OK\n"},
-        // Only the strongest field decides: an MD5 line made to match a
-        // changed file does not pass it.
-        {"printf 'X' | dd of=hello_1.0.orig.tar.gz bs=1 seek=20 conv=notrunc 2>/dev/null && sed -i \"s/^ [0-9a-f]\\{32\\} \\([0-9]*\\) hello_1.0.orig/ $(md5sum < hello_1.0.orig.tar.gz | cut -c1-32) \\1 "
-         "hello_1.0.orig/\" hello_1.0-1.dsc",
+        // Only the strongest field decides: MD5 and SHA-1 lines made to
+        // match a changed file do not pass it.
+        {"printf 'X' | dd of=hello_1.0.orig.tar.gz bs=1 seek=20 conv=notrunc 2>/dev/null && "
+         "sed -i \"s/^ [0-9a-f]\\{32\\} \\([0-9]*\\) hello_1.0.orig/ $(md5sum < hello_1.0.orig.tar.gz | cut -c1-32) \\1 "
+         "hello_1.0.orig/; s/^ [0-9a-f]\\{40\\} \\([0-9]*\\) hello_1.0.orig/ $(sha1sum < hello_1.0.orig.tar.gz | "
+         "cut -c1-40) \\1 hello_1.0.orig/\" hello_1.0-1.dsc",
          false, "hello_1.0.orig.tar.gz: FAILED\nhello_1.0-1.debian.tar.xz: OK\n"},
         // The listed size is checked too.
         {"sed -i 's/ [0-9]* hello_1.0-1.debian/ 1 hello_1.0-1.debian/' hello_1.0-1.dsc", false, nullptr},

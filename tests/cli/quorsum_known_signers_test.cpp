@@ -114,10 +114,15 @@ TEST_F(QuorsumKnownSigners, AForgedPublisherKeyIsNotThePublishers) {
 // not in the table vouches for nothing.
 TEST_F(QuorsumKnownSigners, TheTablesKeysFromTheSystemsKeyrings) {
     Table("Example Linux\\t" + m_forged + "\\tdebian-*.iso\\tSHA256SUMS\\n");
+    Sign("debian-cd@lists.debian.org");
+    // Not installed yet: what the signature claims names no publisher.
+    ShellResult run = Quorsum("--json SHA256SUMS");
+    EXPECT_NE(run.out.find("\"status\":\"unknown-key\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"publisher\":null,\"expected\":\"Example Linux\""), std::string::npos) << run.out;
+
     Install("debian-cd@lists.debian.org");
     Install("dev@example.org");
-    Sign("debian-cd@lists.debian.org");
-    ShellResult run = Quorsum("--require-signature SHA256SUMS");
+    run = Quorsum("--require-signature SHA256SUMS");
     EXPECT_EQ(run.status, 0) << Err();
     EXPECT_EQ(run.out, "debian-12.8.0-amd64-netinst.iso: OK\n");
     EXPECT_NE(Err().find("good signature by Example Linux, the key Example Linux signs its images with: \"Debian CD "
