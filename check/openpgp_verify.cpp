@@ -18,6 +18,7 @@
 
 #include "ed25519_signatures.h"
 #include "file_reading.h"
+#include "gpgme_bounded.h"
 #include "known_signers.h"
 #include "name_quoting.h"
 #include "shown_text.h"
@@ -25,50 +26,6 @@
 
 namespace quorlin::check {
 namespace {
-
-// GnuPG doing nothing for this long has hung (a signature it waits on
-// data for, a keyserver it was told to ask): the operation is cancelled and
-// the signature is unreadable, said so.
-constexpr auto kQuiet = std::chrono::seconds(20);
-
-// An operation begun (gpgme_op_*_start) run to its end on this thread, one
-// wait of at most a second at a time, so that it can be cancelled between
-// them: when the user stops the check, or when GnuPG has moved no data for
-// kQuiet. `why` then says which.
-class Bounded {
-public:
-    Bounded(gpgme_ctx_t ctx, VerificationStop* stop) : m_ctx(ctx), m_stop(stop) {}
-
-    // Data moved between GnuPG and the program.
-    void Moved() { m_last = std::chrono::steady_clock::now(); }
-
-    gpgme_error_t Finish(gpgme_error_t started) {
-        if (started != 0) return started;
-        for (;;) {
-            gpgme_error_t status = 0, operation = 0;
-            // Not hanging: GPGME waits once for GnuPG, for a second at most.
-            if (gpgme_wait_ext(m_ctx, &status, &operation, 0) == m_ctx) return status != 0 ? status : operation;
-            if (status != 0) return status;
-            if (m_stop != nullptr && m_stop->Stopped()) {
-                m_why = Translated("the check was stopped");
-            } else if (std::chrono::steady_clock::now() - m_last >= kQuiet) {
-                m_why = Fill(Translated("GnuPG did nothing for %1 seconds"), {std::to_string(kQuiet.count())});
-            } else {
-                continue;
-            }
-            gpgme_cancel(m_ctx);
-            return gpg_error(GPG_ERR_CANCELED);
-        }
-    }
-
-    const std::string& Why() const { return m_why; }
-
-private:
-    gpgme_ctx_t m_ctx;
-    VerificationStop* m_stop;
-    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
-    std::string m_why;
-};
 
 // A file streamed to GnuPG: each read tells the watch that GnuPG works.
 struct StreamedFile {
@@ -84,17 +41,6 @@ ssize_t ReadStreamed(void* handle, void* buffer, std::size_t size) {
         streamed->watch->Moved();
         return got;
     }
-}
-
-// A GPGME context on the keyring chosen, offline: no keyserver, no WKD,
-// whatever gpg.conf asks (GnuPG is started with --disable-dirmngr).
-gpgme_ctx_t OfflineContext(const std::string& home) {
-    gpgme_ctx_t ctx = nullptr;
-    if (!GpgmeReady() || gpgme_new(&ctx) != 0) return nullptr;
-    gpgme_set_protocol(ctx, GPGME_PROTOCOL_OpenPGP);
-    gpgme_set_offline(ctx, 1);
-    if (!home.empty()) gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, nullptr, home.c_str());
-    return ctx;
 }
 
 // When the (sub)key that made `s` expires; 0 when it does not, or when the
@@ -190,6 +136,15 @@ bool LooksLikeKeyring(std::string_view bytes) {
 
 }  // namespace
 
+gpgme_ctx_t OfflineContext(const std::string& home) {
+    gpgme_ctx_t ctx = nullptr;
+    if (!GpgmeReady() || gpgme_new(&ctx) != 0) return nullptr;
+    gpgme_set_protocol(ctx, GPGME_PROTOCOL_OpenPGP);
+    gpgme_set_offline(ctx, 1);
+    if (!home.empty()) gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, nullptr, home.c_str());
+    return ctx;
+}
+
 bool GpgmeReady() {
     static const bool ready = [] {
         if (gpgme_check_version(nullptr) == nullptr) return false;
@@ -269,6 +224,8 @@ GnuPgHome::GnuPgHome(const std::vector<std::string>& keyFiles) {
     }
     gpgme_release(ctx);
 }
+
+GnuPgHome::GnuPgHome(Empty) { Make(); }
 
 void GnuPgHome::Make() {
     const char* tmp = std::getenv("TMPDIR");
@@ -400,10 +357,14 @@ const GnuPgHome* SystemSignersHome() {
 }
 
 std::vector<KeyInFile> OpenPgpKeysIn(const std::string& keyFile) {
-    std::vector<KeyInFile> keys;
     const GnuPgHome own({keyFile});
-    if (!own.Error().empty()) return keys;
-    gpgme_ctx_t ctx = OfflineContext(own.Path());
+    if (!own.Error().empty()) return {};
+    return KeysInHome(own.Path());
+}
+
+std::vector<KeyInFile> KeysInHome(const std::string& home) {
+    std::vector<KeyInFile> keys;
+    gpgme_ctx_t ctx = OfflineContext(home);
     if (ctx == nullptr) return keys;
     {
         if (gpgme_op_keylist_start(ctx, nullptr, 0) == 0) {

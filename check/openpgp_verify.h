@@ -21,6 +21,9 @@ public:
     // as gpgv --keyring takes them; a keyring file is read as a keyring,
     // an armored key file imported. Removed when done.
     explicit GnuPgHome(const std::vector<std::string>& keyFiles);
+    // An empty home of its own, whatever the user has.
+    struct Empty {};
+    explicit GnuPgHome(Empty);
     ~GnuPgHome();
     GnuPgHome(const GnuPgHome&) = delete;
     GnuPgHome& operator=(const GnuPgHome&) = delete;
@@ -57,6 +60,8 @@ std::vector<SignatureVerdict> VerifyOpenPgp(const SignaturePackets& packets, con
 // never vouch for anything. Null when none of them is installed.
 const GnuPgHome* SystemSignersHome();
 
+// The keys in the keyring of `home`.
+std::vector<KeyInFile> KeysInHome(const std::string& home);
 // The keys in an OpenPGP key file, listed in a keyring of their own.
 std::vector<KeyInFile> OpenPgpKeysIn(const std::string& keyFile);
 // Imports an OpenPGP key file into the user's keyring, offline.

@@ -19,6 +19,7 @@
 #include "input_hashing.h"
 #include "line_attribution.h"
 #include "json_lines.h"
+#include "key_lookup.h"
 #include "list_audit.h"
 #include "list_check.h"
 #include "known_signers.h"
@@ -312,6 +313,41 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
     }
 }
 
+// --fetch-key: the key of each signature no key at hand made, asked of
+// the keyserver by its fingerprint, shown, and imported only when the user
+// answers yes on standard input.
+void FetchKeys(const Options& o, const std::string& shownList, const std::string& listed, const KeyChoice& choice) {
+    const SignedList signedList = VerifyList(listed, choice);
+    for (const SignatureVerdict& v : signedList.verdicts) {
+        if (v.status != SignatureStatus::UnknownKey || v.format != SignatureFormat::OpenPgp) continue;
+        const FoundKey found = MayFindOnline(v) ? FindKeyOnline(v.fingerprint, o.keyserver)
+                                                : FoundKey{o.keyserver, {}, {}, Translated("the signature names its key by a key ID alone, which any key may have")};
+        for (const KeyInFile& key : found.keys) {
+            std::string ids;
+            for (const std::string& uid : key.userIds) ids += (ids.empty() ? "\"" : ", \"") + uid + "\"";
+            Complain(Fill(Translated("%1: %2 sent key %3: %4"),
+                          {QuoteName(shownList), found.keyserver, GroupedFingerprint(key.fingerprint), ids}));
+        }
+        if (found.armored.empty()) {
+            Complain(QuoteName(shownList) + ": " + found.error);
+            continue;
+        }
+        FlushOutput();
+        std::fprintf(stderr, "quorsum: %s ", Translated("import this key into your keyring? [y/N]"));
+        std::fflush(stderr);
+        char answer[64] = "";
+        if (std::fgets(answer, sizeof answer, stdin) == nullptr || rpmatch(answer) != 1) {
+            Complain(Fill(Translated("%1: key %2 not imported"), {QuoteName(shownList), GroupedFingerprint(v.fingerprint)}));
+            continue;
+        }
+        std::string error;
+        if (ImportFoundKey(found, error))
+            Complain(Fill(Translated("%1: key %2 imported"), {QuoteName(shownList), GroupedFingerprint(v.fingerprint)}));
+        else
+            Complain(Fill(Translated("%1: the key could not be imported: %2"), {QuoteName(shownList), error}));
+    }
+}
+
 // A download signed itself (archlinux.iso.sig): its signature is its
 // check, told as a list's is, then the file's line, as the core judges it.
 bool CheckSignedFile(const Options& o, const std::string& file, const std::string& signature) {
@@ -369,6 +405,7 @@ int CheckLists(const Options& o) {
             listed = target->file;
         }
         const std::string shownList = listed == "-" ? Translated("standard input") : listed;
+        if (o.fetchKey && listed != "-") FetchKeys(o, shownList, listed, choice);
         // Who signed it first, before any of its lines.
         const auto signaturesKnown = [&](const SignedList& signedList) {
             TellSignatures(o, shownList, signedList);

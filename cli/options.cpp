@@ -44,6 +44,7 @@ int WriteOut(const std::string& text) {
 enum LongOnly : int {
     kAll = 256, kEvery, kFollow, kHelp, kIgnoreMissing, kNoProgress, kProgressOption, kQuiet, kSfv, kStatus, kStrict,
     kTag, kUppercase, kUpdate, kAudit, kJson, kVersion, kSignature, kKey, kRequireSignature, kMagnet,
+    kFetchKey, kKeyserver,
 };
 
 // getopt_long gives coreutils' handling for free: unique prefixes, "--",
@@ -55,11 +56,13 @@ constexpr option kLongOptions[] = {
     {"binary", no_argument, nullptr, 'b'},
     {"check", no_argument, nullptr, 'c'},
     {"every", no_argument, nullptr, kEvery},
+    {"fetch-key", no_argument, nullptr, kFetchKey},
     {"follow", no_argument, nullptr, kFollow},
     {"help", no_argument, nullptr, kHelp},
     {"ignore-missing", no_argument, nullptr, kIgnoreMissing},
     {"jobs", required_argument, nullptr, 'j'},
     {"key", required_argument, nullptr, kKey},
+    {"keyserver", required_argument, nullptr, kKeyserver},
     {"json", no_argument, nullptr, kJson},
     {"length", required_argument, nullptr, 'l'},
     {"magnet", no_argument, nullptr, kMagnet},
@@ -279,6 +282,12 @@ The following five options are useful only when verifying checksums:
                           --require-signature
       --require-signature  fail unless a good signature vouches for the list
 )HELP");
+    text += Translated(R"HELP(      --fetch-key       ask the keyserver for the key of each signature whose
+                          key is unknown, by its fingerprint, and import it
+                          when you answer yes; nothing else is ever sent
+      --keyserver=URL   the keyserver asked (default: dirmngr.conf's, else
+                          GnuPG's own)
+)HELP");
     text += "\n";
     text += Translated("      --help        display this help and exit\n");
     text += Translated("      --version     output version information and exit\n");
@@ -311,8 +320,9 @@ file is checked: each line says NOT CHECKED and the run fails. A
 signature opened by itself (FILE.sig) must be a detached signature of FILE.
 OpenPGP keys come from the user's keyring (GNUPGHOME), signify's and
 minisign's from /etc/signify and ~/.config/quorlin/keys (where the window
-imports them); never one beside the list. No key is ever fetched from the
-network.
+imports them), then the keys of known publishers in the keyrings system
+packages install; never one beside the list. No key is fetched from the
+network unless --fetch-key asks for it.
 )HELP");
     text += Translated(R"HELP(
 Results appear in the order of the FILEs, whatever the number of threads.
@@ -351,6 +361,10 @@ std::optional<std::string> OptionConflict(const Options& o, int binary) {
     if (o.follow && !o.recursive) return std::string(Translated("the --follow option is meaningful only with --recursive"));
     if ((!o.signature.empty() || !o.keys.empty() || o.requireSignature) && (!o.check || o.audit))
         return std::string(Translated("the --signature, --key and --require-signature options are meaningful only when verifying checksums"));
+    if ((o.fetchKey || !o.keyserver.empty()) && (!o.check || o.audit))
+        return std::string(Translated("the --fetch-key and --keyserver options are meaningful only when verifying checksums"));
+    if (!o.keyserver.empty() && !o.fetchKey) return std::string(Translated("--keyserver is meaningful only with --fetch-key"));
+    if (o.fetchKey && !o.keys.empty()) return std::string(Translated("--fetch-key cannot be used with --key, which trusts the keys named alone"));
     if (!o.signature.empty() && o.files.size() > 1) return std::string(Translated("--signature names the signature of one list"));
     if (o.message && !o.files.empty()) return std::string(Translated("a --message cannot be read together with files"));
     return std::nullopt;
@@ -407,6 +421,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case kSignature: o.signature = optarg; break;
             case kKey: o.keys.emplace_back(optarg); o.requireSignature = true; break;
             case kRequireSignature: o.requireSignature = true; break;
+            case kFetchKey: o.fetchKey = true; break;
+            case kKeyserver: o.keyserver = optarg; break;
             case kProgressOption: progress = 1; break;
             case kNoProgress: progress = 0; break;
             case kHelp: return {std::nullopt, WriteOut(HelpText())};

@@ -36,6 +36,10 @@ struct Options {
     std::string signature;
     std::vector<std::string> keys;
     bool requireSignature = false;
+    // --fetch-key: an unknown signer's key asked of the keyserver
+    // (--keyserver, else dirmngr's), imported when the user says yes.
+    bool fetchKey = false;
+    std::string keyserver;
     unsigned jobs = 1;   // worker threads (-j; the number of cores unless given)
     int progress = -1;   // --progress 1, --no-progress 0, else -1: when standard error is a terminal
 };

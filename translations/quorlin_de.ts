@@ -141,7 +141,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+162"/>
+        <location filename="../ui/list_window.cpp" line="+164"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -291,7 +291,17 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Den öffentlichen Schlüssel des Signierenden aus einer Datei Ihrem Schlüsselbund hinzufügen und die Liste erneut prüfen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>Schlüssel &amp;online suchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Den Schlüsselserver nach dem Schlüssel des Signierers fragen, mit dem Fingerabdruck, den die Signatur nennt; sonst wird nichts gesendet, und nichts wird importiert, bevor Sie es sagen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Selected file</source>
         <translation>Ausgewählte Datei</translation>
     </message>
@@ -342,7 +352,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <source>Checking the files listed in %1</source>
         <translation>Die in %1 aufgeführten Dateien werden geprüft</translation>
     </message>
@@ -534,7 +544,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Diese Datei erneut &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Signiert von %1 (%2), %3</translation>
     </message>
@@ -620,7 +630,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Beweist noch nichts</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>Der öffentliche Schlüssel des Signierenden</translation>
     </message>
@@ -643,31 +653,35 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+10"/>
+        <location line="+66"/>
         <source>Fingerprint: %1</source>
         <translation>Fingerabdruck: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-55"/>
         <source>This is %1, as Debian&apos;s %2 package ships it.</source>
         <translation>Das ist %1, wie ihn Debians Paket %2 mitbringt.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+66"/>
         <source>This is %1.</source>
         <translation>Das ist %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>This is not %1, whatever its name says.</source>
         <translation>Das ist nicht %1, was auch immer sein Name sagt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-64"/>
+        <location line="+66"/>
         <source>This is no key of a publisher Quorlin knows.</source>
         <translation>Das ist kein Schlüssel eines Herausgebers, den Quorlin kennt.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-60"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihm vertrauen, zu sagen, wer Listen signiert hat?</translation>
     </message>
@@ -678,21 +692,40 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+3"/>
+        <location line="+62"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Trotzdem importieren</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+62"/>
         <source>The key could not be imported: %1</source>
         <translation>Der Schlüssel konnte nicht importiert werden: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-27"/>
+        <location line="+15"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Schlüssel online suchen</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>No key to import: %1</source>
+        <translation>Kein Schlüssel zum Importieren: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 hat den Schlüssel, mit dem die Signatur der Liste erstellt wurde. Möchten Sie ihn in Ihren Schlüsselbund importieren und ihm zutrauen, zu sagen, wer Listen signiert hat?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No problems so far</source>
         <translation>Bisher keine Probleme</translation>
     </message>

@@ -141,7 +141,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+162"/>
+        <location filename="../ui/list_window.cpp" line="+164"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -291,7 +291,17 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Añadir la clave pública del firmante, desde un archivo, a su anillo de claves, y comprobar la lista de nuevo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>&amp;Buscar clave en línea...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Pedir al servidor de claves la clave del firmante por la huella que nombra la firma; no se envía nada más y no se importa nada hasta que usted lo diga</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Selected file</source>
         <translation>Archivo seleccionado</translation>
     </message>
@@ -342,7 +352,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <source>Checking the files listed in %1</source>
         <translation>Comprobando los archivos listados en %1</translation>
     </message>
@@ -534,7 +544,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobar este archivo de &amp;nuevo</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Firmada por %1 (%2), %3</translation>
     </message>
@@ -620,7 +630,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Aún no prueba nada</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clave pública del firmante</translation>
     </message>
@@ -643,31 +653,35 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+10"/>
+        <location line="+66"/>
         <source>Fingerprint: %1</source>
         <translation>Huella: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-55"/>
         <source>This is %1, as Debian&apos;s %2 package ships it.</source>
         <translation>Esta es %1, tal como la trae el paquete %2 de Debian.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+66"/>
         <source>This is %1.</source>
         <translation>Esta es %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>This is not %1, whatever its name says.</source>
         <translation>Esta no es %1, diga lo que diga su nombre.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-64"/>
+        <location line="+66"/>
         <source>This is no key of a publisher Quorlin knows.</source>
         <translation>No es la clave de ningún editor que Quorlin conozca.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-60"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>¿Importar esta clave en su anillo y confiar en ella para saber quién firmó las listas?</translation>
     </message>
@@ -678,21 +692,40 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+3"/>
+        <location line="+62"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Importar de todos modos</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+62"/>
         <source>The key could not be imported: %1</source>
         <translation>No se pudo importar la clave: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-27"/>
+        <location line="+15"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Buscar clave en línea</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>No key to import: %1</source>
+        <translation>Ninguna clave que importar: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 tiene la clave que hizo la firma de la lista. ¿Importarla a su anillo y confiar en ella para decir quién firmó las listas?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No problems so far</source>
         <translation>Ningún problema por ahora</translation>
     </message>

@@ -141,7 +141,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+162"/>
+        <location filename="../ui/list_window.cpp" line="+164"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -291,7 +291,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Ajouter la clé publique du signataire, depuis un fichier, à votre trousseau, puis vérifier de nouveau la liste</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>C&amp;hercher la clé en ligne...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Demander au serveur de clés la clé du signataire, par l’empreinte que nomme la signature ; rien d’autre n’est envoyé, et rien n’est importé avant que vous le disiez</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Selected file</source>
         <translation>Fichier sélectionné</translation>
     </message>
@@ -342,7 +352,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <source>Checking the files listed in %1</source>
         <translation>Vérification des fichiers listés dans %1</translation>
     </message>
@@ -534,7 +544,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Vérifier de nouveau ce fichier</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Signée par %1 (%2), %3</translation>
     </message>
@@ -620,7 +630,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Ne prouve encore rien</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clé publique du signataire</translation>
     </message>
@@ -643,31 +653,35 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+10"/>
+        <location line="+66"/>
         <source>Fingerprint: %1</source>
         <translation>Empreinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-55"/>
         <source>This is %1, as Debian&apos;s %2 package ships it.</source>
         <translation>C’est %1, telle que la fournit le paquet Debian %2.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+66"/>
         <source>This is %1.</source>
         <translation>C’est %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>This is not %1, whatever its name says.</source>
         <translation>Ce n’est pas %1, quoi qu’en dise son nom.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-64"/>
+        <location line="+66"/>
         <source>This is no key of a publisher Quorlin knows.</source>
         <translation>Ce n’est la clé d’aucun éditeur que Quorlin connaisse.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-60"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes&#xa0;?</translation>
     </message>
@@ -678,21 +692,40 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+3"/>
+        <location line="+62"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Importer quand même</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+62"/>
         <source>The key could not be imported: %1</source>
         <translation>La clé n&apos;a pas pu être importée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-27"/>
+        <location line="+15"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Chercher la clé en ligne</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>No key to import: %1</source>
+        <translation>Aucune clé à importer : %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 a la clé qui a fait la signature de la liste. L’importer dans votre trousseau et lui faire confiance pour dire qui a signé les listes ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No problems so far</source>
         <translation>Aucun problème jusqu&apos;ici</translation>
     </message>

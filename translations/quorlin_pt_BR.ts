@@ -141,7 +141,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+162"/>
+        <location filename="../ui/list_window.cpp" line="+164"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -291,7 +291,17 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Adicionar a chave pública de quem assinou, de um arquivo, ao seu chaveiro, e verificar a lista de novo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>Buscar chave &amp;online...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Pedir ao servidor de chaves a chave de quem assinou, pela impressão digital que a assinatura nomeia; nada mais é enviado, e nada é importado antes que você diga</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Selected file</source>
         <translation>Arquivo selecionado</translation>
     </message>
@@ -342,7 +352,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <source>Checking the files listed in %1</source>
         <translation>Verificando os arquivos listados em %1</translation>
     </message>
@@ -534,7 +544,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificar este arquivo de &amp;novo</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Assinada por %1 (%2), %3</translation>
     </message>
@@ -620,7 +630,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Ainda não prova nada</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>A chave pública de quem assinou</translation>
     </message>
@@ -643,31 +653,35 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+10"/>
+        <location line="+66"/>
         <source>Fingerprint: %1</source>
         <translation>Impressão digital: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-55"/>
         <source>This is %1, as Debian&apos;s %2 package ships it.</source>
         <translation>Esta é %1, como o pacote %2 do Debian a traz.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+66"/>
         <source>This is %1.</source>
         <translation>Esta é %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>This is not %1, whatever its name says.</source>
         <translation>Esta não é %1, diga o nome o que disser.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-64"/>
+        <location line="+66"/>
         <source>This is no key of a publisher Quorlin knows.</source>
         <translation>Não é a chave de nenhum editor que o Quorlin conheça.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-60"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
         <translation>Importar esta chave no seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
     </message>
@@ -678,21 +692,40 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+3"/>
+        <location line="+62"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-62"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Importar mesmo assim</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+62"/>
         <source>The key could not be imported: %1</source>
         <translation>Não foi possível importar a chave: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-27"/>
+        <location line="+15"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Buscar chave online</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>No key to import: %1</source>
+        <translation>Nenhuma chave para importar: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 tem a chave que fez a assinatura da lista. Importá-la para o seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No problems so far</source>
         <translation>Nenhum problema até agora</translation>
     </message>

@@ -29,7 +29,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "calculation_run.h"
 #include "folder_walk.h"
@@ -202,6 +204,10 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_importKey = new QPushButton(tr("&Import Key..."));
     m_importKey->setToolTip(tr("Add the signer's public key, from a file, to your keyring, and check the list again"));
     m_importKey->hide();
+    m_findKey = new QPushButton(tr("Find Key &Online..."));
+    m_findKey->setToolTip(tr("Ask the keyserver for the signer's key by the fingerprint the signature names; nothing "
+                             "else is sent, and nothing is imported before you say so"));
+    m_findKey->hide();
     MakeTable();
 
     m_detail = new QLabel;
@@ -252,7 +258,11 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     auto* signatureRow = new QHBoxLayout;
     signatureRow->addWidget(m_signatureIcon, 0, Qt::AlignTop);
     signatureRow->addWidget(m_signature, 1);
-    signatureRow->addWidget(m_importKey, 0, Qt::AlignTop);
+    auto* keyButtons = new QVBoxLayout;
+    keyButtons->addWidget(m_importKey);
+    keyButtons->addWidget(m_findKey);
+    keyButtons->addStretch();
+    signatureRow->addLayout(keyButtons);
     layout->addLayout(signatureRow);
     m_tableOrNone = new QStackedLayout;
     m_tableOrNone->addWidget(m_table);
@@ -287,6 +297,7 @@ void ListWindow::Connect() {
     connect(m_copy, &QPushButton::clicked, this, &ListWindow::CopyLines);
     connect(m_newList, &QPushButton::clicked, this, &ListWindow::NewList);
     connect(m_importKey, &QPushButton::clicked, this, &ListWindow::ImportKey);
+    connect(m_findKey, &QPushButton::clicked, this, &ListWindow::FindKeyOnline);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_problemsOnly, &QCheckBox::toggled, m_filter, &ProblemsFilter::SetProblemsOnly);
     connect(m_problemsOnly, &QCheckBox::toggled, this, &ListWindow::ShowNoProblems);
@@ -641,6 +652,7 @@ void ListWindow::ClearSignatures() {
     m_signatureIcon->hide();
     m_signature->hide();
     m_importKey->hide();
+    m_findKey->hide();
 }
 
 void ListWindow::ShowSignatures(const check::SignedList& signedList) {
@@ -715,6 +727,8 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
     m_signatureIcon->show();
     m_signature->show();
     m_importKey->setVisible(unknown);
+    m_findKey->setVisible(std::any_of(signedList.verdicts.begin(), signedList.verdicts.end(), check::MayFindOnline));
+    m_findKey->setEnabled(!m_lookupStop);
     UpdateSummary();
 }
 
@@ -777,6 +791,68 @@ void ListWindow::ImportKey() {
     if (!m_listPath.empty()) Check(m_listPath);
 }
 
+void ListWindow::FindKeyOnline() {
+    if (!m_signed || m_lookupStop) return;
+    const auto verdict = std::find_if(m_signed->verdicts.begin(), m_signed->verdicts.end(), check::MayFindOnline);
+    if (verdict == m_signed->verdicts.end()) return;
+    // Asked off the window's thread: a keyserver may take its time. The
+    // answer comes back through the application, which outlives the window.
+    m_lookupStop = std::make_shared<check::VerificationStop>();
+    m_findKey->setEnabled(false);
+    QPointer<ListWindow> window(this);
+    std::thread([window, stop = m_lookupStop, fingerprint = verdict->fingerprint] {
+        check::FoundKey found = check::FindKeyOnline(fingerprint, "", stop.get());
+        QMetaObject::invokeMethod(qApp, [window, found = std::move(found)] {
+            if (window) window->OfferFoundKey(found);
+        }, Qt::QueuedConnection);
+    }).detach();
+}
+
+void ListWindow::OfferFoundKey(const check::FoundKey& found) {
+    const bool stopped = m_lookupStop && m_lookupStop->Stopped();
+    m_lookupStop.reset();
+    m_findKey->setEnabled(true);
+    if (stopped) return;
+    const QString server = QString::fromStdString(found.keyserver);
+    QStringList shown;
+    for (const check::KeyInFile& key : found.keys) {
+        for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
+        shown << tr("Fingerprint: %1").arg(QString::fromStdString(check::GroupedFingerprint(key.fingerprint))) << QString();
+    }
+    if (found.armored.empty()) {
+        QMessageBox box(QMessageBox::Warning, tr("Find Key Online"),
+                        tr("No key to import: %1").arg(QString::fromStdString(found.error)), QMessageBox::Ok, this);
+        box.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
+        box.exec();
+        return;
+    }
+    const check::KnownSigner* publisher = check::PublisherOfKey(found.keys.front());
+    const check::KnownSigner* expected = nullptr;
+    for (const check::SignatureVerdict& v : m_signed ? m_signed->verdicts : std::vector<check::SignatureVerdict>{})
+        if (!expected) expected = v.expected;
+    shown.prepend(QString());
+    shown.prepend(publisher ? tr("This is %1.").arg(QString::fromStdString(check::TheKeyOf(*publisher)))
+                  : expected ? tr("This is not %1, whatever its name says.")
+                                   .arg(QString::fromStdString(check::AKeyOf(*expected)))
+                             : tr("This is no key of a publisher Quorlin knows."));
+    QMessageBox question(QMessageBox::Question, tr("Find Key Online"),
+                         tr("%1 has the key that made the list's signature. Import it into your keyring, and trust "
+                            "it to say who signed lists?").arg(server),
+                         QMessageBox::NoButton, this);
+    question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
+    QPushButton* import = question.addButton(tr("&Import"), QMessageBox::AcceptRole);
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != import) return;
+    std::string error;
+    if (!check::ImportFoundKey(found, error)) {
+        QMessageBox::warning(this, tr("Find Key Online"), tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    if (!m_listPath.empty()) Check(m_listPath);
+}
+
 void ListWindow::ShowNoProblems() {
     const bool none = m_problemsOnly->isChecked() && m_filter->rowCount() == 0 && !m_model->Rows().empty();
     m_noProblems->setText(Running() ? tr("No problems so far") : tr("No problems"));
@@ -787,6 +863,7 @@ void ListWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the run: the pool stops at its next piece.
     m_poll->stop();
     m_run.reset();
+    if (m_lookupStop) m_lookupStop->Stop();
     event->accept();
 }
 

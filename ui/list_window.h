@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "key_lookup.h"
 #include "list_check.h"
 #include "list_making.h"
 #include "list_signature.h"
@@ -89,6 +90,8 @@ private:
     void ShowSignatures(const check::SignedList& signedList);
     void ClearSignatures();
     void ImportKey();
+    void FindKeyOnline();
+    void OfferFoundKey(const check::FoundKey& found);
     void NewList();
     void SetRunning(bool running);
 
@@ -99,6 +102,8 @@ private:
     QLabel* m_signature = nullptr;       // who signed the list, above the table
     QLabel* m_signatureIcon = nullptr;
     QPushButton* m_importKey = nullptr;
+    QPushButton* m_findKey = nullptr;    // only the user's press reaches the network
+    std::shared_ptr<check::VerificationStop> m_lookupStop;
     QLabel* m_noProblems = nullptr;      // in the table's place when the filter leaves nothing
     QStackedLayout* m_tableOrNone = nullptr;
     QLabel* m_detail = nullptr;

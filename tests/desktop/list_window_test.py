@@ -7,11 +7,13 @@ written, and a file is never replaced without a yes.
 Run by CTest on Xvfb with openbox (run_on_desktop.sh) on an accessibility bus
 of its own (atspi_session.sh); QUORLIN_EXECUTABLE names the program."""
 
+import http.server
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -740,6 +742,64 @@ class ListWindowTest(unittest.TestCase):
             keys(program, "Return")
             self.assertEqual(wait_for("whose the key is", lambda: told(program)), expected)
             program.press("Cancel")
+        program.close()
+
+    def test_find_key_online_only_when_pressed(self):
+        """A keyserver of the test's own on 127.0.0.1, named in the user's
+        dirmngr.conf and gpg.conf (auto-key-retrieve): opening a list signed
+        by an unknown key sends it nothing; Find Key Online... asks it for
+        that key, shows it, and imports it when told to."""
+        maker = os.path.join(self.dir, "maker")
+        home = os.path.join(self.dir, "gnupg")
+        os.makedirs(maker, mode=0o700)
+        os.makedirs(home, mode=0o700)
+        gpg = "gpg --homedir '%s' --batch --quiet --passphrase '' --pinentry-mode loopback " % maker
+        subprocess.run(gpg + "--quick-gen-key 'Release Team <release@example.org>' ed25519 sign never && " + gpg +
+                       "--armor --export release@example.org > release.asc && "
+                       "echo image > disk.iso && sha256sum disk.iso > SHA256SUMS && " + gpg +
+                       "--detach-sign -o SHA256SUMS.sig SHA256SUMS", shell=True, cwd=self.dir, check=True,
+                       capture_output=True, timeout=PATIENCE)
+        self.addCleanup(subprocess.run, ["gpgconf", "--homedir", maker, "--kill", "all"], capture_output=True)
+        key = open(os.path.join(self.dir, "release.asc"), "rb").read()
+        requests = []
+
+        class Keyserver(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                requests.append(self.path)
+                self.send_response(200)
+                self.send_header("Content-Type", "application/pgp-keys")
+                self.send_header("Content-Length", str(len(key)))
+                self.end_headers()
+                self.wfile.write(key)
+
+            def log_message(self, *args):
+                pass
+
+        server = http.server.HTTPServer(("127.0.0.1", 0), Keyserver)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.shutdown)
+        url = "hkp://127.0.0.1:%d" % server.server_port
+        self.write("gnupg/dirmngr.conf", ("keyserver %s\n" % url).encode())
+        self.write("gnupg/gpg.conf", ("keyserver %s\nauto-key-retrieve\n" % url).encode())
+        env = dict(os.environ, GNUPGHOME=home, QUORLIN_SYSTEM_KEYS=os.path.join(self.dir, "gnupg"))
+        env.pop("QUORLIN_TEST_SIGNERS", None)
+        program = Quorlin(["SHA256SUMS"], self.dir, env=env)
+        self.programs.append(program)
+        wait_for("the check to end", program.finished)
+        signature = lambda: program.need("label", description="Signature").name
+        self.assertTrue(signature().startswith("Signed by a key you do not have: "), signature())
+        self.assertEqual(requests, [], "nothing is sent before the button is pressed")
+
+        question = "%s has the key that made the list's signature. Import it into your keyring, and trust it to " \
+                   "say who signed lists?" % url
+        program.press("Find Key Online...")
+        wait_for("the key found, shown", lambda: program.find("label", question))
+        self.assertEqual(len(requests), 1)
+        self.assertIn("search=0x", requests[0])
+        program.press("Import")
+        wait_for("the list checked again", lambda: signature().startswith("Signed by Release Team"))
+        subprocess.run(["gpg", "--list-keys", "release@example.org"], env=env, check=True, capture_output=True)
+        self.assertEqual(len(requests), 1)
         program.close()
 
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
