@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 
 #include <cryptopp/cryptlib.h>
@@ -100,7 +101,15 @@ bool HashFile(CalculationWindow& window, HashObjects& hashes, FileInput& input, 
     input.Close();
     window.SetProgressPosition(window.ProgressMax());
     if (failed) {
-        ShowMessage(window, "Failed reading file \"" + name + "\"!");
+        // Why, as sha256sum says it ("Input/output error"), where the
+        // system said.
+        const int error = input.Error();
+        std::string text =
+            error != 0 ? window.WindowText(QUORLIN_WINDOW_TEXT("quorlin::ui::TForm1", "Failed reading file \"%1\": %2"))
+                       : window.WindowText(QUORLIN_WINDOW_TEXT("quorlin::ui::TForm1", "Failed reading file \"%1\"!"));
+        if (const std::size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, std::strerror(error));
+        if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, name);
+        ShowMessage(window, text);
         return false;
     }
     return true;

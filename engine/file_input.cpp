@@ -36,6 +36,7 @@ bool BufferedFileInput::Open(const std::string& name) {
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_fd = fd;
     m_failed = false;
+    m_error = 0;
     m_start = m_end = 0;
     return true;
 }
@@ -55,7 +56,10 @@ std::size_t BufferedFileInput::Read(unsigned char* buffer, std::size_t size) {
         if (m_start == m_end) {
             const ssize_t n = ::read(m_fd, m_buffer.get(), kReadBufferSize);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) m_failed = true;
+            if (n < 0) {
+                m_failed = true;
+                m_error = errno;
+            }
             if (n <= 0) break;
             m_start = 0;
             m_end = static_cast<std::size_t>(n);

@@ -23,6 +23,8 @@ public:
     virtual std::size_t Read(unsigned char* buffer, std::size_t size) = 0;
     // True once a read has failed (as opposed to reaching the end of file).
     virtual bool Failed() = 0;
+    // The errno of that failure, as the system gave it.
+    virtual int Error() { return 0; }
     virtual void Close() = 0;
 };
 
@@ -43,11 +45,13 @@ public:
     std::int64_t Length() override;
     std::size_t Read(unsigned char* buffer, std::size_t size) override;
     bool Failed() override { return m_failed; }
+    int Error() override { return m_error; }
     void Close() override;
 
 private:
     int m_fd = -1;
     bool m_failed = false;
+    int m_error = 0;
     std::unique_ptr<unsigned char[]> m_buffer;
     std::size_t m_start = 0, m_end = 0;  // the unread part of m_buffer
 };

@@ -141,7 +141,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+164"/>
+        <location filename="../ui/list_window.cpp" line="+165"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -544,7 +544,22 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Diese Datei erneut &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+20"/>
+        <source>Open Containing Folder</source>
+        <translation>Enthaltenden Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file manager opened %1.</source>
+        <translation>Kein Dateimanager hat %1 geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>xdg-open ended with status %1.</source>
+        <translation>xdg-open endete mit Status %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Signiert von %1 (%2), %3</translation>
     </message>
@@ -944,7 +959,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+56"/>
+        <location filename="../engine/calculation_run.cpp" line="+57"/>
         <source>Please enter filename!</source>
         <translation>Bitte einen Dateinamen eingeben!</translation>
     </message>
@@ -952,6 +967,16 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <location line="+5"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Failed reading file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed reading file &quot;%1&quot;!</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <location filename="../ui/main_window.h" line="+167"/>

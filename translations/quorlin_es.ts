@@ -141,7 +141,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+164"/>
+        <location filename="../ui/list_window.cpp" line="+165"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -544,7 +544,22 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobar este archivo de &amp;nuevo</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+20"/>
+        <source>Open Containing Folder</source>
+        <translation>Abrir la carpeta contenedora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file manager opened %1.</source>
+        <translation>Ningún gestor de archivos abrió %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>xdg-open ended with status %1.</source>
+        <translation>xdg-open terminó con el estado %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Firmada por %1 (%2), %3</translation>
     </message>
@@ -944,7 +959,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+56"/>
+        <location filename="../engine/calculation_run.cpp" line="+57"/>
         <source>Please enter filename!</source>
         <translation>¡Introduzca un nombre de archivo!</translation>
     </message>
@@ -952,6 +967,16 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <location line="+5"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>¡No se pudo abrir el archivo «%1»!</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Failed reading file &quot;%1&quot;: %2</source>
+        <translation>No se pudo leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed reading file &quot;%1&quot;!</source>
+        <translation>¡No se pudo leer el archivo «%1»!</translation>
     </message>
     <message>
         <location filename="../ui/main_window.h" line="+167"/>

@@ -141,7 +141,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+164"/>
+        <location filename="../ui/list_window.cpp" line="+165"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -544,7 +544,22 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Vérifier de nouveau ce fichier</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+20"/>
+        <source>Open Containing Folder</source>
+        <translation>Ouvrir le dossier parent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file manager opened %1.</source>
+        <translation>Aucun gestionnaire de fichiers n’a ouvert %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>xdg-open ended with status %1.</source>
+        <translation>xdg-open s’est terminé avec le statut %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Signée par %1 (%2), %3</translation>
     </message>
@@ -944,7 +959,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+56"/>
+        <location filename="../engine/calculation_run.cpp" line="+57"/>
         <source>Please enter filename!</source>
         <translation>Veuillez saisir un nom de fichier&#xa0;!</translation>
     </message>
@@ -952,6 +967,16 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <location line="+5"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Échec de l&apos;ouverture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Failed reading file &quot;%1&quot;: %2</source>
+        <translation>Échec de la lecture du fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed reading file &quot;%1&quot;!</source>
+        <translation>Échec de la lecture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <location filename="../ui/main_window.h" line="+167"/>

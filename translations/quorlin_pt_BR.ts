@@ -141,7 +141,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+164"/>
+        <location filename="../ui/list_window.cpp" line="+165"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -544,7 +544,22 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificar este arquivo de &amp;novo</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+20"/>
+        <source>Open Containing Folder</source>
+        <translation>Abrir pasta que o contém</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file manager opened %1.</source>
+        <translation>Nenhum gerenciador de arquivos abriu %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>xdg-open ended with status %1.</source>
+        <translation>xdg-open terminou com o status %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Signed by %1 (%2), %3</source>
         <translation>Assinada por %1 (%2), %3</translation>
     </message>
@@ -944,7 +959,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+56"/>
+        <location filename="../engine/calculation_run.cpp" line="+57"/>
         <source>Please enter filename!</source>
         <translation>Informe um nome de arquivo!</translation>
     </message>
@@ -952,6 +967,16 @@ Para somas de verificação num terminal, veja quorsum(1).
         <location line="+5"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Falha ao abrir o arquivo &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Failed reading file &quot;%1&quot;: %2</source>
+        <translation>Falha ao ler o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed reading file &quot;%1&quot;!</source>
+        <translation>Falha ao ler o arquivo &quot;%1&quot;!</translation>
     </message>
     <message>
         <location filename="../ui/main_window.h" line="+167"/>

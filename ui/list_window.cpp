@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -633,7 +634,29 @@ void ListWindow::OpenContainingFolder(const ListRow& row) {
     // The nearest folder that is there: a missing file's, or its parent's.
     QFileInfo folder(QFileInfo(QString::fromLocal8Bit(path.c_str())).absolutePath());
     while (!folder.isDir() && !folder.isRoot()) folder.setFile(folder.absolutePath());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absoluteFilePath()));
+    // xdg-open, as QDesktopServices runs it, but waited for: a desktop with
+    // no file manager to answer is told so, not left silent.
+    const QString shown = folder.absoluteFilePath();
+    auto* opener = new QProcess(this);
+    const auto failed = [this, opener, shown](const QString& why) {
+        opener->deleteLater();
+        QMessageBox box(QMessageBox::Warning, tr("Open Containing Folder"),
+                        tr("No file manager opened %1.").arg(shown), QMessageBox::Ok, this);
+        box.setInformativeText(why);
+        box.exec();
+    };
+    connect(opener, &QProcess::errorOccurred, this, [opener, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) failed(opener->errorString());
+    });
+    connect(opener, &QProcess::finished, this, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code == 0) {
+            opener->deleteLater();
+            return;
+        }
+        const QString said = QString::fromLocal8Bit(opener->readAllStandardError()).trimmed();
+        failed(said.isEmpty() ? tr("xdg-open ended with status %1.").arg(code) : said);
+    });
+    opener->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(shown).toString()});
 }
 
 void ListWindow::CheckRowAgain(std::uintmax_t line) {

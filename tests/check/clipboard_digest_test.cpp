@@ -147,6 +147,29 @@ TEST(MayMarkRow, NamedOrAtLeastAsStrong) {
         EXPECT_EQ(MayMarkRow(row(r.caption), r.copied), r.marked) << r.caption << " for '" << r.copied.algorithm << "'";
 }
 
+// Which results an unequal digest may say differ: the named algorithm's
+// alone; unnamed, only the one its length is published for.
+TEST(MayMarkMismatch, NamedOrTheUsualOfItsLength) {
+    const auto row = [](const char* caption) {
+        for (std::size_t i = 0; i < kAlgorithmCount; ++i)
+            if (std::string(kCatalogue[i].caption) == caption) return i;
+        throw std::logic_error(caption);
+    };
+    const std::string d32(32, 'A'), d64(64, 'A'), d40(40, 'A');
+    struct Row {
+        const char* caption;
+        CopiedDigest copied;
+        bool marked;
+    } rows[] = {
+        {"MD5", {d32, ""}, true},          {"MD4", {d32, ""}, false},        {"RIPEMD-128", {d32, ""}, false},
+        {"MD2", {d32, ""}, false},         {"MD4", {d32, "md4"}, true},      {"MD5", {d32, "md4"}, false},
+        {"SHA-256", {d64, ""}, true},      {"RIPEMD-256", {d64, ""}, false}, {"SHA-256", {d64, "sha3-256"}, false},
+        {"SHA1", {d40, ""}, true},         {"RIPEMD-160", {d40, ""}, false}, {"SHA-256", {d40, ""}, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(MayMarkMismatch(row(r.caption), r.copied), r.marked) << r.caption << " for '" << r.copied.algorithm << "'";
+}
+
 TEST(FirstDifference, PositionOfTheFirstDifferingDigit) {
     EXPECT_EQ(FirstDifference("ABCDEF01", "abcdef01"), std::nullopt);
     EXPECT_EQ(FirstDifference("ABCDEF01", "ABCDEF02"), 7u);

@@ -358,6 +358,19 @@ class ListWindowTest(unittest.TestCase):
         expected = subprocess.run(["sha256sum", "-c", "SHA256SUMS"], cwd=self.dir, capture_output=True).stdout
         self.assertIn(b"changed: FAILED\n", expected)
         wait_for("the row's line copied", lambda: clipboard(self.dir) == b"changed: FAILED\n")
+        # The digests: the one the list holds for the file, and the one
+        # sha256sum computes of it now.
+        listed = next(line.split()[0] for line in open(os.path.join(self.dir, "SHA256SUMS"))
+                      if line.rstrip().endswith(" changed"))
+        computed = subprocess.run(["sha256sum", "changed"], cwd=self.dir, capture_output=True, text=True,
+                                  check=True).stdout.split()[0]
+        self.assertNotEqual(listed, computed)
+        for item, key, digest in (("Copy Expected Digest", "e", listed), ("Copy Computed Digest", "o", computed)):
+            wait_for("the menu closed", menu_closed)
+            keys(program, "shift+F10")
+            menu_item(item)
+            keys(program, key)
+            wait_for("the %s" % item, lambda: clipboard(self.dir) == digest.upper().encode())
 
         # The file put back as it was listed, then checked again alone.
         self.write("changed", b"changed" * 100)
@@ -375,6 +388,18 @@ class ListWindowTest(unittest.TestCase):
         wait_for("the folder opened", lambda: os.path.exists(asked) and os.path.getsize(asked) > 0)
         with open(asked) as f:
             self.assertEqual(f.read().strip(), "file://" + self.dir)
+        # No file manager answers: said, not left silent.
+        with open(os.path.join(opener, "xdg-open"), "w") as f:
+            f.write('#!/bin/sh\necho "no method available for opening" >&2\nexit 3\n')
+        wait_for("the menu closed", menu_closed)
+        keys(program, "shift+F10")
+        menu_item("Open Containing Folder")
+        keys(program, "f")
+        told = "No file manager opened %s." % self.dir
+        wait_for("the failure told", lambda: program.find("label", told))
+        self.assertTrue(program.find("label", "no method available for opening"))
+        program.press("OK")
+        wait_for("the message closed", lambda: not program.find("label", told))
 
         # Two rows chosen, Ctrl+C: their lines, in the table's order.
         wait_for("the menu closed", menu_closed)

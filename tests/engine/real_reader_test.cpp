@@ -56,7 +56,8 @@ TEST(RealReader, ReadErrorPartWayIsReportedWithoutDigests) {
     window.CheckAll();
     RunCalculation(window);
     ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].text, "Failed reading file \"" + file + "\"!");
+    // Why, in the words sha256sum gives a failing disk's EIO (the stand-in's).
+    EXPECT_EQ(window.messages[0].text, "Failed reading file \"" + file + "\": Input/output error");
     for (const std::string& result : window.results) EXPECT_EQ(result, "");
 }
 

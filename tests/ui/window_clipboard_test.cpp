@@ -23,6 +23,7 @@ namespace {
 constexpr char kAbcSha256[] = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
 constexpr char kAbcMd5[] = "900150983CD24FB0D6963F7D28E17F72";
 constexpr char kAbcMd4[] = "A448017AAF21D8525FC10AE87AA6729D";  // RFC 1320
+constexpr char kAbcRipemd128[] = "C14A12199C66E4BA84636B0F69144C77";  // the RIPEMD-128 authors' test vectors
 constexpr char kAbcSha512[] =  // FIPS 180-2
     "DDAF35A193617ABACC417349AE20413112E6FA4E89A97EA20A9EEEE64B55D39A2192992A274FC1A836BA3C23A3FEEBBD"
     "454D4423643CE80E2A9AC94FA54CA49F";
@@ -82,7 +83,12 @@ TEST_F(ClipboardMatch, MarksTheEqualDigestOfTheChosenSourceOnly) {
 // marks nothing.
 TEST_F(ClipboardMatch, FormsOfPagesAndNamedAlgorithms) {
     form->CheckBox(RowOf("MD4"))->setChecked(true);
+    form->CheckBox(RowOf("RIPEMD-128"))->setChecked(true);
     Calculate();
+    TEdit* const md4 = form->ResultField(RowOf("MD4"));
+    TEdit* const ripemd128 = form->ResultField(RowOf("RIPEMD-128"));
+    QString md5Changed = QString::fromLatin1(kAbcMd5);
+    md5Changed[5] = md5Changed[5] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
     const QString sha = QString::fromLatin1(kAbcSha256).toLower();
     QString changed = sha;
     changed[40] = changed[40] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
@@ -102,16 +108,21 @@ TEST_F(ClipboardMatch, FormsOfPagesAndNamedAlgorithms) {
         {"named SHA-1", QStringLiteral("SHA1 (abc) = ") + sha, nullptr, nullptr},
         {"an MD4 digest taken for MD5's", QString::fromLatin1(kAbcMd4), nullptr, Md5()},
         {"an MD4 digest said to be MD4's", QStringLiteral("MD4: ") + QLatin1String(kAbcMd4),
-         form->ResultField(RowOf("MD4")), nullptr},
+         md4, nullptr},
         {"one digit changed", changed, nullptr, Sha256()},
         {"one digit changed, named", QStringLiteral("SHA-256: ") + changed, nullptr, Sha256()},
         {"one digit changed, said to be SHA3-256's", QStringLiteral("SHA3-256: ") + changed, nullptr, nullptr},
         {"no digest", QStringLiteral("see the release notes"), nullptr, nullptr},
+        // Unnamed, 32 digits that match nothing: only MD5, the algorithm
+        // such digests are published for, is said to differ.
+        {"32 digits matching nothing", md5Changed, nullptr, Md5()},
+        // One result matches: none is said to differ.
+        {"RIPEMD-128's digest, unnamed", QString::fromLatin1(kAbcRipemd128), ripemd128, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Copy(row.clipboard);
-        for (TEdit* field : {Sha256(), Md5(), form->ResultField(RowOf("MD4"))}) {
+        for (TEdit* field : {Sha256(), Md5(), md4, ripemd128}) {
             EXPECT_EQ(Marked(field), field == row.marked) << field->objectName().toStdString();
             EXPECT_EQ(Mismatched(field), field == row.mismatched) << field->objectName().toStdString();
         }

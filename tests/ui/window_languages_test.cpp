@@ -10,7 +10,15 @@
 #include <QStyleOptionGroupBox>
 #include <QTranslator>
 
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "temp_dir.h"
+#include "translation.h"
 #include "window_fixture.h"
+#include "window_translations.h"
 
 namespace quorlin::testing {
 namespace {
@@ -87,6 +95,31 @@ TEST_F(WindowLanguages, EveryLanguageIsShippedAndTranslatesEveryCaption) {
         EXPECT_GE(translated, 4);
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// The checking core's messages (a row's reason, who signed a list) reach
+// the window as UTF-8 in a locale whose character set is not: German in
+// de_DE.ISO-8859-1, made here with localedef in a folder of the test's own.
+TEST_F(WindowLanguages, CoreMessagesAreUtf8InAnyLocale) {
+    TempDir dir;
+    const std::string locales = dir.path().string();
+    if (std::system(("localedef -i de_DE -f ISO-8859-1 '" + locales + "/de_DE.ISO-8859-1' >/dev/null 2>&1").c_str()) !=
+        0)
+        GTEST_SKIP() << "localedef could not make de_DE.ISO-8859-1 (package locales)";
+    setenv("LOCPATH", locales.c_str(), 1);
+    setenv("LANGUAGE", "de", 1);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.ISO-8859-1"), nullptr);
+    {
+        ui::WindowTranslations translations(QLocale(QStringLiteral("de_DE")));
+        // The catalogue the build made (a test program has no share folder
+        // of its own beside it); the character set stays the window's.
+        bindtextdomain(check::kMessageDomain, QUORLIN_MESSAGES_DIR);
+        EXPECT_EQ(std::string(check::Translated("the check was stopped")), "die Pr\xc3\xbc" "fung wurde angehalten");
+    }
+    std::setlocale(LC_ALL, before.c_str());
+    unsetenv("LANGUAGE");
+    unsetenv("LOCPATH");
 }
 
 }  // namespace
