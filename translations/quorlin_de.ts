@@ -140,8 +140,8 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Nicht aufgeführt</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+165"/>
+        <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+170"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -198,17 +198,17 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Kann nicht geprüft werden: keine Prüfsummenzeile</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Expected: %1</source>
         <translation>Erwartet: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Computed: %1</source>
         <translation>Berechnet: %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="-51"/>
         <source>Reading</source>
         <translation>Wird gelesen</translation>
     </message>
@@ -218,7 +218,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Wird geprüft</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+254"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -236,7 +236,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-110"/>
+        <location filename="../ui/list_window.cpp" line="-115"/>
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>
@@ -246,7 +246,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>%1 Dateien</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -276,7 +276,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Signatur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Signature verdict</source>
         <translation>Urteil über die Signatur</translation>
     </message>
@@ -317,7 +317,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Show &amp;problems only</source>
         <translation>Nur &amp;Probleme anzeigen</translation>
     </message>
@@ -362,17 +362,30 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Die Signatur von %1 wird geprüft</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Making %1 for the files in %2</source>
         <translation>%1 wird für die Dateien in %2 erstellt</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+60"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, and %n more</source>
+        <translation>
+            <numerusform>%1, und %n weiteres</numerusform>
+            <numerusform>%1, und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
@@ -519,7 +532,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Alle %1 Dateien OK</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Copy &amp;Line</source>
         <translation>&amp;Zeile kopieren</translation>
     </message>
@@ -544,7 +557,32 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Diese Datei erneut &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>&amp;Sort By</source>
+        <translation>&amp;Sortieren nach</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The &amp;List&apos;s Order</source>
+        <translation>&amp;Reihenfolge der Liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Algorithm</source>
+        <translation>&amp;Algorithmus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tatus</source>
+        <translation>S&amp;tatus</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Open Containing Folder</source>
         <translation>Enthaltenden Ordner öffnen</translation>
     </message>
@@ -645,7 +683,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Beweist noch nichts</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>Der öffentliche Schlüssel des Signierenden</translation>
     </message>
@@ -818,9 +856,14 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>GNU lines, as %1sum writes them</source>
         <translation>GNU-Zeilen, wie %1sum sie schreibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GNU lines: digest  name</source>
+        <translation>GNU-Zeilen: Prüfsumme  Name</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -887,8 +930,8 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/clipboard_match.cpp" line="+29"/>
-        <location line="+147"/>
+        <location filename="../ui/clipboard_match.cpp" line="+31"/>
+        <location line="+159"/>
         <location line="+23"/>
         <source>Compare with Clipboard</source>
         <translation>Mit Zwischenablage vergleichen</translation>
@@ -979,7 +1022,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Die Datei „%1“ konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+167"/>
+        <location filename="../ui/main_window.h" line="+170"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Stimmt mit der Prüfsumme in der Zwischenablage überein</translation>
     </message>

@@ -140,8 +140,8 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>No listado</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+165"/>
+        <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+170"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -198,17 +198,17 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>No se puede comprobar: no es una línea de suma de comprobación</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Expected: %1</source>
         <translation>Esperado: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Computed: %1</source>
         <translation>Calculado: %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="-51"/>
         <source>Reading</source>
         <translation>Leyendo</translation>
     </message>
@@ -218,7 +218,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobando</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+254"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -236,7 +236,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-110"/>
+        <location filename="../ui/list_window.cpp" line="-115"/>
         <source>1 file</source>
         <translation>1 archivo</translation>
     </message>
@@ -246,7 +246,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>%1 archivos</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -276,7 +276,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Firma</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Signature verdict</source>
         <translation>Veredicto sobre la firma</translation>
     </message>
@@ -317,7 +317,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Resumen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Show &amp;problems only</source>
         <translation>Mostrar solo los &amp;problemas</translation>
     </message>
@@ -362,17 +362,30 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobando la firma de %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Making %1 for the files in %2</source>
         <translation>Creando %1 para los archivos de %2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+60"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, and %n more</source>
+        <translation>
+            <numerusform>%1, y %n más</numerusform>
+            <numerusform>%1, y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
@@ -519,7 +532,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Los %1 archivos están bien</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;línea</translation>
     </message>
@@ -544,7 +557,32 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobar este archivo de &amp;nuevo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>&amp;Sort By</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The &amp;List&apos;s Order</source>
+        <translation>El orden de la &amp;lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Algorithm</source>
+        <translation>A&amp;lgoritmo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tatus</source>
+        <translation>&amp;Estado</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Open Containing Folder</source>
         <translation>Abrir la carpeta contenedora</translation>
     </message>
@@ -645,7 +683,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Aún no prueba nada</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clave pública del firmante</translation>
     </message>
@@ -818,9 +856,14 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;rear</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>GNU lines, as %1sum writes them</source>
         <translation>Líneas GNU, como las escribe %1sum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GNU lines: digest  name</source>
+        <translation>Líneas GNU: suma  nombre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -887,8 +930,8 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Calcular</translation>
     </message>
     <message>
-        <location filename="../ui/clipboard_match.cpp" line="+29"/>
-        <location line="+147"/>
+        <location filename="../ui/clipboard_match.cpp" line="+31"/>
+        <location line="+159"/>
         <location line="+23"/>
         <source>Compare with Clipboard</source>
         <translation>Comparar con el portapapeles</translation>
@@ -979,7 +1022,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>¡No se pudo leer el archivo «%1»!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+167"/>
+        <location filename="../ui/main_window.h" line="+170"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Coincide con el resumen del portapapeles</translation>
     </message>

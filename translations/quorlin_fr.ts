@@ -140,8 +140,8 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Pas listé</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+165"/>
+        <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+170"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -198,17 +198,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Impossible à vérifier&#xa0;: pas une ligne de somme de contrôle</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Expected: %1</source>
         <translation>Attendue&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Computed: %1</source>
         <translation>Calculée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="-51"/>
         <source>Reading</source>
         <translation>Lecture</translation>
     </message>
@@ -218,7 +218,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Vérification</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+254"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -236,7 +236,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-110"/>
+        <location filename="../ui/list_window.cpp" line="-115"/>
         <source>1 file</source>
         <translation>1 fichier</translation>
     </message>
@@ -246,7 +246,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>%1 fichiers</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -276,7 +276,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Signature</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Signature verdict</source>
         <translation>Verdict sur la signature</translation>
     </message>
@@ -317,7 +317,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Résumé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Show &amp;problems only</source>
         <translation>Afficher seulement les &amp;problèmes</translation>
     </message>
@@ -362,17 +362,30 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Vérification de la signature de %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Making %1 for the files in %2</source>
         <translation>Création de %1 pour les fichiers de %2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+60"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, and %n more</source>
+        <translation>
+            <numerusform>%1, et %n autre</numerusform>
+            <numerusform>%1, et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
@@ -519,7 +532,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Les %1 fichiers sont intacts</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Copy &amp;Line</source>
         <translation>Copier la &amp;ligne</translation>
     </message>
@@ -544,7 +557,32 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Vérifier de nouveau ce fichier</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>&amp;Sort By</source>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The &amp;List&apos;s Order</source>
+        <translation>L’ordre de la &amp;liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Algorithm</source>
+        <translation>&amp;Algorithme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tatus</source>
+        <translation>É&amp;tat</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Open Containing Folder</source>
         <translation>Ouvrir le dossier parent</translation>
     </message>
@@ -645,7 +683,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Ne prouve encore rien</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>La clé publique du signataire</translation>
     </message>
@@ -818,9 +856,14 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Créer</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>GNU lines, as %1sum writes them</source>
         <translation>Lignes GNU, comme %1sum les écrit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GNU lines: digest  name</source>
+        <translation>Lignes GNU : somme  nom</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -887,8 +930,8 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Calculer</translation>
     </message>
     <message>
-        <location filename="../ui/clipboard_match.cpp" line="+29"/>
-        <location line="+147"/>
+        <location filename="../ui/clipboard_match.cpp" line="+31"/>
+        <location line="+159"/>
         <location line="+23"/>
         <source>Compare with Clipboard</source>
         <translation>Comparer au presse-papiers</translation>
@@ -979,7 +1022,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Échec de la lecture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+167"/>
+        <location filename="../ui/main_window.h" line="+170"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Correspond à l&apos;empreinte du presse-papiers</translation>
     </message>

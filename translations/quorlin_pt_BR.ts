@@ -140,8 +140,8 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Não listado</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/list_window.cpp" line="+165"/>
+        <location line="+2"/>
+        <location filename="../ui/list_window.cpp" line="+170"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -198,17 +198,17 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Não pode ser verificada: não é uma linha de soma de verificação</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Expected: %1</source>
         <translation>Esperado: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Computed: %1</source>
         <translation>Calculado: %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="-51"/>
         <source>Reading</source>
         <translation>Lendo</translation>
     </message>
@@ -218,7 +218,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificando</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+254"/>
         <source>File</source>
         <translation>Arquivo</translation>
     </message>
@@ -236,7 +236,7 @@ Para somas de verificação num terminal, veja quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-110"/>
+        <location filename="../ui/list_window.cpp" line="-115"/>
         <source>1 file</source>
         <translation>1 arquivo</translation>
     </message>
@@ -246,7 +246,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>%1 arquivos</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -276,7 +276,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Assinatura</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Signature verdict</source>
         <translation>Veredito sobre a assinatura</translation>
     </message>
@@ -317,7 +317,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Resumo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Show &amp;problems only</source>
         <translation>Mostrar só os &amp;problemas</translation>
     </message>
@@ -362,17 +362,30 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificando a assinatura de %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>Making %1 for the files in %2</source>
         <translation>Criando %1 para os arquivos de %2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+60"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, and %n more</source>
+        <translation>
+            <numerusform>%1, e mais %n</numerusform>
+            <numerusform>%1, e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
@@ -519,7 +532,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Todos os %1 arquivos corretos</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;linha</translation>
     </message>
@@ -544,7 +557,32 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificar este arquivo de &amp;novo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>&amp;Sort By</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The &amp;List&apos;s Order</source>
+        <translation>A ordem da &amp;lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Algorithm</source>
+        <translation>A&amp;lgoritmo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tatus</source>
+        <translation>S&amp;tatus</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Open Containing Folder</source>
         <translation>Abrir pasta que o contém</translation>
     </message>
@@ -645,7 +683,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Ainda não prova nada</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The Signer&apos;s Public Key</source>
         <translation>A chave pública de quem assinou</translation>
     </message>
@@ -818,9 +856,14 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Criar</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>GNU lines, as %1sum writes them</source>
         <translation>Linhas GNU, como o %1sum as escreve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GNU lines: digest  name</source>
+        <translation>Linhas GNU: soma  nome</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -887,8 +930,8 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Calcular</translation>
     </message>
     <message>
-        <location filename="../ui/clipboard_match.cpp" line="+29"/>
-        <location line="+147"/>
+        <location filename="../ui/clipboard_match.cpp" line="+31"/>
+        <location line="+159"/>
         <location line="+23"/>
         <source>Compare with Clipboard</source>
         <translation>Comparar com a área de transferência</translation>
@@ -979,7 +1022,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Falha ao ler o arquivo &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+167"/>
+        <location filename="../ui/main_window.h" line="+170"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Coincide com o resumo da área de transferência</translation>
     </message>

@@ -1,12 +1,14 @@
 // The clipboard match and "Compare with Clipboard": a result computed from
 // the source now chosen whose digest equals the one the user copied is
 // tinted and says so; the compare box shows where two digests differ.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 #include "clipboard_digest.h"
 #include "main_window.h"
@@ -110,10 +112,22 @@ void TForm1::MarkMatch(std::size_t row, ClipboardMark mark) {
         field->setPalette(tinted);
         field->setToolTip(tip + QStringLiteral("<p>") + said + QStringLiteral("</p>"));
         field->setAccessibleDescription(said);
+        if (m_markIcons[row] == nullptr) {
+            m_markIcons[row] = new QAction(field);
+            field->addAction(m_markIcons[row], QLineEdit::TrailingPosition);
+        }
+        m_markIcons[row]->setIcon(style()->standardIcon(match ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical));
+        m_markIcons[row]->setText(said);
+        m_markIcons[row]->setToolTip(said);
     } else if (m_marked[row] != ClipboardMark::None) {
         field->setPalette(QPalette());  // back to the window's colours
         field->setToolTip(tip);
         field->setAccessibleDescription(DigestDescription(field->text()));
+        if (m_markIcons[row] != nullptr) {
+            field->removeAction(m_markIcons[row]);
+            delete m_markIcons[row];
+            m_markIcons[row] = nullptr;
+        }
     }
     m_marked[row] = mark;
 }

@@ -92,6 +92,7 @@ int StatusRank(const ListRow& row) {
 
 QString StatusText(const ListRow& row) {
     if (row.made && row.unwritten) return ListRowsModel::tr("Not listed");
+    if (!row.done && row.reading) return row.made ? ListRowsModel::tr("Reading") : ListRowsModel::tr("Checking");
     if (!row.done) return row.stopped ? ListRowsModel::tr("Not checked") : ListRowsModel::tr("Waiting");
     const check::LineVerdict& v = row.verdict;
     // A list just made: its lines were written, nothing was verified.
@@ -139,12 +140,19 @@ QString ShownName(const std::string& bytes) {
 }
 
 QString RowDetail(const ListRow& row) {
-    // Both digests in one case, the window's, so that they compare by eye.
+    // Both digests in one case, the window's, and in one column (the line
+    // is in a fixed font, and the two words may differ in length in a
+    // language), so that they compare by eye.
+    QString expected = ListRowsModel::tr("Expected: %1"), computed = ListRowsModel::tr("Computed: %1");
+    const qsizetype width = std::max(expected.indexOf(QLatin1String("%1")), computed.indexOf(QLatin1String("%1")));
+    for (QString* label : {&expected, &computed}) {
+        const qsizetype at = label->indexOf(QLatin1String("%1"));
+        if (at >= 0 && at < width) label->insert(at, QString(width - at, QLatin1Char(' ')));
+    }
     QString text = ShownName(row.name) + QLatin1Char('\n') + StatusText(row) + QLatin1Char('\n') +
-                   ListRowsModel::tr("Expected: %1").arg(QString::fromStdString(row.expected).toUpper());
+                   expected.arg(QString::fromStdString(row.expected).toUpper());
     if (row.done && !row.verdict.computed.empty())
-        text += QLatin1Char('\n') +
-                ListRowsModel::tr("Computed: %1").arg(QString::fromStdString(row.verdict.computed).toUpper());
+        text += QLatin1Char('\n') + computed.arg(QString::fromStdString(row.verdict.computed).toUpper());
     return text;
 }
 
@@ -198,6 +206,7 @@ void ListRowsModel::Reset(std::vector<ListRow> rows) {
     m_rows = std::move(rows);
     m_next = 0;
     m_reading = 0;
+    m_marked = SIZE_MAX;
     endResetModel();
 }
 
@@ -216,6 +225,7 @@ void ListRowsModel::Append(const std::vector<check::LineVerdict>& listed) {
         m_rows.push_back(std::move(row));
     }
     endInsertRows();
+    MarkReading();
 }
 
 void ListRowsModel::Apply(const std::vector<check::LineVerdict>& verdicts) {
@@ -237,14 +247,31 @@ void ListRowsModel::Apply(const std::vector<check::LineVerdict>& verdicts) {
     if (first <= last && first < m_rows.size())
         emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), ColumnCount - 1));
     // The file being read is the first still waiting: verdicts come in order.
-    const std::size_t before = m_reading;
     while (m_reading < m_rows.size() && m_rows[m_reading].done) ++m_reading;
-    if (m_reading != before && m_reading < m_rows.size())
-        emit dataChanged(index(static_cast<int>(m_reading), Status), index(static_cast<int>(m_reading), Status));
+    MarkReading();
+}
+
+void ListRowsModel::MarkReading() {
+    if (m_reading >= m_rows.size() || m_rows[m_reading].reading || m_rows[m_reading].done || m_rows[m_reading].stopped)
+        return;
+    // The whole row: each cell's description says its status too.
+    const auto changed = [this](std::size_t i) {
+        emit dataChanged(index(static_cast<int>(i), 0), index(static_cast<int>(i), ColumnCount - 1));
+    };
+    if (m_marked < m_rows.size() && m_rows[m_marked].reading) {
+        m_rows[m_marked].reading = false;
+        changed(m_marked);
+    }
+    m_rows[m_reading].reading = true;
+    m_marked = m_reading;
+    changed(m_reading);
 }
 
 void ListRowsModel::MarkStopped() {
-    for (ListRow& row : m_rows) row.stopped = !row.done;
+    for (ListRow& row : m_rows) {
+        row.stopped = !row.done;
+        row.reading = false;
+    }
     if (!m_rows.empty()) emit dataChanged(index(0, Status), index(static_cast<int>(m_rows.size()) - 1, Status));
 }
 
@@ -259,6 +286,9 @@ bool ListRowsModel::Again(std::uintmax_t line) {
         if (row.line != line || row.made) continue;
         row.done = row.stopped = false;
         row.verdict = {};
+        if (m_marked < m_rows.size()) m_rows[m_marked].reading = false;
+        row.reading = true;
+        m_marked = i;
         // Verdicts are looked for from here; the row is the one being read.
         m_next = i;
         m_reading = i;
@@ -286,8 +316,6 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         if (column == Name) return ShownName(row.name);
         if (column == Algorithm) return row.row ? QString::fromUtf8(check::Caption(*row.row)) : QString::fromStdString(row.tag);
-        if (!row.done && !row.stopped && static_cast<std::size_t>(index.row()) == m_reading)
-            return row.made ? tr("Reading") : tr("Checking");
         return StatusText(row);
     }
     // The whole row, for the tooltip and for a screen reader on any cell.
@@ -328,6 +356,12 @@ QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int
 void ProblemsFilter::SetProblemsOnly(bool only) {
     m_only = only;
     invalidateRowsFilter();
+}
+
+bool ProblemsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant a = left.data(sortRole()), b = right.data(sortRole());
+    if (QVariant::compare(a, b) != QPartialOrdering::Equivalent) return QSortFilterProxyModel::lessThan(left, right);
+    return left.row() < right.row();
 }
 
 bool ProblemsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {

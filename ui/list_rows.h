@@ -24,6 +24,7 @@ struct ListRow {
     std::optional<std::size_t> row;  // the algorithm, once known
     bool done = false;               // false: waiting
     bool stopped = false;            // not done, and never will be: the run ended without it
+    bool reading = false;            // not done: its file is the one being read
     std::string tag;                 // a tag no algorithm here has ("ED2K")
     bool made = false;               // a line of a list just made: listed, not verified
     bool unwritten = false;          // made, but the list was not written (stopped, or it failed)
@@ -101,9 +102,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void MarkReading();
+
     std::vector<ListRow> m_rows;
     std::size_t m_next = 0;  // verdicts come in order: where the search for the next one starts
     std::size_t m_reading = 0;  // the first row still waiting: the file being read
+    std::size_t m_marked = SIZE_MAX;  // the row marked as being read
     bool m_making = false;
 };
 
@@ -121,6 +125,8 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Rows tied on the column sorted by keep the list's order.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     bool m_only = false;

@@ -63,6 +63,11 @@ QString Readable(const QString& path) {
     return QDir::toNativeSeparators(absolute);
 }
 
+// A fingerprint's groups joined by no-break spaces: wrapped as one word.
+QString Unbroken(const std::string& grouped) {
+    return QString::fromStdString(grouped).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 QString Size(std::uint64_t bytes) { return QLocale().formattedDataSize(static_cast<qint64>(bytes)); }
 
 // "1 min 20 s", "5 s": the time left, said as people say it.
@@ -197,6 +202,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_signature->setTextFormat(Qt::PlainText);
     m_signature->setWordWrap(true);
     m_signature->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_signature->setFocusPolicy(Qt::StrongFocus);
     m_signature->hide();
     // The banner's severity, which its colour shows, in words too.
     m_signatureIcon = new QLabel;
@@ -229,9 +235,12 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_progressText->setTextFormat(Qt::PlainText);
 
     // Its text is what a screen reader says; the description tells what it is.
-    m_summary = new QLabel;
+    m_summary = new StatusLine;
     m_summary->setAccessibleDescription(tr("Summary"));
     m_summary->setTextFormat(Qt::PlainText);
+    // Reached by Tab, as the verdict is: a keyboard user reads it there.
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_summary->setFocusPolicy(Qt::StrongFocus);
     QFont bold = m_summary->font();
     bold.setBold(true);
     m_summary->setFont(bold);
@@ -362,6 +371,11 @@ void ListWindow::Begin(const QString& named, const QString& heading, bool making
     ClearSignatures();
     m_model->SetMaking(making);
     m_model->Reset({});
+    // A new list in its own order: the last one's sort does not carry over.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_filter->sort(-1);
+    m_statusWidth = 0;
+    m_table->setAccessibleDescription(QString());
     m_title = tr("%1 - Quorlin").arg(QFileInfo(named).fileName());
     setWindowTitle(m_title);
     m_heading->setText(heading);
@@ -369,6 +383,10 @@ void ListWindow::Begin(const QString& named, const QString& heading, bool making
 }
 
 void ListWindow::Started() {
+    // Where the user was: the table, not the next control the disabled
+    // buttons hand their focus to; a window still to be shown opens on it.
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_lastShown = {};
     SetRunning(true);
     UpdateSummary();
     m_poll->start();
@@ -382,6 +400,13 @@ bool ListWindow::MakeListFor(const std::string& folder) {
 }
 
 void ListWindow::NewList() {
+    // The choices last made, else the folder of the list shown.
+    if (m_made) {
+        NewListDialog dialog(QString::fromLocal8Bit(m_made->folder.c_str()), this);
+        dialog.Preset(*m_made);
+        if (dialog.exec() == QDialog::Accepted) StartMaking(dialog.Request());
+        return;
+    }
     const QString folder = m_listPath.empty() ? QDir::currentPath()
                                               : QFileInfo(QString::fromLocal8Bit(m_listPath.c_str())).absolutePath();
     MakeListFor(folder.toStdString());
@@ -389,6 +414,7 @@ void ListWindow::NewList() {
 
 void ListWindow::StartMaking(const check::ListRequest& request) {
     m_request = request;
+    m_made = request;
     m_listPath.clear();
     const QString target = QString::fromLocal8Bit(request.target.c_str());
     Begin(target,
@@ -414,9 +440,67 @@ void ListWindow::Poll() {
     // A row checked again keeps its place: its line is listed already.
     if (!m_recheck) m_model->Append(updates.listed);
     m_model->Apply(updates.verdicts);
-    ShowProgress();
-    UpdateSummary();
+    // The window opens on its first row, chosen, not on a faint ring.
+    if (!m_table->currentIndex().isValid() && m_filter->rowCount() > 0)
+        m_table->selectionModel()->setCurrentIndex(m_filter->index(0, 0),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Said at once; a problem found as the run ends is in the summary's
+    // counts, said then.
+    const QString news = Problems(updates.verdicts);
+    if (!news.isEmpty() && !finished) m_summary->Announce(news);
+    WidenStatus(updates.verdicts);
+    // Words a listener can follow: the counts and the progress's words
+    // change once a second at most; the bar and the rows as they come.
+    const auto now = std::chrono::steady_clock::now();
+    const bool due = finished || now - m_lastShown >= std::chrono::seconds(1);
+    ShowProgress(due);
+    if (due) {
+        UpdateSummary();
+        m_lastShown = now;
+    }
     if (finished) EndRun();
+}
+
+QString ListWindow::Problems(const std::vector<check::LineVerdict>& verdicts) const {
+    // A failure as it happens: the first of those just come, and how many
+    // more there are.
+    QString first;
+    int more = 0;
+    for (const check::LineVerdict& v : verdicts) {
+        const bool problem = v.status == check::LineStatus::Failed || v.status == check::LineStatus::Unreadable ||
+                             (v.status == check::LineStatus::Missing && !v.ignored);
+        if (!problem) continue;
+        if (!first.isEmpty()) {
+            ++more;
+            continue;
+        }
+        ListRow row;
+        row.name = v.name;
+        row.done = true;
+        row.verdict = v;
+        first = tr("%1: %2").arg(ShownName(v.name), StatusText(row));
+    }
+    if (first.isEmpty()) return {};
+    return more == 0 ? first : tr("%1, and %n more", nullptr, more).arg(first);
+}
+
+void ListWindow::WidenStatus(const std::vector<check::LineVerdict>& verdicts) {
+    // Wide enough for each reason whole, up to half the table: a reason cut
+    // in its middle says nothing.
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize) + 4 * m_table->fontMetrics().averageCharWidth();
+    int widest = m_statusWidth;
+    for (const check::LineVerdict& v : verdicts) {
+        ListRow row;
+        row.done = true;
+        row.verdict = v;
+        row.made = m_making;
+        widest = std::max(widest, m_table->fontMetrics().horizontalAdvance(StatusText(row)) + icon);
+    }
+    if (widest <= m_statusWidth) return;
+    m_statusWidth = widest;
+    const int room = std::max(m_table->viewport()->width() / 2, m_table->columnWidth(ListRowsModel::Status));
+    m_table->setColumnWidth(ListRowsModel::Status,
+                            std::min(room, std::max(m_table->columnWidth(ListRowsModel::Status), widest)));
 }
 
 void ListWindow::EndRun() {
@@ -433,10 +517,21 @@ void ListWindow::EndRun() {
     SetRunning(false);
     UpdateSummary();
     ShowNoProblems();
+    // How the run ended, said; and the table described by it and by who
+    // signed the list, for a listener who lands on the table.
+    m_summary->Announce(m_summary->text());
+    DescribeTable();
     emit RunEnded();
 }
 
-void ListWindow::ShowProgress() {
+void ListWindow::DescribeTable() {
+    QStringList said;
+    if (m_signature->isVisible()) said << m_signature->text().section(QLatin1Char('\n'), 0, 0);
+    if (!Running()) said << m_summary->text();
+    m_table->setAccessibleDescription(said.join(QStringLiteral(". ")));
+}
+
+void ListWindow::ShowProgress(bool wordsDue) {
     const ListRun::Progress p = m_run->Now();
     const double seconds = std::chrono::duration<double>(p.elapsed).count();
     QString text;
@@ -466,7 +561,7 @@ void ListWindow::ShowProgress() {
     // The file being read: the first one still waiting.
     if (const ListRow* reading = m_model->Reading())
         text = (m_making ? tr("Reading %1 - %2") : tr("Checking %1 - %2")).arg(ShownName(reading->name), text);
-    m_progressText->setText(text);
+    if (wordsDue) m_progressText->setText(text);
     // The progress in the title too, for a window out of sight (a taskbar).
     if (m_progress->maximum() > 0)
         setWindowTitle(tr("%1% - %2").arg(100 * m_progress->value() / m_progress->maximum()).arg(m_title));
@@ -608,6 +703,7 @@ void ListWindow::ShowRowMenu(const QModelIndex& at, const QPoint& where) {
     // A window of its own, among the application's: where a screen reader
     // looks for an open menu (popup_accessibility.h).
     QMenu menu;
+    menu.setAccessibleName(ShownName(row.name));
     QAction* line = menu.addAction(tr("Copy &Line"), this, &ListWindow::CopySelectedLines);
     line->setShortcut(QKeySequence::Copy);
     line->setEnabled(!CopiedLines(row, Copying()).empty());
@@ -623,6 +719,26 @@ void ListWindow::ShowRowMenu(const QModelIndex& at, const QPoint& where) {
     QAction* again = menu.addAction(tr("Check This File &Again"), this, [this, line = row.line] { CheckRowAgain(line); });
     again->setEnabled(!Running() && !row.made && !m_verifyingFile && !m_listPath.empty() && row.done &&
                       row.verdict.status != check::LineStatus::Misformatted);
+    // Sorting from the keyboard, as a click on a column's head sorts.
+    menu.addSeparator();
+    QMenu* sort = menu.addMenu(tr("&Sort By"));
+    const int sorted = m_table->horizontalHeader()->sortIndicatorSection();
+    const auto sortBy = [this, sort, sorted](const QString& name, int column) {
+        QAction* action = sort->addAction(name, this, [this, column] {
+            if (column < 0) {
+                m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+                m_filter->sort(-1);
+            } else {
+                m_table->sortByColumn(column, Qt::AscendingOrder);
+            }
+        });
+        action->setCheckable(true);
+        action->setChecked(sorted == column || (column < 0 && (sorted < 0 || sorted >= ListRowsModel::ColumnCount)));
+    };
+    sortBy(tr("The &List's Order"), -1);
+    sortBy(tr("&File"), ListRowsModel::Name);
+    sortBy(tr("&Algorithm"), ListRowsModel::Algorithm);
+    sortBy(tr("S&tatus"), ListRowsModel::Status);
     menu.exec(where);
 }
 
@@ -687,9 +803,9 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
     bool unknown = false;
     for (const check::SignatureVerdict& v : signedList.verdicts) {
         const QString signer = QString::fromStdString(v.signer);
-        const QString key = QString::fromStdString(v.format == check::SignatureFormat::OpenPgp
-                                                       ? check::GroupedFingerprint(v.fingerprint)
-                                                       : v.fingerprint);
+        // Never wrapped inside: its groups stay on one line.
+        const QString key = Unbroken(v.format == check::SignatureFormat::OpenPgp ? check::GroupedFingerprint(v.fingerprint)
+                                                                                 : v.fingerprint);
         switch (v.status) {
         case SignatureStatus::Good:
             if (v.publisher != nullptr && v.publisher == v.expected)
@@ -749,6 +865,8 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
                                                                      : tr("Proves nothing yet"));
     m_signatureIcon->show();
     m_signature->show();
+    if (refuted) m_summary->Announce(lines.value(0));
+    DescribeTable();
     m_importKey->setVisible(unknown);
     m_findKey->setVisible(std::any_of(signedList.verdicts.begin(), signedList.verdicts.end(), check::MayFindOnline));
     m_findKey->setEnabled(!m_lookupStop);
@@ -774,7 +892,7 @@ void ListWindow::ImportKey() {
     const check::KnownSigner* expected = nullptr;
     for (const check::KeyInFile& key : keys) {
         for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
-        shown << tr("Fingerprint: %1").arg(QString::fromStdString(check::GroupedFingerprint(key.fingerprint))) << QString();
+        shown << tr("Fingerprint: %1").arg(Unbroken(check::GroupedFingerprint(key.fingerprint))) << QString();
         if (!publisher) publisher = check::PublisherOfKey(key);
         if (m_signed)
             for (const check::SignatureVerdict& v : m_signed->verdicts) {
@@ -840,7 +958,7 @@ void ListWindow::OfferFoundKey(const check::FoundKey& found) {
     QStringList shown;
     for (const check::KeyInFile& key : found.keys) {
         for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
-        shown << tr("Fingerprint: %1").arg(QString::fromStdString(check::GroupedFingerprint(key.fingerprint))) << QString();
+        shown << tr("Fingerprint: %1").arg(Unbroken(check::GroupedFingerprint(key.fingerprint))) << QString();
     }
     if (found.armored.empty()) {
         QMessageBox box(QMessageBox::Warning, tr("Find Key Online"),

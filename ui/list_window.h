@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_roles.h"
 #include "key_lookup.h"
 #include "list_check.h"
 #include "list_making.h"
@@ -74,8 +76,11 @@ private:
     void Poll();
     std::function<void()> WakeUp();
     void EndRun();
-    void ShowProgress();
+    void ShowProgress(bool wordsDue = true);
     void UpdateSummary();
+    QString Problems(const std::vector<check::LineVerdict>& verdicts) const;
+    void WidenStatus(const std::vector<check::LineVerdict>& verdicts);
+    void DescribeTable();
     void ShowDetail();
     void CopyLines();
     void CopySelectedLines();
@@ -109,7 +114,7 @@ private:
     QLabel* m_detail = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_progressText = nullptr;
-    QLabel* m_summary = nullptr;
+    StatusLine* m_summary = nullptr;    // the run's summary; what a screen reader is told as it happens
     QCheckBox* m_problemsOnly = nullptr;
     QPushButton* m_newList = nullptr;
     QPushButton* m_copy = nullptr;
@@ -117,6 +122,9 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_close = nullptr;
     QTimer* m_poll = nullptr;
+    std::chrono::steady_clock::time_point m_lastShown{};  // when the run's words last changed
+    int m_statusWidth = 0;                                // the widest status the run has shown
+    std::optional<check::ListRequest> m_made;              // the choices of the list last made
 
     std::unique_ptr<ListRun> m_run;
     std::string m_listPath;    // the list shown, once there is one

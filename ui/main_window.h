@@ -120,6 +120,9 @@ private:
     const check::ClipboardReading& ClipboardNow();
     std::bitset<kAlgorithmCount> m_fromCurrentSource;
     std::array<ClipboardMark, kAlgorithmCount> m_marked{};
+    // The mark inside a marked field, at its end: a match shown by more
+    // than its colour.
+    std::array<QAction*, kAlgorithmCount> m_markIcons{};
     std::string m_clipboardText;       // empty too when the user copied it from here
     std::string m_clipboardReadFor;    // the file name m_clipboardReading was read for
     std::optional<check::ClipboardReading> m_clipboardReading;  // none: to be read again

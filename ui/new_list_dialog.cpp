@@ -100,6 +100,16 @@ NewListDialog::NewListDialog(const QString& folder, QWidget* parent) : QDialog(p
     resize(560, sizeHint().height());
 }
 
+void NewListDialog::Preset(const check::ListRequest& request) {
+    m_folder->setText(QString::fromLocal8Bit(request.folder.c_str()));
+    const int algorithm = m_algorithm->findData(QVariant::fromValue(request.row));
+    if (algorithm >= 0) m_algorithm->setCurrentIndex(algorithm);
+    UpdateForms();
+    const int form = m_form->findData(static_cast<int>(request.form));
+    if (form >= 0) m_form->setCurrentIndex(form);
+    ProposeFile();
+}
+
 // GNU lines as sha256sum writes them, BSD lines as --tag writes them, and
 // SFV for CRC32, the form its lists take.
 void NewListDialog::UpdateForms() {
@@ -107,8 +117,13 @@ void NewListDialog::UpdateForms() {
     const auto previous = m_form->currentData();
     m_form->blockSignals(true);
     m_form->clear();
+    // The tool named only where there is one: md5sum, sha256sum, b2sum,
+    // b3sum; no md2sum or panamasum.
+    const Peer peer = check::PeerOf(row);
     if (check::RowOf(row).lineForm != LineForm::BsdOnly)
-        m_form->addItem(tr("GNU lines, as %1sum writes them").arg(QString::fromUtf8(check::CliName(row).data())),
+        m_form->addItem(peer == Peer::Coreutils || peer == Peer::B3sum
+                            ? tr("GNU lines, as %1sum writes them").arg(QString::fromUtf8(check::CliName(row).data()))
+                            : tr("GNU lines: digest  name"),
                         static_cast<int>(check::MadeForm::Gnu));
     m_form->addItem(tr("BSD lines: %1 (name) = digest").arg(QString::fromUtf8(check::BsdTag(row).data())),
                     static_cast<int>(check::MadeForm::Bsd));

@@ -21,6 +21,9 @@ public:
 
     // What the user chose, once accepted.
     check::ListRequest Request() const;
+    // The choices of a list made before: its folder, algorithm and lines;
+    // the file is proposed anew for them.
+    void Preset(const check::ListRequest& request);
 
     void accept() override;
 

@@ -8,12 +8,16 @@
 #include <exception>
 
 #include "message_boxes.h"
+#include "accessible_roles.h"
 #include "popup_accessibility.h"
 #include "toolkit_controls.h"
 
 namespace quorlin::ui {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { ShowPopupsToScreenReaders(); }
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    ShowPopupsToScreenReaders();
+    InstallAccessibleRoles();
+}
 
 TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 

@@ -119,6 +119,17 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     ExtendContextMenu(menu);
+    // Named for a screen reader as the field is; each item's shortcut is
+    // its key binding, not part of its name ("&Copy\tCtrl+C" as Qt writes
+    // the standard items): shown beside it all the same.
+    menu->setAccessibleName(accessibleName());
+    for (QAction* action : menu->actions()) {
+        const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+        if (tab < 0) continue;
+        const QKeySequence keys(action->text().mid(tab + 1));
+        action->setText(action->text().left(tab));
+        if (action->shortcut().isEmpty()) action->setShortcut(keys);
+    }
     menu->popup(event->globalPos());
 }
 

@@ -18,6 +18,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 QUORLIN = os.environ["QUORLIN_EXECUTABLE"]
 PATIENCE = 60  # seconds any state may take to come on a loaded machine
@@ -83,7 +84,7 @@ class Quorlin:
         return self.app.getChildAtIndex(0).name
 
     def summary(self):
-        return self.need("label", description="Summary").name
+        return self.need("status bar", description="Summary").name
 
     def rows(self):
         table = self.need("table", "Files").queryTable()
@@ -245,8 +246,13 @@ class ListWindowTest(unittest.TestCase):
         table = program.need("table", "Files")
         table.queryComponent().grabFocus()
         wait_for("the table focused", lambda: focused(program, "table cell") or focused(program, "table"))
+        # Tab leaves the table for the summary, which a keyboard user reads
+        # there, then for the next control.
         keys(program, "Tab")
-        wait_for("Tab to leave the table for the next control", lambda: focused(program, "check box") is not None)
+        wait_for("Tab to leave the table for the summary", lambda: focused(program, "status bar") is not None)
+        self.assertEqual(focused(program, "status bar").name, program.summary())
+        keys(program, "Tab")
+        wait_for("Tab to go on to the next control", lambda: focused(program, "check box") is not None)
         self.assertEqual(focused(program, "check box").name, "Show problems only")
         keys(program, "Escape")
         self.assertEqual(program.wait_exit(), 0)
@@ -528,7 +534,9 @@ class ListWindowTest(unittest.TestCase):
         grouped = " ".join(fingerprint[i:i + 4] for i in range(0, len(fingerprint), 4))
 
         def signature(program):
-            return program.need("label", description="Signature").name
+            # The fingerprint's groups are joined by no-break spaces, so that
+            # it never wraps inside; a listener hears them as spaces.
+            return program.need("label", description="Signature").name.replace("\xa0", " ")
 
         def verdict(program):
             return program.need("image", description="Signature verdict").name
@@ -726,13 +734,18 @@ class ListWindowTest(unittest.TestCase):
             return program
 
         def signature(program):
-            return program.need("label", description="Signature").name
+            # The fingerprint's groups are joined by no-break spaces, so that
+            # it never wraps inside; a listener hears them as spaces.
+            return program.need("label", description="Signature").name.replace("\xa0", " ")
 
         program = start(env)
         self.assertEqual(signature(program), "Signed by Debian CD signing key <debian-cd@lists.debian.org>, which is "
                                              "not a key Debian signs its images with\nKey: " + grouped)
         self.assertEqual(program.need("image", description="Signature verdict").name, "Proves nothing yet")
         self.assertIn("proves nothing until its signer's key is checked", program.summary())
+        # The fingerprint never wraps inside: its groups joined by no-break
+        # spaces.
+        self.assertIn("Key: " + grouped.replace(" ", "\xa0"), program.need("label", description="Signature").name)
         program.close()
 
         # The key put into a test copy of the table: the publisher's.
@@ -811,7 +824,7 @@ class ListWindowTest(unittest.TestCase):
         program = Quorlin(["SHA256SUMS"], self.dir, env=env)
         self.programs.append(program)
         wait_for("the check to end", program.finished)
-        signature = lambda: program.need("label", description="Signature").name
+        signature = lambda: program.need("label", description="Signature").name.replace("\xa0", " ")
         self.assertTrue(signature().startswith("Signed by a key you do not have: "), signature())
         self.assertEqual(requests, [], "nothing is sent before the button is pressed")
 
@@ -826,6 +839,108 @@ class ListWindowTest(unittest.TestCase):
         subprocess.run(["gpg", "--list-keys", "release@example.org"], env=env, check=True, capture_output=True)
         self.assertEqual(len(requests), 1)
         program.close()
+
+    def test_a_screen_reader_hears_the_check(self):
+        """What a screen reader gets while a list with a FAILED and a missing
+        file is checked (its events, logged as Orca receives them): each
+        problem said as it happens, the summary when the run ends, the
+        progress's words no more than once a second; the window a frame,
+        its first row chosen, the verdict and the summary reached by Tab,
+        the table described by them; sorting from the row's menu."""
+        self.downloads("sha256sum", "SHA256SUMS")
+        # Files read slowly (150 ms a read) between the two problems and
+        # after them, so that the run lasts and each problem comes on its own.
+        for name in ("read-slowly.iso", "read-slowly.img"):
+            self.write(name, b"x" * (8 * 1024 * 1024))
+        shell("sha256sum read-slowly.iso > slow.line && sed -i '/ gone$/e cat slow.line' SHA256SUMS && "
+              "sha256sum read-slowly.img >> SHA256SUMS", self.dir)
+        names = []
+
+        def heard(event):
+            try:
+                # The name as a screen reader reads it on the event: the
+                # object's own, then.
+                names.append((time.monotonic(), event.source.getRoleName(), event.source.description,
+                              event.source.name))
+            except Exception:
+                pass
+
+        pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, heard, "object:property-change:accessible-name")
+        context = GLib.MainContext.default()
+
+        def pumped(predicate):
+            def check():
+                while context.pending():
+                    context.iteration(False)
+                return predicate()
+            return check
+
+        env = dict(os.environ, LD_PRELOAD=os.environ["QUORLIN_SLOW_READ"])
+        program = Quorlin(["SHA256SUMS"], self.dir, env=env)
+        self.programs.append(program)
+        started = time.monotonic()
+        # The file being read says so, in its cell and in the row's
+        # description a screen reader gets on any of its cells.
+        wait_for("the slow file being checked", pumped(lambda: ("read-slowly.iso", "SHA-256", "Checking") in program.rows()))
+        grid = program.need("table", "Files").queryTable()
+        at = [row[0] for row in program.rows()].index("read-slowly.iso")
+        self.assertIn("\nChecking\n", grid.getAccessibleAt(at, 0).description)
+        wait_for("the check to end", pumped(program.finished))
+        wait_for("the summary said", pumped(lambda: any(n[1] == "status bar" and n[3] == program.summary()
+                                                         for n in names)))
+        elapsed = time.monotonic() - started
+        summary = program.summary()
+        said = [n[3] for n in names if n[1] == "status bar" and n[2] == "Summary"]
+        self.assertIn("changed: FAILED: the file has changed", said)
+        self.assertIn("gone: Missing", said)
+        self.assertEqual(said[-1], summary)
+        progress = [n for n in names if n[2] == "Progress"]
+        self.assertLessEqual(len(progress), elapsed + 2, "the progress's words, once a second at most")
+
+        # A frame, opened on its first row, chosen.
+        frame = next(node for node in program.app if node.name.endswith("SHA256SUMS - Quorlin"))
+        self.assertEqual(frame.getRoleName(), "frame")
+        table = program.need("table", "Files")
+        self.assertTrue(table.queryTable().isRowSelected(0))
+        self.assertIn(summary, table.description)
+
+        # Tab reaches the summary after the table, Shift+Tab the verdict
+        # before it.
+        table.queryComponent().grabFocus()
+        wait_for("the table focused", lambda: focused(program, "table") is not None)
+        keys(program, "Tab")
+        wait_for("the summary reached", lambda: focused(program, "status bar") is not None)
+        keys(program, "shift+Tab", "shift+Tab")
+        wait_for("the verdict reached", lambda: focused(program, "label") is not None)
+        self.assertEqual(focused(program, "label").description, "Signature")
+
+        # Sorting from the keyboard: the row's menu, by status, then back.
+        keys(program, "Tab")
+        wait_for("the table focused again", lambda: focused(program, "label") is None)
+
+        def menu_item(name):
+            return wait_for("the menu's %s" % name, lambda: next(
+                (node for node in descendants(program.app)
+                 if node.getRoleName() == "menu item" and node.name == name
+                 and node.getState().contains(pyatspi.STATE_SHOWING)), None))
+
+        listed = [row[0] for row in program.rows()]
+        keys(program, "shift+F10")
+        menu_item("Copy Line")
+        menu = next(node for node in descendants(program.app) if node.getRoleName() == "popup menu")
+        self.assertEqual(menu.name, program.rows()[0][0], "the menu is named for its row")
+        self.assertFalse(any("\t" in node.name for node in descendants(menu)))
+        keys(program, "s")
+        menu_item("Status")
+        keys(program, "t")
+        wait_for("sorted by status", lambda: program.rows()[0][2].startswith("FAILED"))
+        keys(program, "shift+F10")
+        menu_item("Copy Line")
+        keys(program, "s")
+        menu_item("The List's Order")
+        keys(program, "l")
+        wait_for("the list's order again", lambda: [row[0] for row in program.rows()] == listed)
 
     def test_stop_keeps_what_is_known_and_close_ends_the_program(self):
         self.write("intact", b"x")

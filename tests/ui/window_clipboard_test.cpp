@@ -53,6 +53,13 @@ protected:
                              field->accessibleDescription() == QLatin1String(ui::kMismatchText);
         EXPECT_EQ(saysAny, field->palette().color(QPalette::Base) != field->parentWidget()->palette().color(QPalette::Base))
             << "the tint goes with the words";
+        // A mark inside the field too, for a reader of shapes, not colours:
+        // the words at its end, with an icon.
+        const QList<QAction*> marks = field->actions();
+        const bool marked = std::any_of(marks.begin(), marks.end(), [&](QAction* a) {
+            return a->toolTip() == field->accessibleDescription() && !a->icon().isNull();
+        });
+        EXPECT_EQ(saysAny, marked) << "the mark goes with the words";
         return said;
     }
     static bool Mismatched(TEdit* field) { return Marked(field, ui::kMismatchText); }
