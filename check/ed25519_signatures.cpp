@@ -139,7 +139,9 @@ SignatureVerdict VerifyEd(const EdSignature& s, std::string_view message, const 
         v.reason = Translated("a minisign key's signature without its trusted comment");
         return v;
     }
-    v.signer = key->name;
+    // The key's comment, from the key file trusted: "openbsd 7.3 base
+    // public key", not the file's name.
+    v.signer = key->comment;
     v.publicKey = EdPublicKey(*key);
     unsigned char digest[crypto_generichash_BYTES_MAX];
     std::string_view signedMessage = message;
@@ -154,7 +156,7 @@ SignatureVerdict VerifyEd(const EdSignature& s, std::string_view message, const 
         global += s.trustedComment;
         holds = holds && Holds(s.global.data(), global, *key);
         // What minisign shows as the signer's own word on the file.
-        if (holds) v.signer = ShownText(s.trustedComment);
+        if (holds) v.trustedComment = ShownText(s.trustedComment);
     }
     v.status = holds ? SignatureStatus::Good : SignatureStatus::Bad;
     return v;

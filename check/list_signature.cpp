@@ -284,6 +284,8 @@ std::string SignatureMessage(const SignatureVerdict& v, const std::string& shown
                          : Fill(Translated("%1: the signature could not be checked: %2"), {file, v.reason});
         break;
     }
+    if (v.status == SignatureStatus::Good && !v.trustedComment.empty())
+        text += Fill(Translated("; its trusted comment: \"%1\""), {v.trustedComment});
     return text;
 }
 

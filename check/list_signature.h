@@ -43,9 +43,13 @@ struct SignatureVerdict {
     // OpenPGP: the key's full fingerprint (the key ID the signature names
     // when the key is unknown); signify and minisign: the key number.
     std::string fingerprint;
-    // The key's user ID; minisign's trusted comment; signify's key file: escaped
-    // (ShownText), never printed raw.
+    // Who the key says it is: the OpenPGP key's user ID; the signify or
+    // minisign key's comment, from its .pub file. Escaped (ShownText),
+    // never printed raw.
     std::string signer;
+    // minisign: the signer's own words on the file (its trusted comment),
+    // signed with it: shown as what they are, never as who signed.
+    std::string trustedComment;
     // signify and minisign: the whole public key, base64, when it is at hand.
     std::string publicKey;
     // The known publisher whose key made it (by its full fingerprint or

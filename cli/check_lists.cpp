@@ -305,7 +305,7 @@ void TellSignatures(const Options& o, const std::string& shownList, const Signed
         if (o.json) {
             WriteWhole(JsonLine(JsonSignature{v.signatureFile, FormatName(v.format), StatusName(v.status), v.fingerprint,
                                               v.signer, v.reason, v.publisher ? v.publisher->publisher : "",
-                                              v.expected ? v.expected->publisher : ""}));
+                                              v.expected ? v.expected->publisher : "", v.trustedComment}));
             continue;
         }
         if (o.status) continue;

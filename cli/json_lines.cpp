@@ -59,6 +59,7 @@ std::string JsonLine(const JsonSignature& s) {
     if (!s.fingerprint.empty()) object["fingerprint"] = s.fingerprint;
     if (!s.signer.empty()) object["signer"] = s.signer;
     if (!s.reason.empty()) object["reason"] = s.reason;
+    if (!s.trustedComment.empty()) object["trusted_comment"] = s.trustedComment;
     object["publisher"] = s.publisher.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(s.publisher);
     object["expected"] = s.expected.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(s.expected);
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

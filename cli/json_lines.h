@@ -36,6 +36,7 @@ struct JsonSignature {
     std::string reason;       // unreadable: why
     std::string publisher;    // the known publisher whose key made it, if any
     std::string expected;     // the known publisher the name points to, if any
+    std::string trustedComment;  // minisign's, of a good signature
 };
 std::string JsonLine(const JsonSignature& signature);
 

@@ -608,12 +608,17 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Key: %1</source>
         <translation>Schlüssel: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Ihr vertrauenswürdiger Kommentar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>Der Schlüssel ist am %1 abgelaufen, nachdem die Liste signiert wurde</translation>
     </message>

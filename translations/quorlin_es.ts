@@ -608,12 +608,17 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Key: %1</source>
         <translation>Clave: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Su comentario de confianza: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>La clave caducó el %1, después de firmarse la lista</translation>
     </message>

@@ -608,12 +608,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Key: %1</source>
         <translation>Clé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Son commentaire de confiance : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>La clé a expiré le %1, après la signature de la liste</translation>
     </message>

@@ -608,12 +608,17 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Key: %1</source>
         <translation>Chave: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Seu comentário confiável: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The key expired on %1, after the list was signed</source>
         <translation>A chave expirou em %1, depois de a lista ser assinada</translation>
     </message>

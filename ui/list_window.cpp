@@ -815,6 +815,8 @@ void ListWindow::ShowSignatures(const check::SignedList& signedList) {
             else
                 lines << tr("Signed by %1").arg(signer.isEmpty() ? key : signer);
             lines << tr("Key: %1").arg(key);
+            if (!v.trustedComment.empty())
+                lines << tr("Its trusted comment: %1").arg(QString::fromStdString(v.trustedComment));
             if (v.keyExpiredAt)
                 lines << tr("The key expired on %1, after the list was signed")
                              .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(*v.keyExpiredAt).date(), QLocale::LongFormat));

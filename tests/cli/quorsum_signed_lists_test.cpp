@@ -197,7 +197,12 @@ TEST_F(QuorsumSignedLists, MinisignAndMisuse) {
               0);
     ShellResult run = Quorsum("--key m.pub SHA256SUMS");
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(Err().find("good minisign signature by \"release 1.0\""), std::string::npos) << Err();
+    // Signed by the key, said by its comment; the trusted comment shown as
+    // the signer's words, never as who signed.
+    const std::string comment = Shell(m_in + "sed -n '1s/^untrusted comment: //p' m.pub | tr -d '\\n'").out;
+    EXPECT_NE(Err().find("good minisign signature by \"" + comment + "\", key "), std::string::npos) << Err();
+    EXPECT_NE(Err().find("; its trusted comment: \"release 1.0\"\n"), std::string::npos) << Err();
+    EXPECT_EQ(Err().find("by \"release 1.0\""), std::string::npos) << Err();
     Shell(m_in + "echo '0000000000000000000000000000000000000000000000000000000000000000  notes.txt' >> SHA256SUMS");
     EXPECT_EQ(Quorsum("--key m.pub SHA256SUMS").status, 1);
 
