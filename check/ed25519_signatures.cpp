@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "digest_text.h"
 #include "folder_walk.h"
 #include "shown_text.h"
 #include "translation.h"
@@ -54,10 +55,7 @@ bool StartsAsEdFile(std::string_view text) { return text.substr(0, kUntrusted.si
 std::string KeyNumber(const EdKeyNumber& number) {
     unsigned char reversed[kEdKeyNumberBytes];
     std::reverse_copy(number.begin(), number.end(), reversed);
-    char hex[2 * kEdKeyNumberBytes + 1];
-    sodium_bin2hex(hex, sizeof hex, reversed, sizeof reversed);
-    std::string out(hex);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string out = BytesToHex(reversed, sizeof reversed, true);
     out.erase(0, std::min(out.find_first_not_of('0'), out.size() - 1));
     return out;
 }

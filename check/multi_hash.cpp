@@ -6,6 +6,7 @@
 #include <cryptopp/cryptlib.h>
 
 #include "algorithm_table.h"
+#include "digest_text.h"
 #include "hash_adapters.h"
 
 namespace quorlin::check {
@@ -55,7 +56,6 @@ void MultiHash::UpdateOne(std::size_t index, const unsigned char* data, std::siz
 // engine's DigestToHex, which works through program-wide buffers: the
 // parallel run finishes digests on its worker threads.
 std::vector<std::string> MultiHash::Finish(bool uppercase) {
-    const char* const digits = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
     std::vector<std::string> texts;
     texts.reserve(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -63,12 +63,7 @@ std::vector<std::string> MultiHash::Finish(bool uppercase) {
         const unsigned int size = hash.DigestSize();
         std::vector<CryptoPP::byte> digest(size);  // BLAKE3 may be longer than any fixed digest
         hash.Final(digest.data());
-        std::string hex(2 * size, '0');
-        for (unsigned int b = 0; b < size; ++b) {
-            hex[2 * b] = digits[digest[b] >> 4];
-            hex[2 * b + 1] = digits[digest[b] & 15];
-        }
-        texts.push_back(ShownText(m_rows[i], std::move(hex), uppercase));
+        texts.push_back(ShownText(m_rows[i], BytesToHex(digest.data(), size, uppercase), uppercase));
     }
     return texts;
 }

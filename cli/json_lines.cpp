@@ -1,5 +1,7 @@
 #include "json_lines.h"
 
+#include "digest_text.h"
+
 #include <nlohmann/json.hpp>
 
 namespace quorlin::cli {
@@ -17,13 +19,7 @@ bool IsUtf8(const std::string& bytes) {
 }
 
 std::string Hex(const std::string& bytes) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += kDigits[c >> 4];
-        hex += kDigits[c & 15];
-    }
-    return hex;
+    return BytesToHex(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), false);
 }
 
 }  // namespace

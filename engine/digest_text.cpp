@@ -30,6 +30,16 @@ std::string DigestToHex(CryptoPP::HashTransformation& hash) {
     return HexOutput;
 }
 
+std::string BytesToHex(const unsigned char* bytes, std::size_t size, bool uppercase) {
+    const char* const digits = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string hex(2 * size, '0');
+    for (std::size_t b = 0; b < size; ++b) {
+        hex[2 * b] = digits[bytes[b] >> 4];
+        hex[2 * b + 1] = digits[bytes[b] & 15];
+    }
+    return hex;
+}
+
 std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash) {
     return ApplyDisplayRule(row, DigestToHex(hash));
 }
@@ -70,8 +80,7 @@ std::string HexToBase32(std::string_view hex, bool uppercase) {
 
 std::optional<std::string> Base32ToHex(std::string_view text, std::size_t bytes) {
     if (text.size() != (8 * bytes + 4) / 5) return std::nullopt;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
+    std::string bytesOut;
     unsigned buffer = 0;
     int bits = 0;
     for (char c : text) {
@@ -82,14 +91,12 @@ std::optional<std::string> Base32ToHex(std::string_view text, std::size_t bytes)
         bits += 5;
         if (bits >= 8) {
             bits -= 8;
-            const unsigned byte = (buffer >> bits) & 0xff;
-            hex += kHex[byte >> 4];
-            hex += kHex[byte & 15];
+            bytesOut += static_cast<char>((buffer >> bits) & 0xff);
         }
     }
     // The bits past the last byte are zero in every base32 of these bytes.
     if ((buffer & ((1u << bits) - 1)) != 0) return std::nullopt;
-    return hex;
+    return BytesToHex(reinterpret_cast<const unsigned char*>(bytesOut.data()), bytesOut.size(), false);
 }
 
 std::string SwapHexByteOrder(const std::string& text) {

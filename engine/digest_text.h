@@ -30,6 +30,10 @@ std::string DigestToHex(CryptoPP::HashTransformation& hash);
 // with the row's display rule applied (CRC32's byte pairs reversed).
 std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash);
 
+// `size` bytes as hexadecimal, two digits a byte, in the case asked: the
+// one writer of hex the program has besides DigestToHex's buffers.
+std::string BytesToHex(const unsigned char* bytes, std::size_t size, bool uppercase);
+
 // The row's display rule applied to the hex text of its digest, in either
 // case. Pure, so any thread may use it.
 std::string ApplyDisplayRule(std::size_t row, std::string hex);
