@@ -96,10 +96,7 @@ std::size_t DigestBytes(std::size_t row) {
     return kAlgorithms[row].digestBytes;
 }
 
-bool IsSumRow(std::size_t row) {
-    const LineForm form = RowOf(row).lineForm;
-    return form == LineForm::Cksum || form == LineForm::BsdSum || form == LineForm::SysvSum;
-}
+bool IsSumRow(std::size_t row) { return IsSumForm(RowOf(row).lineForm); }
 
 Strength StrengthOf(std::size_t row) { return RowOf(row).strength; }
 
@@ -130,12 +127,7 @@ std::optional<std::string> ListedDigest(std::size_t row, std::string_view digest
 }
 
 std::string ShownText(std::size_t row, std::string hex, bool uppercase) {
-    switch (RowOf(row).displayRule) {
-        case DisplayRule::ReverseBytePairs: return SwapHexByteOrder(hex);
-        case DisplayRule::Base32: return HexToBase32(hex, uppercase);
-        case DisplayRule::Plain: break;
-    }
-    return hex;
+    return ShownDigest(RowOf(row).displayRule, std::move(hex), uppercase);
 }
 
 }  // namespace quorlin::check

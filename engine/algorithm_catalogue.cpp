@@ -393,7 +393,7 @@ constexpr bool RowsAreWhole() {
         if (window != (r.position == static_cast<int>(i) + 1 && r.checkBoxName != nullptr && r.resultFieldName != nullptr))
             return false;
         if (!window && (r.position != 0 || r.checkBoxName != nullptr || r.resultFieldName != nullptr)) return false;
-        const bool sum = r.lineForm == LineForm::Cksum || r.lineForm == LineForm::BsdSum || r.lineForm == LineForm::SysvSum;
+        const bool sum = IsSumForm(r.lineForm);
         if (sum != (std::string_view(r.tag).empty())) return false;  // a digest has a tag, a sum none
         if (sum && r.digestBytes != 12) return false;
         sfvRows += r.sfv;

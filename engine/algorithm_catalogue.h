@@ -61,6 +61,12 @@ using HashFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)();
 // library cannot make (the rows of any length: BLAKE2b, BLAKE3).
 using LengthFactory = std::unique_ptr<CryptoPP::HashTransformation> (*)(unsigned bytes);
 
+// cksum's and sum's sums (crc, bsd, sysv): a sum and a length in their
+// tools' own formats, never a digest to check.
+constexpr bool IsSumForm(LineForm form) {
+    return form == LineForm::Cksum || form == LineForm::BsdSum || form == LineForm::SysvSum;
+}
+
 struct AlgorithmRow {
     const char* caption;      // the window's check box caption; quorsum's messages
     std::size_t digestBytes;  // the sums' objects give 12: the 4-byte sum, then the 8-byte length

@@ -45,7 +45,15 @@ std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash) {
 }
 
 std::string ApplyDisplayRule(std::size_t row, std::string hex) {
-    if (kCatalogue[row].displayRule == DisplayRule::ReverseBytePairs) return SwapHexByteOrder(hex);
+    return ShownDigest(kCatalogue[row].displayRule, std::move(hex), true);
+}
+
+std::string ShownDigest(DisplayRule rule, std::string hex, bool uppercase) {
+    switch (rule) {
+    case DisplayRule::ReverseBytePairs: return SwapHexByteOrder(hex);
+    case DisplayRule::Base32: return HexToBase32(hex, uppercase);
+    case DisplayRule::Plain: break;
+    }
     return hex;
 }
 

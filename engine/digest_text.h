@@ -8,6 +8,8 @@
 
 #include <cryptopp/secblock.h>
 
+#include "algorithm_catalogue.h"
+
 namespace CryptoPP {
 class HashTransformation;
 }
@@ -33,6 +35,11 @@ std::string RowText(std::size_t row, CryptoPP::HashTransformation& hash);
 // `size` bytes as hexadecimal, two digits a byte, in the case asked: the
 // one writer of hex the program has besides DigestToHex's buffers.
 std::string BytesToHex(const unsigned char* bytes, std::size_t size, bool uppercase);
+
+// A display rule applied to the hex of a digest: Plain as it is, bytes
+// reversed for Panama (LE), RFC 4648 base32 for TTH and AICH (in the case
+// asked). The one place the rules are.
+std::string ShownDigest(DisplayRule rule, std::string hex, bool uppercase);
 
 // The row's display rule applied to the hex text of its digest, in either
 // case. Pure, so any thread may use it.
