@@ -42,7 +42,8 @@ class QuorsumKeyLookup : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string dir = m_dir.path().string();
-        m_in = "cd '" + dir + "' && export GNUPGHOME='" + dir + "/user' QUORLIN_SYSTEM_KEYS='" + dir + "/system' && ";
+        m_in = "cd '" + dir + "' && export GNUPGHOME='" + dir + "/user' QUORLIN_SYSTEM_KEYS='" + dir +
+               "/system' XDG_CONFIG_HOME='" + dir + "/system' && ";
         ASSERT_EQ(Shell(m_in + "mkdir -m 700 user maker && mkdir system && cat > keyserver.py <<'EOF'\n" +
                         std::string(kServer) + "EOF\n")
                       .status,

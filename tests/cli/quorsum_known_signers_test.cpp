@@ -23,7 +23,7 @@ protected:
         // An empty system folder unless a test fills it: the machine's own
         // keyrings take no part.
         m_in = "cd '" + dir + "' && export GNUPGHOME='" + dir + "/gnupg' QUORLIN_SYSTEM_KEYS='" + dir +
-               "/system' && unset QUORLIN_TEST_SIGNERS && ";
+               "/system' XDG_CONFIG_HOME='" + dir + "/system' && unset QUORLIN_TEST_SIGNERS && ";
         ASSERT_EQ(Shell(m_in + "mkdir -m 700 gnupg maker && mkdir system && "
                                "echo image > debian-12.8.0-amd64-netinst.iso && "
                                "sha256sum debian-12.8.0-amd64-netinst.iso > SHA256SUMS && "

@@ -19,8 +19,11 @@ namespace {
 class QuorsumSignedLists : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_in = "cd '" + m_dir.path().string() + "' && export GNUPGHOME='" + m_dir.path().string() + "/gnupg' && ";
-        ASSERT_EQ(Shell(m_in + "mkdir -m 700 gnupg && echo image > disk.iso && echo notes > notes.txt && "
+        // Keys of the test's own alone: no user's key folder, no system keyring.
+        m_in = "cd '" + m_dir.path().string() + "' && export GNUPGHOME='" + m_dir.path().string() +
+               "/gnupg' XDG_CONFIG_HOME='" + m_dir.path().string() + "/config' QUORLIN_SYSTEM_KEYS='" +
+               m_dir.path().string() + "/config' && ";
+        ASSERT_EQ(Shell(m_in + "mkdir -m 700 gnupg && mkdir config && echo image > disk.iso && echo notes > notes.txt && "
                         "gpg --batch --quiet --passphrase '' --quick-gen-key 'Release Team <release@example.org>' "
                         "ed25519 sign never 2>/dev/null && "
                         "gpg --batch --quiet --passphrase '' --quick-gen-key 'Other <other@example.org>' "

@@ -1,5 +1,6 @@
 // The keys of one test program, made when it starts: a GnuPG home of its
-// own (GNUPGHOME is set to it), and signify's and minisign's key pairs
+// own (GNUPGHOME is set to it, XDG_CONFIG_HOME and QUORLIN_SYSTEM_KEYS to
+// empty folders of its own), and signify's and minisign's key pairs
 // beside it (signify.pub/.sec, other.pub/.sec, minisign.pub/.sec). Removed,
 // with GnuPG's agents stopped, when the program's tests are done.
 #pragma once
@@ -24,6 +25,12 @@ public:
         std::filesystem::create_directories(m_dir / "gnupg");
         std::filesystem::permissions(m_dir / "gnupg", std::filesystem::perms::owner_all);
         setenv("GNUPGHOME", (m_dir / "gnupg").c_str(), 1);
+        // Neither the user's own signify and minisign keys nor the keys
+        // system packages install take part: an empty folder of each.
+        std::filesystem::create_directories(m_dir / "config");
+        std::filesystem::create_directories(m_dir / "system");
+        setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+        setenv("QUORLIN_SYSTEM_KEYS", (m_dir / "system").c_str(), 1);
         const std::string comment = signifyComment.empty() ? "" : " -c '" + signifyComment + "'";
         CommandOutput("cd '" + m_dir.string() + "' && signify-openbsd -G -n" + comment + " -p signify.pub -s signify.sec" +
                       " && signify-openbsd -G -n -p other.pub -s other.sec" +
