@@ -173,8 +173,10 @@ TEST_F(OnDesktop, ClipboardOfAnotherProgramMarksTheMatchingResult) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marked(); }, 5000)) << "the mark stayed after the clipboard changed";
     field->selectAll();
     field->copy();
-    QTest::qWait(500);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), field->text());
+    // The clipboard holds the copy once its change has come back through
+    // the X server and been read: the window has judged it by then.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == field->text(); }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(marked()) << "Quorlin's own copy marked the field";
 }
 

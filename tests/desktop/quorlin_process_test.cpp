@@ -168,9 +168,10 @@ TEST_F(RealProgram, LongRunStaysAliveAndHoldsInputUntilItEnds) {
     while (!repainted() && Clock::now() - coverStart < 10s) std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(repainted()) << "the covered part was not repainted";
 
-    // A click mid-run waits for the end.
+    // A click mid-run waits for the end. The window's answer to a ping sent
+    // after it says the click has been through its event loop.
     Click(CheckBoxAt(kMd5Top));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(quorlin->x.Ping(quorlin->window(), 1000ms)) << "no answer to _NET_WM_PING after the click";
     EXPECT_FALSE(Differ(quorlin->x.Pixels(quorlin->window(), 301, 127, 16, 16), md5Box)) << "ticked mid-run";
     EXPECT_FALSE(Differ(quorlin->x.Pixels(quorlin->window(), 12, kMd2Top + 4, 200, 12), md2FieldBefore))
         << "the run had already ended: make the file larger";
