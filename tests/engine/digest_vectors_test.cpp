@@ -108,7 +108,8 @@ TEST(TigerVariant, EmptyInputIsOriginalTigerNotTiger2) {
     RecordingWindow window;
     window.checked[RowOf("Tiger")] = true;
     RunCalculation(window);
-    EXPECT_NE(window.results[RowOf("Tiger")], "4441BE75F6018773C206C22745374B924AA8313FEF919F41");
+    // Tiger's own value for "" (Tiger2's, with 0x80 padding, would be
+    // 4441BE75F6018773C206C22745374B924AA8313FEF919F41).
     EXPECT_EQ(window.results[RowOf("Tiger")], "3293AC630C13F0245F92BBB1766E16167A4E58492DDE73F3");
 }
 

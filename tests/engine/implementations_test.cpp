@@ -21,7 +21,6 @@
 
 namespace quorlin::testing {
 
-QUORLIN_NEEDS_TOOLS("b3sum", "b2sum");
 namespace {
 
 std::vector<unsigned char> RandomBytes(std::size_t size) {
@@ -99,6 +98,8 @@ TEST(Implementations, FinalRestarts) {
 // and from the choice the programs use, against b2sum -l and b3sum --length
 // run on the same bytes.
 TEST(Implementations, EveryLengthIsThePeerToolsDigest) {
+    if (const std::string missing = MissingTool({"b2sum", "b3sum"}); !missing.empty())
+        GTEST_SKIP() << "needs " << missing << ", which is not installed: scripts/setup.sh test installs it";
     TempDir dir;
     const std::vector<unsigned char> data = RandomBytes(3000);
     const std::string path = (dir.path() / "data").string();

@@ -13,6 +13,14 @@
 
 namespace quorlin::testing {
 
+// The first of `tools` that is not installed, or "" when all are: for a
+// test that needs a tool the rest of its program does not.
+inline std::string MissingTool(std::initializer_list<const char*> tools) {
+    for (const char* tool : tools)
+        if (std::system(("command -v '" + std::string(tool) + "' >/dev/null 2>&1").c_str()) != 0) return tool;
+    return {};
+}
+
 class NeededTools : public ::testing::Environment {
 public:
     NeededTools(std::initializer_list<const char*> tools) : m_tools(tools.begin(), tools.end()) {}
