@@ -2,6 +2,8 @@
 // the list's name and the digest's length in; the algorithms to try out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,11 +87,50 @@ TEST(LineAttribution, CandidatesInOrder) {
         {"-a of other lengths only", std::nullopt, 64, {R("md5"), R("sha1")}, std::nullopt, K::Option, {}, {}},
         {"a length no algorithm has", std::nullopt, 63, {}, std::nullopt, K::Length, {}, {}},
     };
+    // In the list's order: `some`'s rows come in `all` in this order.
+    const auto inOrder = [](const Rows& some, const Rows& all) {
+        auto at = all.begin();
+        for (std::size_t row : some) {
+            at = std::find(at, all.end(), row);
+            if (at == all.end()) return false;
+            ++at;
+        }
+        return true;
+    };
     for (const Case& c : cases) {
         const Attribution a = Attribute(c.tag, c.digits, c.chosen, c.list);
         EXPECT_EQ(a.knownBy, c.knownBy) << c.what;
-        EXPECT_EQ(a.rows, c.expected) << c.what;
-        EXPECT_EQ(a.weaker, c.weaker) << c.what;
+        if (c.knownBy != K::Length) {
+            EXPECT_EQ(a.rows, c.expected) << c.what;
+            EXPECT_EQ(a.weaker, c.weaker) << c.what;
+            continue;
+        }
+        // Known by its length alone: the usual algorithm first, the ones
+        // named after it in their order and the weaker ones left out; a
+        // row added to the table may join them without breaking the case.
+        ASSERT_FALSE(a.rows.empty() && !c.expected.empty()) << c.what;
+        if (!c.expected.empty()) EXPECT_EQ(a.rows.front(), c.expected.front()) << c.what;
+        EXPECT_TRUE(inOrder(c.expected, a.rows)) << c.what;
+        EXPECT_TRUE(inOrder(c.weaker, a.weaker)) << c.what;
+    }
+}
+
+// Every row of a length, the table's rows and the lengths BLAKE2b and
+// BLAKE3 make, is either tried or left out as weaker, once, whatever rows
+// the table holds; the usual one of its length first.
+TEST(LineAttribution, EveryRowOfALengthIsTriedOrLeftOut) {
+    for (std::size_t digits = 2; digits <= 128; digits += 2) {
+        const Attribution a = Attribute(std::nullopt, digits, {}, std::nullopt);
+        std::vector<std::size_t> all = RowsWithHexLength(digits);
+        for (std::size_t bytes = 1; bytes <= 64; ++bytes)
+            for (const char* family : {"blake2b", "blake3"})
+                if (2 * bytes == digits && LengthRow(R(family), bytes) >= kRowCount) all.push_back(LengthRow(R(family), bytes));
+        std::vector<std::size_t> seen = a.rows;
+        seen.insert(seen.end(), a.weaker.begin(), a.weaker.end());
+        std::sort(all.begin(), all.end());
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, all) << digits << " digits";
+        if (const auto usual = UsualRowForLength(digits)) EXPECT_EQ(a.rows.front(), *usual) << digits << " digits";
     }
 }
 

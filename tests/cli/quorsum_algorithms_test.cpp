@@ -4,6 +4,7 @@
 // algorithms, --all, --uppercase, -m, -r, and a checksum list in each format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include "algorithm_catalogue.h"
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "independent_tools.h"
+#include "line_attribution.h"
 #include "needed_tools.h"
 #include "published_vectors.h"
 #include "shell.h"
@@ -131,22 +134,44 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     EXPECT_EQ(all.out, ok);
 
     // What a list whose lines all failed under every algorithm their length
-    // allows says of the weaker ones it did not try.
-#define FAILED_UNNAMED_32 "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: 1 line of " \
-    "32 hex digits does not match as MD5, RIPEMD-128, SNEFRU-128, BLAKE2b-128 or BLAKE3-128; not tried as MD2, " \
-    "MD4, XXH128 or ED2K, which are weaker: if the list holds one of them, name it with -a md2, -a md4, -a xxh128 " \
-    "or -a ed2k\n"
-#define STRONG_64 "SHA-256, SHA3-256, BLAKE2s, SM3, BLAKE3, GOST12-256 or BLAKE2b-256"
-#define WEAKER_64 "RIPEMD-256, Panama (LE), GOST94, GOST94-CRYPTOPRO, EDON-R256 or SNEFRU-256"
-#define NAME_IT_64 "-a ripemd256, -a panama, -a gost94, -a gost94-cryptopro, -a edonr256 or -a snefru256"
-#define FAILED_UNNAMED_64 "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: " \
-    "1 line of 64 hex digits does not match as " STRONG_64 "; not tried as " WEAKER_64 ", which are weaker: if " \
-    "the list holds one of them, name it with " NAME_IT_64 "\n"
+    // allows says of the weaker ones it did not try: the candidates as the
+    // rows give them (a row added to the table joins them), in the words
+    // of the message.
+    const auto names = [](const std::vector<std::size_t>& rows, bool options) {
+        std::string text;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            text += i == 0 ? "" : i + 1 == rows.size() ? " or " : ", ";
+            text += options ? "-a " + std::string(check::CliName(rows[i])) : std::string(check::Caption(rows[i]));
+        }
+        return text;
+    };
+    const auto byLength = [](std::size_t digits) { return check::Attribute(std::nullopt, digits, {}, std::nullopt); };
+    const check::Attribution a32 = byLength(32), a64 = byLength(64);
+    const auto tail = [](const std::vector<std::size_t>& rows) { return std::vector<std::size_t>(rows.begin() + 1, rows.end()); };
+    const auto failedUnnamed = [&](std::size_t digits, const check::Attribution& a) {
+        return "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: 1 line of " +
+               std::to_string(digits) + " hex digits does not match as " + names(a.rows, false) + "; not tried as " +
+               names(a.weaker, false) + ", which are weaker: if the list holds one of them, name it with " +
+               names(a.weaker, true) + "\n";
+    };
+    const auto taken = [&](std::size_t digits, const check::Attribution& a) {
+        return "quorsum: list: 1: digests of " + std::to_string(digits) + " hex digits are taken as " +
+               std::string(check::Caption(a.rows.front())) + ", then tried as " + names(tail(a.rows), false) +
+               "; never as " + names(a.weaker, false) + ", which are weaker\ndata.bin: OK\n";
+    };
+    const std::string FAILED_UNNAMED_32 = failedUnnamed(32, a32), FAILED_UNNAMED_64 = failedUnnamed(64, a64);
+    // The policy the rows must keep, whatever else joins them.
+    EXPECT_EQ(check::Caption(a32.rows.front()), std::string("MD5"));
+    EXPECT_EQ(check::Caption(a64.rows.front()), std::string("SHA-256"));
+    for (const char* weaker : {"md2", "md4", "xxh128", "ed2k"})
+        EXPECT_NE(std::find(a32.weaker.begin(), a32.weaker.end(), *check::RowByName(weaker)), a32.weaker.end()) << weaker;
+    for (const char* weaker : {"ripemd256", "panama"})
+        EXPECT_NE(std::find(a64.weaker.begin(), a64.weaker.end(), *check::RowByName(weaker)), a64.weaker.end()) << weaker;
     struct Case {
         const char* algorithm;  // writes the list, untagged
         const char* list;       // the list's name
         const char* check;      // options of the check
-        const char* out;
+        std::string out;
         int status;
     } cases[] = {
         {"tiger", "list", "", "data.bin: OK\n", 0},           // 48 digits: only Tiger
@@ -173,18 +198,11 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"md5", "SHA256SUMS", "-w", "quorsum: SHA256SUMS: 1: the list's name says SHA-256, which makes no digest of "
                                     "32 hex digits\nquorsum: WARNING: 1 line could not be checked\n", 1},
         {"panama", "list", "-a sha256", "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\n", 1},
-        {"sha3-256", "list", "-w", "quorsum: list: 1: digests of 64 hex digits are taken as SHA-256, then tried as "
-                                   "SHA3-256, BLAKE2s, SM3, BLAKE3, GOST12-256 or BLAKE2b-256; never as RIPEMD-256, "
-                                   "Panama (LE), GOST94, GOST94-CRYPTOPRO, EDON-R256 or SNEFRU-256, which are "
-                                   "weaker\ndata.bin: OK\n", 0},
+        {"sha3-256", "list", "-w", taken(64, a64), 0},
         {"blake3", "list", "", "data.bin: OK\n", 0},         // b3sum's lines: 64 digits, as strong as SHA-256
         {"blake3", "list", "-a sha256,blake3", "data.bin: OK\n", 0},  // the second of exactly two tried
-        {"md5", "list", "-w", "quorsum: list: 1: digests of 32 hex digits are taken as MD5, then tried as RIPEMD-128, "
-                              "SNEFRU-128, BLAKE2b-128 or BLAKE3-128; never as MD2, MD4, XXH128 or ED2K, which are "
-                              "weaker\ndata.bin: OK\n", 0},
+        {"md5", "list", "-w", taken(32, a32), 0},
     };
-#undef FAILED_UNNAMED_32
-#undef FAILED_UNNAMED_64
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
         const Result run = in(kQuorsum + " -c " + c.check + " " + c.list);
@@ -198,14 +216,13 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     in("printf '%064d  data.bin\\n%064d  data.bin\\n' 0 0 > zeros");
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
-    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as SHA3-256, "
-                         "BLAKE2s, SM3, BLAKE3, GOST12-256 or BLAKE2b-256; never as " WEAKER_64 ", which are weaker\n"
-                         "data.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed checksums did NOT match\n"
-                         "quorsum: zeros: 2 lines of 64 hex digits do not match as " STRONG_64 "; not tried as "
-                         WEAKER_64 ", which are weaker: if the list holds one of them, name it with " NAME_IT_64 "\n");
-#undef STRONG_64
-#undef WEAKER_64
-#undef NAME_IT_64
+    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as " +
+                             names(tail(a64.rows), false) + "; never as " + names(a64.weaker, false) +
+                             ", which are weaker\ndata.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed "
+                             "checksums did NOT match\nquorsum: zeros: 2 lines of 64 hex digits do not match as " +
+                             names(a64.rows, false) + "; not tried as " + names(a64.weaker, false) +
+                             ", which are weaker: if the list holds one of them, name it with " + names(a64.weaker, true) +
+                             "\n");
 }
 
 // The lists rhash writes read back: its SFV lists (the default output, CRC32)
