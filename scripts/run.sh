@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the Quorlin window.
+# Installs what is missing, builds the window (and what it runs: its
+# translations come with it), and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORLIN_BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" quorlin
 exe="$build/app/quorlin"
 if [[ ! -x "$exe" ]]; then
   echo "quorlin: the window program was not built ($exe is missing)." >&2
