@@ -741,7 +741,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="-60"/>
         <source>Import this key into your keyring, and trust it to say who signed lists?</source>
-        <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihm vertrauen, zu sagen, wer Listen signiert hat?</translation>
+        <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihn künftig als Nachweis gelten lassen, wer Listen signiert hat?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -780,7 +780,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="+15"/>
         <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 hat den Schlüssel, mit dem die Signatur der Liste erstellt wurde. Möchten Sie ihn in Ihren Schlüsselbund importieren und ihm zutrauen, zu sagen, wer Listen signiert hat?</translation>
+        <translation>%1 hat den Schlüssel, mit dem die Liste signiert wurde. Ihn in Ihren Schlüsselbund importieren und künftig als Nachweis gelten lassen, wer Listen signiert hat?</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -190,12 +190,12 @@ Para somas de verificação num terminal, veja quorsum(1).
     <message>
         <location line="+2"/>
         <source>Cannot be checked: %1</source>
-        <translation>Não pode ser verificada: %1</translation>
+        <translation>Não pode ser verificado: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot be checked: not a checksum line</source>
-        <translation>Não pode ser verificada: não é uma linha de soma de verificação</translation>
+        <translation>Não pode ser verificado: não é uma linha de soma de verificação</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "independent_tools.h"
 #include "list_rows.h"
@@ -90,6 +93,30 @@ TEST(ListRows, TheDetailSaysTheRowWhole) {
     ListRowsModel model;
     model.Reset({row});
     EXPECT_EQ(model.data(model.index(0, ListRowsModel::Name), Qt::ToolTipRole).toString(), RowDetail(row));
+}
+
+// The expected and computed digests line up under each other, in English
+// and in German ("Erwartet:", "Berechnet:"), for the eye to compare.
+TEST(ListRows, TheDigestsLineUpInEveryLanguage) {
+    ListRow row = Done("a.iso", LineStatus::Failed);
+    row.expected = "ab12";
+    row.verdict.computed = "cd34";
+    const auto columns = [](const QString& detail) {
+        const QStringList lines = detail.split(QLatin1Char('\n'));
+        return std::make_pair(lines.value(2).indexOf(QLatin1String("AB12")), lines.value(3).indexOf(QLatin1String("CD34")));
+    };
+    auto [expected, computed] = columns(RowDetail(row));
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(expected, computed) << "in English";
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("quorlin_de"), QStringLiteral(QUORLIN_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&german);
+    const QString detail = RowDetail(row);
+    std::tie(expected, computed) = columns(detail);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(detail.contains(QLatin1String("Berechnet"))) << detail.toStdString();
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(expected, computed) << detail.toStdString();
 }
 
 // A list just made says its lines are listed, not OK, and why a file is

@@ -275,9 +275,20 @@ TEST_F(ClipboardMatch, ShiftF10OpensTheMenu) {
     QTest::keyClick(Sha256(), Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
-    bool compare = false;
-    for (QAction* action : menu->actions()) compare |= action->text() == QLatin1String("Compare with Clipboard");
+    bool compare = false, copy = false;
+    for (QAction* action : menu->actions()) {
+        compare |= action->text() == QLatin1String("Compare with Clipboard");
+        // A screen reader gets each item's name alone, and its shortcut as
+        // its key binding: no "\tCtrl+C" in the name.
+        EXPECT_FALSE(action->text().contains(QLatin1Char('\t'))) << action->text().toStdString();
+        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Copy")) {
+            copy = true;
+            EXPECT_EQ(action->shortcut(), QKeySequence(QKeySequence::Copy));
+        }
+    }
     EXPECT_TRUE(compare);
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(menu->accessibleName(), Sha256()->accessibleName()) << "the menu is named for its field";
     menu->close();
 }
 
