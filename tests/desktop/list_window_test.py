@@ -439,6 +439,21 @@ class ListWindowTest(unittest.TestCase):
         click_head(0)
         wait_for("the list's own order again", lambda: names() == listed)
 
+        # Sorted by name, then checked again from the keyboard: the new run
+        # comes in the list's own order, and the focus goes back to the table,
+        # not to the next control the disabled button hands it to.
+        click_head(0)
+        wait_for("sorted by name", lambda: names() == sorted(listed))
+        again = program.need("push button", "Check Again")
+        again.queryComponent().grabFocus()
+        wait_for("Check Again focused", lambda: focused(program, "push button") is not None)
+        keys(program, "space")
+        wait_for("the run started and ended", program.finished)
+        wait_for("the rows again", lambda: len(names()) == len(listed))
+        self.assertEqual(names(), listed)
+        self.assertIsNone(focused(program, "check box"))
+        self.assertIsNone(focused(program, "push button"))
+
     def test_the_lists_people_have(self):
         """A Windows-made .md5 (comments, CR LF, backslashes) as rhash -c reads
         it; a download page's bare digest; a name of 100 characters read
