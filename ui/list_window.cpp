@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -318,6 +319,7 @@ void ListWindow::Connect() {
     auto* copy = new QShortcut(QKeySequence::Copy, m_table, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, &ListWindow::CopySelectedLines);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &ListWindow::ShowDetail);
+    m_table->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ListWindow::ShowDetail);
 }
 
@@ -370,6 +372,7 @@ void ListWindow::Begin(const QString& named, const QString& heading, bool making
     m_listTally.reset();
     ClearSignatures();
     m_model->SetMaking(making);
+    m_parked = QPersistentModelIndex();
     m_model->Reset({});
     // A new list in its own order: the last one's sort does not carry over.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -441,9 +444,17 @@ void ListWindow::Poll() {
     if (!m_recheck) m_model->Append(updates.listed);
     m_model->Apply(updates.verdicts);
     // The window opens on its first row, chosen, not on a faint ring.
-    if (!m_table->currentIndex().isValid() && m_filter->rowCount() > 0)
-        m_table->selectionModel()->setCurrentIndex(m_filter->index(0, 0),
-                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!m_table->currentIndex().isValid() && !m_parked.isValid() && m_filter->rowCount() > 0) {
+        const QModelIndex first = m_filter->index(0, 0);
+        if (m_table->hasFocus()) {
+            m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        } else {
+            // Current once the table has the focus (eventFilter).
+            m_table->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_parked = first;
+            ShowDetail();
+        }
+    }
     // Said at once; a problem found as the run ends is in the summary's
     // counts, said then.
     const QString news = Problems(updates.verdicts);
@@ -632,8 +643,28 @@ void ListWindow::UpdateSummary() {
     if (m_summary->text() != text) m_summary->setText(text);
 }
 
+bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_table) return QWidget::eventFilter(watched, event);
+    // Qt tells a screen reader that the view's current cell is focused
+    // whether or not the view has the focus: while it has not (a popup of
+    // its own aside), no cell is current, the row stays chosen and the line
+    // under the table keeps saying it; the row is current again with the
+    // focus.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        m_table->currentIndex().isValid()) {
+        m_parked = m_table->currentIndex();
+        m_table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else if (event->type() == QEvent::FocusIn && m_parked.isValid() && !m_table->currentIndex().isValid()) {
+        m_table->selectionModel()->setCurrentIndex(m_parked, QItemSelectionModel::NoUpdate);
+        m_parked = QPersistentModelIndex();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ListWindow::ShowDetail() {
-    const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
+    // A row parked while the focus is elsewhere is still the one shown.
+    const QModelIndex current =
+        m_filter->mapToSource(m_table->currentIndex().isValid() ? m_table->currentIndex() : QModelIndex(m_parked));
     if (!current.isValid()) {
         m_detail->clear();
         return;

@@ -2,6 +2,7 @@
 // every core as soon as it opens; and the lists it makes for folders.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 #include <chrono>
@@ -81,6 +82,7 @@ private:
     QString Problems(const std::vector<check::LineVerdict>& verdicts) const;
     void WidenStatus(const std::vector<check::LineVerdict>& verdicts);
     void DescribeTable();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowDetail();
     void CopyLines();
     void CopySelectedLines();
@@ -124,6 +126,9 @@ private:
     QTimer* m_poll = nullptr;
     std::chrono::steady_clock::time_point m_lastShown{};  // when the run's words last changed
     int m_statusWidth = 0;                                // the widest status the run has shown
+    // The table's current row while the focus is elsewhere: a screen
+    // reader is told a current cell is focused, so none is current then.
+    QPersistentModelIndex m_parked;
     std::optional<check::ListRequest> m_made;              // the choices of the list last made
 
     std::unique_ptr<ListRun> m_run;

@@ -111,9 +111,9 @@ class Quorlin:
 
 
 def focused(program, role=None):
-    """The accessible of `role` that has the keyboard focus, if any. (A
-    table's current cell keeps its focused state after the focus left the
-    table, so a role is asked for.)"""
+    """The accessible of `role` that has the keyboard focus, if any (a
+    table's focus is on the table and on its current cell both: a role is
+    asked for)."""
     for node in descendants(program.app):
         if node.getState().contains(pyatspi.STATE_FOCUSED) and role in (None, node.getRoleName()):
             return node
@@ -926,6 +926,10 @@ class ListWindowTest(unittest.TestCase):
         wait_for("the table focused", lambda: focused(program, "table") is not None)
         keys(program, "Tab")
         wait_for("the summary reached", lambda: focused(program, "status bar") is not None)
+        # One object focused at a time: the table's current cell no longer
+        # says it is once the focus has left the table.
+        self.assertEqual([node.getRoleName() for node in descendants(program.app)
+                          if node.getState().contains(pyatspi.STATE_FOCUSED)], ["status bar"])
         keys(program, "shift+Tab", "shift+Tab")
         wait_for("the verdict reached", lambda: focused(program, "label") is not None)
         self.assertEqual(focused(program, "label").description, "Signature")
