@@ -22,6 +22,15 @@ std::string_view BsdTag(std::size_t row) { return row < kRowCount ? kAlgorithms[
 
 Peer PeerOf(std::size_t row) { return RowOf(row).peer; }
 
+std::string PeerTool(std::size_t row) {
+    const AlgorithmRow& r = RowOf(row);
+    if ((r.peer != Peer::Coreutils && r.peer != Peer::B3sum) || IsSumForm(r.lineForm)) return {};
+    std::string_view shortest = r.cliName;
+    for (const char* other : r.otherSpellings)
+        if (other != nullptr && std::string_view(other).size() < shortest.size()) shortest = other;
+    return std::string(shortest) + "sum";
+}
+
 std::string_view StdinName(std::size_t row) {
     switch (PeerOf(row)) {
         case Peer::Rhash: return "(stdin)";

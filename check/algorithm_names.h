@@ -27,6 +27,11 @@ std::string_view BsdTag(std::size_t row);
 
 // The peer tool whose lines the row's follow (algorithm_catalogue.h).
 Peer PeerOf(std::size_t row);
+// The coreutils-style tool that writes the row's GNU lines: md5sum,
+// sha256sum, b2sum, b3sum (its shortest name with "sum", as those tools are
+// named); "" where no such tool exists (rhash and xxhsum write lines of
+// their own, and there is no md2sum).
+std::string PeerTool(std::size_t row);
 
 // Standard input's name in a printed line: "-" as coreutils writes it,
 // "(stdin)" as rhash does, "stdin" as xxhsum 0.8.1 does. Of several rows,

@@ -141,7 +141,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+170"/>
+        <location filename="../ui/list_window.cpp" line="+171"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -352,7 +352,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Checking the files listed in %1</source>
         <translation>Die in %1 aufgeführten Dateien werden geprüft</translation>
     </message>
@@ -362,7 +362,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Die Signatur von %1 wird geprüft</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
@@ -372,7 +372,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>%1 wird für die Dateien in %2 erstellt</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -532,7 +532,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Alle %1 Dateien OK</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+97"/>
         <source>Copy &amp;Line</source>
         <translation>&amp;Zeile kopieren</translation>
     </message>
@@ -861,9 +861,9 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>GNU lines, as %1sum writes them</source>
-        <translation>GNU-Zeilen, wie %1sum sie schreibt</translation>
+        <location line="+45"/>
+        <source>GNU lines, as %1 writes them</source>
+        <translation>GNU-Zeilen, wie %1 sie schreibt</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -141,7 +141,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+170"/>
+        <location filename="../ui/list_window.cpp" line="+171"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -352,7 +352,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Checking the files listed in %1</source>
         <translation>Comprobando los archivos listados en %1</translation>
     </message>
@@ -362,7 +362,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Comprobando la firma de %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
@@ -372,7 +372,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Creando %1 para los archivos de %2</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -532,7 +532,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Los %1 archivos están bien</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+97"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;línea</translation>
     </message>
@@ -861,9 +861,9 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;rear</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>GNU lines, as %1sum writes them</source>
-        <translation>Líneas GNU, como las escribe %1sum</translation>
+        <location line="+45"/>
+        <source>GNU lines, as %1 writes them</source>
+        <translation>Líneas GNU, como las escribe %1</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -141,7 +141,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+170"/>
+        <location filename="../ui/list_window.cpp" line="+171"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -352,7 +352,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Checking the files listed in %1</source>
         <translation>Vérification des fichiers listés dans %1</translation>
     </message>
@@ -362,7 +362,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Vérification de la signature de %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
@@ -372,7 +372,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Création de %1 pour les fichiers de %2</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -532,7 +532,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Les %1 fichiers sont intacts</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+97"/>
         <source>Copy &amp;Line</source>
         <translation>Copier la &amp;ligne</translation>
     </message>
@@ -861,9 +861,9 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Créer</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>GNU lines, as %1sum writes them</source>
-        <translation>Lignes GNU, comme %1sum les écrit</translation>
+        <location line="+45"/>
+        <source>GNU lines, as %1 writes them</source>
+        <translation>Lignes GNU, comme %1 les écrit</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -141,7 +141,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+170"/>
+        <location filename="../ui/list_window.cpp" line="+171"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -352,7 +352,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Checking the files listed in %1</source>
         <translation>Verificando os arquivos listados em %1</translation>
     </message>
@@ -362,7 +362,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Verificando a assinatura de %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%1 - Quorlin</source>
         <translation>%1 - Quorlin</translation>
     </message>
@@ -372,7 +372,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Criando %1 para os arquivos de %2</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -532,7 +532,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Todos os %1 arquivos corretos</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+97"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;linha</translation>
     </message>
@@ -861,9 +861,9 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Criar</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>GNU lines, as %1sum writes them</source>
-        <translation>Linhas GNU, como o %1sum as escreve</translation>
+        <location line="+45"/>
+        <source>GNU lines, as %1 writes them</source>
+        <translation>Linhas GNU, como o %1 as escreve</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -119,11 +119,10 @@ void NewListDialog::UpdateForms() {
     m_form->clear();
     // The tool named only where there is one: md5sum, sha256sum, b2sum,
     // b3sum; no md2sum or panamasum.
-    const Peer peer = check::PeerOf(row);
+    const std::string tool = check::PeerTool(row);
     if (check::RowOf(row).lineForm != LineForm::BsdOnly)
-        m_form->addItem(peer == Peer::Coreutils || peer == Peer::B3sum
-                            ? tr("GNU lines, as %1sum writes them").arg(QString::fromUtf8(check::CliName(row).data()))
-                            : tr("GNU lines: digest  name"),
+        m_form->addItem(!tool.empty() ? tr("GNU lines, as %1 writes them").arg(QString::fromStdString(tool))
+                                      : tr("GNU lines: digest  name"),
                         static_cast<int>(check::MadeForm::Gnu));
     m_form->addItem(tr("BSD lines: %1 (name) = digest").arg(QString::fromUtf8(check::BsdTag(row).data())),
                     static_cast<int>(check::MadeForm::Bsd));
