@@ -361,7 +361,9 @@ void ProblemsFilter::SetProblemsOnly(bool only) {
 bool ProblemsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const QVariant a = left.data(sortRole()), b = right.data(sortRole());
     if (QVariant::compare(a, b) != QPartialOrdering::Equivalent) return QSortFilterProxyModel::lessThan(left, right);
-    return left.row() < right.row();
+    // Descending, the sort asks with the two swapped: the list's order
+    // either way.
+    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
 }
 
 bool ProblemsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {

@@ -119,6 +119,34 @@ TEST(ListRows, TheDigestsLineUpInEveryLanguage) {
     EXPECT_EQ(expected, computed) << detail.toStdString();
 }
 
+// Sorted by status either way, rows of one status keep the list's order.
+TEST(ListRows, TiesKeepTheListsOrder) {
+    std::vector<ListRow> rows;
+    const LineStatus statuses[] = {LineStatus::Ok, LineStatus::Failed, LineStatus::Ok, LineStatus::Missing,
+                                   LineStatus::Ok, LineStatus::Failed, LineStatus::Ok};
+    for (std::size_t i = 0; i < std::size(statuses); ++i) {
+        rows.push_back(Done("f" + std::to_string(i), statuses[i]));
+        rows.back().line = i + 1;
+    }
+    ListRowsModel model;
+    model.Reset(rows);
+    ProblemsFilter filter;
+    filter.setSourceModel(&model);
+    filter.setSortRole(kSortRole);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        filter.sort(ListRowsModel::Status, order);
+        std::vector<std::string> ok, failed;
+        for (int r = 0; r < filter.rowCount(); ++r) {
+            const std::string name = filter.index(r, ListRowsModel::Name).data().toString().toStdString();
+            const QString status = filter.index(r, ListRowsModel::Status).data().toString();
+            if (status == QLatin1String("OK")) ok.push_back(name);
+            else if (status.startsWith(QLatin1String("FAILED"))) failed.push_back(name);
+        }
+        EXPECT_EQ(ok, (std::vector<std::string>{"f0", "f2", "f4", "f6"})) << order;
+        EXPECT_EQ(failed, (std::vector<std::string>{"f1", "f5"})) << order;
+    }
+}
+
 // A list just made says its lines are listed, not OK, and why a file is
 // not in it.
 TEST(ListRows, AMadeListSaysListed) {
