@@ -112,7 +112,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     <message>
         <location line="+1"/>
         <source>the list&apos;s signature does not vouch for it</source>
-        <translation>la firma de la lista no responde por él</translation>
+        <translation>la firma de la lista no lo respalda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -625,7 +625,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     <message>
         <location line="+4"/>
         <source>BAD signature: the list or its signature was changed after it was signed</source>
-        <translation>Firma INCORRECTA: la lista o su firma se modificó después de firmarla</translation>
+        <translation>Firma INCORRECTA: la lista o su firma cambió después de firmarse</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -775,12 +775,12 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     <message>
         <location line="-26"/>
         <source>No key to import: %1</source>
-        <translation>Ninguna clave que importar: %1</translation>
+        <translation>No hay ninguna clave que importar: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 tiene la clave que hizo la firma de la lista. ¿Importarla a su anillo y confiar en ella para decir quién firmó las listas?</translation>
+        <translation>%1 tiene la clave con la que se firmó la lista. ¿Importarla a su anillo y confiar en ella para saber quién firmó las listas?</translation>
     </message>
     <message>
         <location line="+19"/>

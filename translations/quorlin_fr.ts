@@ -298,7 +298,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
-        <translation>Demander au serveur de clés la clé du signataire, par l’empreinte que nomme la signature ; rien d’autre n’est envoyé, et rien n’est importé avant que vous le disiez</translation>
+        <translation>Demander au serveur de clés la clé du signataire, par l&apos;empreinte que nomme la signature&#xa0;; rien d&apos;autre n&apos;est envoyé, et rien n&apos;est importé avant que vous le disiez</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -374,7 +374,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+68"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -564,7 +564,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+14"/>
         <source>The &amp;List&apos;s Order</source>
-        <translation>L’ordre de la &amp;liste</translation>
+        <translation>L&apos;ordre de la &amp;liste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -589,12 +589,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>No file manager opened %1.</source>
-        <translation>Aucun gestionnaire de fichiers n’a ouvert %1.</translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a ouvert %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>xdg-open ended with status %1.</source>
-        <translation>xdg-open s’est terminé avec le statut %1.</translation>
+        <translation>xdg-open s&apos;est terminé avec le statut %1.</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -615,7 +615,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="-16"/>
         <source>Its trusted comment: %1</source>
-        <translation>Son commentaire de confiance : %1</translation>
+        <translation>Son commentaire de confiance&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -640,7 +640,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+3"/>
         <source>Signed by %1, which is not %2</source>
-        <translation>Signée par %1, qui n’est pas %2</translation>
+        <translation>Signée par %1, qui n&apos;est pas %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -718,25 +718,25 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="-55"/>
         <source>This is %1, as Debian&apos;s %2 package ships it.</source>
-        <translation>C’est %1, telle que la fournit le paquet Debian %2.</translation>
+        <translation>C&apos;est %1, telle que la fournit le paquet Debian %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+66"/>
         <source>This is %1.</source>
-        <translation>C’est %1.</translation>
+        <translation>C&apos;est %1.</translation>
     </message>
     <message>
         <location line="-65"/>
         <location line="+66"/>
         <source>This is not %1, whatever its name says.</source>
-        <translation>Ce n’est pas %1, quoi qu’en dise son nom.</translation>
+        <translation>Ce n&apos;est pas %1, quoi qu&apos;en dise son nom.</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+66"/>
         <source>This is no key of a publisher Quorlin knows.</source>
-        <translation>Ce n’est la clé d’aucun éditeur que Quorlin connaisse.</translation>
+        <translation>Ce n&apos;est la clé d&apos;aucun éditeur que Quorlin connaisse.</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -775,12 +775,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="-26"/>
         <source>No key to import: %1</source>
-        <translation>Aucune clé à importer : %1</translation>
+        <translation>Aucune clé à importer&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 a la clé qui a fait la signature de la liste. L’importer dans votre trousseau et lui faire confiance pour dire qui a signé les listes ?</translation>
+        <translation>%1 a la clé avec laquelle la liste a été signée. L&apos;importer dans votre trousseau et lui faire confiance pour dire qui a signé les listes&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -868,7 +868,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+1"/>
         <source>GNU lines: digest  name</source>
-        <translation>Lignes GNU : somme  nom</translation>
+        <translation>Lignes GNU&#xa0;: somme  nom</translation>
     </message>
     <message>
         <location line="+2"/>
