@@ -7,7 +7,7 @@
 
 #include "algorithm_table.h"
 #include "digest_text.h"
-#include "hash_adapters.h"
+#include "named_input.h"
 
 namespace quorlin::check {
 
@@ -41,10 +41,8 @@ void MultiHash::Restart() {
 void MultiHash::SetInput(const std::string& name, std::uint64_t size) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         if (!RowOf(m_rows[i]).namesInput) continue;
-        if (auto* named = dynamic_cast<NamedInputHash*>(m_hashes[i].get())) {
-            if (name == "-") named->SetInput("(stdin)", 0);
-            else named->SetInput(name, size);
-        }
+        if (name == "-") TellInput(*m_hashes[i], "(stdin)", 0);
+        else TellInput(*m_hashes[i], name, size);
     }
 }
 

@@ -478,7 +478,6 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             // 0 is the default length, as b2sum takes it.
             row = LengthRow(row, bits == 0 ? DigestBytes(row) : bits / 8);
         }
-        o.blake2bBits = static_cast<unsigned>(bits);
     }
     // SFV lines hold CRC32 and nothing else.
     if (o.sfv && !listed.empty() && !(listed.size() == 1 && listed[0] == SfvRow()))

@@ -18,7 +18,6 @@ struct Options {
     bool tag = false;
     bool sfv = false;
     bool magnet = false;  // --magnet: a magnet link per file, as rhash --magnet writes it
-    unsigned blake2bBits = 0;  // -l: BLAKE2b's digest length; 0 when not given
     bool binary = false;
     bool zero = false;
     bool uppercase = false;

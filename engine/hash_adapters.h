@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "named_input.h"
+
 namespace CryptoPP {
 class HashTransformation;
 }
@@ -16,18 +18,6 @@ class HashTransformation;
 namespace quorlin {
 
 using HashPtr = std::unique_ptr<CryptoPP::HashTransformation>;
-
-// A hash whose digest depends on more than the bytes: BTIH hashes a one-file
-// torrent's description, the file's name and size among it. Whoever reads a
-// file tells such a hash both before its first byte; a hash never told
-// digests a nameless stream ("(stdin)", size unknown), as rhash does.
-class NamedInputHash {
-public:
-    virtual void SetInput(const std::string& name, std::uint64_t size) = 0;
-
-protected:
-    ~NamedInputHash() = default;
-};
 
 // OpenSSL 3 through EVP; `name` is the digest's EVP name ("SHA512"). Digests
 // that OpenSSL keeps in its legacy provider (MD4, WHIRLPOOL) are fetched from
