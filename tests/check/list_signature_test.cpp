@@ -23,6 +23,7 @@
 #include "list_check.h"
 #include "list_signature.h"
 #include "needed_tools.h"
+#include "shell.h"
 #include "test_keyring.h"
 
 namespace quorlin::check {
@@ -33,11 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CommandOutput;
 
-// The exit status of a shell command, run in the test's folder.
-int Status(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::Status;
 
 class ListSignatureTest : public ::testing::Test {
 protected:

@@ -22,6 +22,7 @@
 #include "list_signature.h"
 #include "needed_tools.h"
 #include "openpgp_framing.h"
+#include "shell.h"
 #include "test_keyring.h"
 
 namespace quorlin::check {
@@ -32,10 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CommandOutput;
 
-int Status(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::Status;
 
 std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [from, to] : values)

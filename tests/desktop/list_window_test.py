@@ -110,6 +110,27 @@ class Quorlin:
             self.process.wait()
 
 
+# gpg in batch, with no passphrase: keys made by the tests.
+GPG = "gpg --batch --quiet --passphrase '' --pinentry-mode loopback "
+
+
+def shell_in(folder, command, env):
+    subprocess.run(command, shell=True, cwd=folder, env=env, check=True, capture_output=True, timeout=PATIENCE)
+
+
+def fingerprint_of(who, env):
+    """The key's fingerprint (its primary key's), and in groups of four."""
+    fingerprint = subprocess.run("gpg --with-colons --fingerprint %s | awk -F: '/^fpr/ {print $10; exit}'" % who,
+                                 shell=True, env=env, capture_output=True, text=True).stdout.strip()
+    return fingerprint, " ".join(fingerprint[i:i + 4] for i in range(0, len(fingerprint), 4))
+
+
+def signature_of(program):
+    """The signature banner as a listener hears it: the fingerprint's groups
+    are joined by no-break spaces, so that it never wraps inside."""
+    return program.need("label", description="Signature").name.replace("\xa0", " ")
+
+
 def focused(program, role=None):
     """The accessible of `role` that has the keyboard focus, if any (a
     table's focus is on the table and on its current cell both: a role is
@@ -533,25 +554,19 @@ class ListWindowTest(unittest.TestCase):
         home = os.path.join(self.dir, "gnupg")
         os.makedirs(home, mode=0o700)
         env = dict(os.environ, GNUPGHOME=home)
-        gpg = "gpg --batch --quiet --passphrase '' --pinentry-mode loopback "
+        gpg = GPG
 
         def run(command):
-            subprocess.run(command, shell=True, cwd=self.dir, env=env, check=True, capture_output=True,
-                           timeout=PATIENCE)
+            shell_in(self.dir, command, env)
 
         run(gpg + "--quick-gen-key 'Release Team <release@example.org>' ed25519 sign never")
         run("gpg --armor --export release@example.org > release.asc")
         self.write("disk.iso", b"image" * 100)
         self.write("notes.txt", b"notes")
         run("sha256sum disk.iso notes.txt > SHA256SUMS && " + gpg + "--armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
-        fingerprint = subprocess.run("gpg --with-colons --fingerprint release@example.org | awk -F: '/^fpr/ {print $10; exit}'",
-                                     shell=True, env=env, capture_output=True, text=True).stdout.strip()
-        grouped = " ".join(fingerprint[i:i + 4] for i in range(0, len(fingerprint), 4))
+        fingerprint, grouped = fingerprint_of("release@example.org", env)
 
-        def signature(program):
-            # The fingerprint's groups are joined by no-break spaces, so that
-            # it never wraps inside; a listener hears them as spaces.
-            return program.need("label", description="Signature").name.replace("\xa0", " ")
+        signature = signature_of
 
         def verdict(program):
             return program.need("image", description="Signature verdict").name
@@ -601,8 +616,7 @@ class ListWindowTest(unittest.TestCase):
         program.close()
         run(gpg + "--quick-gen-key 'Gone <gone@example.org>' ed25519 sign never")
         run(gpg + "--yes -u gone@example.org --armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
-        gone = subprocess.run("gpg --with-colons --fingerprint gone@example.org | awk -F: '/^fpr/ {print $10; exit}'",
-                              shell=True, env=env, capture_output=True, text=True).stdout.strip()
+        gone = fingerprint_of("gone@example.org", env)[0]
         run("sed 's/^:-----BEGIN/-----BEGIN/' gnupg/openpgp-revocs.d/%s.rev > revocation.asc && "
             "gpg --batch --quiet --import revocation.asc" % gone)
         program = start("SHA256SUMS")
@@ -726,21 +740,17 @@ class ListWindowTest(unittest.TestCase):
         os.makedirs(os.path.join(self.dir, "system"))
         env = dict(os.environ, GNUPGHOME=home, QUORLIN_SYSTEM_KEYS=os.path.join(self.dir, "system"))
         env.pop("QUORLIN_TEST_SIGNERS", None)
-        gpg = "gpg --batch --quiet --passphrase '' --pinentry-mode loopback "
+        gpg = GPG
 
         def run(command):
-            subprocess.run(command, shell=True, cwd=self.dir, env=env, check=True, capture_output=True,
-                           timeout=PATIENCE)
+            shell_in(self.dir, command, env)
 
         run(gpg + "--quick-gen-key 'Debian CD signing key <debian-cd@lists.debian.org>' ed25519 sign never")
         run("gpg --armor --export debian-cd@lists.debian.org > forged.asc")
         self.write("debian-12.8.0-amd64-netinst.iso", b"image" * 100)
         run("sha256sum debian-12.8.0-amd64-netinst.iso > SHA256SUMS && " + gpg +
             "--armor --detach-sign -o SHA256SUMS.sign SHA256SUMS")
-        fingerprint = subprocess.run("gpg --with-colons --fingerprint debian-cd@lists.debian.org | "
-                                     "awk -F: '/^fpr/ {print $10; exit}'",
-                                     shell=True, env=env, capture_output=True, text=True).stdout.strip()
-        grouped = " ".join(fingerprint[i:i + 4] for i in range(0, len(fingerprint), 4))
+        fingerprint, grouped = fingerprint_of("debian-cd@lists.debian.org", env)
 
         def start(environment):
             program = Quorlin(["SHA256SUMS"], self.dir, env=environment)
@@ -748,10 +758,7 @@ class ListWindowTest(unittest.TestCase):
             wait_for("the check to end", program.finished)
             return program
 
-        def signature(program):
-            # The fingerprint's groups are joined by no-break spaces, so that
-            # it never wraps inside; a listener hears them as spaces.
-            return program.need("label", description="Signature").name.replace("\xa0", " ")
+        signature = signature_of
 
         program = start(env)
         self.assertEqual(signature(program), "Signed by Debian CD signing key <debian-cd@lists.debian.org>, which is "
@@ -806,7 +813,7 @@ class ListWindowTest(unittest.TestCase):
         home = os.path.join(self.dir, "gnupg")
         os.makedirs(maker, mode=0o700)
         os.makedirs(home, mode=0o700)
-        gpg = "gpg --homedir '%s' --batch --quiet --passphrase '' --pinentry-mode loopback " % maker
+        gpg = GPG.replace("gpg ", "gpg --homedir '%s' " % maker, 1)
         subprocess.run(gpg + "--quick-gen-key 'Release Team <release@example.org>' ed25519 sign never && " + gpg +
                        "--armor --export release@example.org > release.asc && "
                        "echo image > disk.iso && sha256sum disk.iso > SHA256SUMS && " + gpg +
@@ -839,7 +846,7 @@ class ListWindowTest(unittest.TestCase):
         program = Quorlin(["SHA256SUMS"], self.dir, env=env)
         self.programs.append(program)
         wait_for("the check to end", program.finished)
-        signature = lambda: program.need("label", description="Signature").name.replace("\xa0", " ")
+        signature = lambda: signature_of(program)
         self.assertTrue(signature().startswith("Signed by a key you do not have: "), signature())
         self.assertEqual(requests, [], "nothing is sent before the button is pressed")
 

@@ -25,6 +25,13 @@ inline ShellResult Shell(const std::string& command) {
     return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
 }
 
+// The exit status of a command whose output is not wanted (it goes where
+// the test's goes).
+inline int Status(const std::string& command) {
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 #ifdef QUORSUM_EXECUTABLE
 inline std::string QuorsumUnderTest() {
     const char* other = std::getenv("QUORSUM_UNDER_TEST");
