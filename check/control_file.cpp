@@ -82,10 +82,16 @@ ControlFile ReadControlFile(const std::vector<std::pair<std::uintmax_t, std::str
             inDigests = false;  // a paragraph ends
             continue;
         }
+        if (line[0] == '#') continue;  // a comment, as deb822 allows
         if (line[0] != ' ' && line[0] != '\t') {
             const auto name = FieldName(line);
             inDigests = false;
-            if (!name) continue;
+            // Neither a field nor a field's next line ("DIGEST  NAME" put
+            // in): no control file holds it, and it is told, not skipped.
+            if (!name) {
+                out.malformed.push_back(number);
+                continue;
+            }
             field = DigestField(*name);
             const std::string_view value = line.substr(name->size() + 1);
             inDigests = field && value.find_first_not_of(" \t") == std::string_view::npos;

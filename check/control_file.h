@@ -34,7 +34,8 @@ struct ControlFile {
     // Each file once, under the strongest of the fields that list it, in
     // the order the file first comes in; `allowed` rows alone when given.
     std::vector<ControlEntry> entries;
-    // Lines of a digest field that are no such line: their numbers.
+    // Lines of a digest field that are no such line, and lines that are
+    // neither a field nor a field's next line: their numbers.
     std::vector<std::uintmax_t> malformed;
 };
 

@@ -98,6 +98,15 @@ TEST_F(QuorsumDebianLists, AMirrorsRelease) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("main/binary-amd64/Packages: FAILED open or read"), std::string::npos) << run.out;
 
+    // A line no control file holds, a GNU line of a changed digest put in:
+    // told, and failing the run under --strict, never skipped unseen.
+    Shell(m_in + "cp mirror/dists/stable/Release saved && printf '%064d  main/Contents-amd64\\n' 0 >> "
+                 "mirror/dists/stable/Release");
+    run = Quorsum("--ignore-missing mirror/dists/stable/Release");
+    EXPECT_NE(Err().find("WARNING: 1 line is improperly formatted"), std::string::npos) << Err();
+    EXPECT_EQ(Quorsum("--ignore-missing --strict mirror/dists/stable/Release").status, 1);
+    Shell(m_in + "mv saved mirror/dists/stable/Release");
+
     Shell(m_in + "echo changed > mirror/dists/stable/main/Contents-amd64");
     run = Quorsum("--ignore-missing mirror/dists/stable/Release");
     EXPECT_EQ(run.status, 1);

@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.name.empty() || e.digest.size() != 2 * DigestBytes(e.row)) std::abort();
         if (e.line == 0 || e.line > lines.size()) std::abort();
     }
-    if ((!control.entries.empty() || !control.malformed.empty()) && !control.listsFiles) std::abort();
+    if (!control.entries.empty() && !control.listsFiles) std::abort();
+    for (const std::uintmax_t line : control.malformed)
+        if (line == 0 || line > lines.size()) std::abort();
     return 0;
 }
