@@ -73,8 +73,9 @@ ControlFile ReadControlFile(const std::vector<std::pair<std::uintmax_t, std::str
     ControlFile out;
     std::optional<std::size_t> field;  // the digest field being read
     bool inDigests = false;
-    std::vector<std::string> order;               // names as they first come
-    std::map<std::string, ControlEntry> chosen;  // each name under its strongest row
+    std::vector<std::string> order;                 // names as they first come
+    std::map<std::string, std::size_t> strongest;  // each name's strongest row
+    std::vector<ControlEntry> all;
     for (const auto& [number, text] : lines) {
         std::string_view line = text;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -118,15 +119,20 @@ ControlFile ReadControlFile(const std::vector<std::pair<std::uintmax_t, std::str
         entry.digest = std::string(words[0]);
         entry.size = size;
         entry.name = std::string(words.back());
-        auto known = chosen.find(entry.name);
-        if (known == chosen.end()) {
+        auto best = strongest.find(entry.name);
+        if (best == strongest.end()) {
             order.push_back(entry.name);
-            chosen.emplace(entry.name, std::move(entry));
-        } else if (Stronger(entry.row, known->second.row)) {
-            known->second = std::move(entry);
+            strongest.emplace(entry.name, entry.row);
+        } else if (Stronger(entry.row, best->second)) {
+            best->second = entry.row;
         }
+        all.push_back(std::move(entry));
     }
-    for (const std::string& name : order) out.entries.push_back(std::move(chosen[name]));
+    // Every line of the strongest field that names a file: a second line
+    // of it with another digest is no less the list's word than the first.
+    for (const std::string& name : order)
+        for (ControlEntry& e : all)
+            if (e.name == name && e.row == strongest[name]) out.entries.push_back(e);
     return out;
 }
 

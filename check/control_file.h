@@ -31,8 +31,9 @@ struct ControlEntry {
 
 struct ControlFile {
     bool listsFiles = false;  // some field lists files by digest: otherwise no control file of these
-    // Each file once, under the strongest of the fields that list it, in
-    // the order the file first comes in; `allowed` rows alone when given.
+    // Each file under the strongest of the fields that list it (every line
+    // of that field naming it), in the order the file first comes in;
+    // `allowed` rows alone when given.
     std::vector<ControlEntry> entries;
     // Lines of a digest field that are no such line, and lines that are
     // neither a field nor a field's next line: their numbers.

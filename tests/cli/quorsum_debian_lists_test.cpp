@@ -56,6 +56,11 @@ TEST_F(QuorsumDebianLists, ASourcePackagesDscBesideDpkgSource) {
          "hello_1.0.orig/; s/^ [0-9a-f]\\{40\\} \\([0-9]*\\) hello_1.0.orig/ $(sha1sum < hello_1.0.orig.tar.gz | "
          "cut -c1-40) \\1 hello_1.0.orig/\" hello_1.0-1.dsc",
          false, "hello_1.0.orig.tar.gz: FAILED\nhello_1.0-1.debian.tar.xz: OK\n"},
+        // A second line of the strongest field naming a file, of another
+        // digest: checked too, as dpkg-source checks it.
+        {"sed -i \"/^ [0-9a-f]\\{64\\} [0-9]* hello_1.0.orig/a\\\\ $(printf '%064d' 0) 129 hello_1.0.orig.tar.gz\" "
+         "hello_1.0-1.dsc",
+         false, nullptr},
         // The listed size is checked too.
         {"sed -i 's/ [0-9]* hello_1.0-1.debian/ 1 hello_1.0-1.debian/' hello_1.0-1.dsc", false, nullptr},
         {"rm hello_1.0-1.debian.tar.xz", false, "hello_1.0.orig.tar.gz: OK\n"},

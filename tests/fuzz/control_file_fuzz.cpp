@@ -1,11 +1,11 @@
 // libFuzzer target: any bytes as a Debian control file (Release, .dsc,
 // .changes) read as a list. The reader must not crash or leak, and what
-// it returns must hold together: each file once, under a digest of its
-// field's length, on a line the input has.
+// it returns must hold together: each file under one field, with digests
+// of that field's length, on lines the input has.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!lines.empty()) (void)StartsAsControlFile(lines.front().second);
     const ControlFile control = ReadControlFile(lines);
-    std::set<std::string> names;
+    std::map<std::string, std::size_t> rows;
     for (const ControlEntry& e : control.entries) {
-        if (!names.insert(e.name).second) std::abort();
+        if (rows.emplace(e.name, e.row).first->second != e.row) std::abort();
         if (e.name.empty() || e.digest.size() != 2 * DigestBytes(e.row)) std::abort();
         if (e.line == 0 || e.line > lines.size()) std::abort();
     }
