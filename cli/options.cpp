@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -131,9 +132,14 @@ namespace {
 // line starts after `indent` blanks.
 std::string Filled(const std::vector<std::string>& words, std::size_t indent, std::size_t column) {
     constexpr std::size_t kWidth = 79;
+    // Columns, not bytes: a byte of UTF-8 that goes on a character takes none.
+    const auto columns = [](std::string_view word) {
+        return static_cast<std::size_t>(
+            std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0 && column + 1 + words[i].size() > kWidth) {
+        if (i > 0 && column + 1 + columns(words[i]) > kWidth) {
             out += '\n' + std::string(indent, ' ');
             column = indent;
         } else if (i > 0) {
@@ -141,7 +147,7 @@ std::string Filled(const std::vector<std::string>& words, std::size_t indent, st
             ++column;
         }
         out += words[i];
-        column += words[i].size();
+        column += columns(words[i]);
     }
     return out;
 }
@@ -154,15 +160,6 @@ void AddWords(std::vector<std::string>& words, std::string_view text) {
         if (end > at) words.emplace_back(text.substr(at, end - at));
         at = end + 1;
     }
-}
-
-// How many columns the last line of `text` takes (bytes of UTF-8 that start
-// a character).
-std::size_t LastLineColumns(std::string_view text) {
-    const std::size_t start = text.rfind('\n') == std::string_view::npos ? 0 : text.rfind('\n') + 1;
-    std::size_t columns = 0;
-    for (std::size_t i = start; i < text.size(); ++i) columns += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    return columns;
 }
 
 // The names -a takes, from the algorithm rows: the window's first, then
@@ -190,19 +187,93 @@ std::string AlgorithmNamesHelp() {
     return std::string(kOptionColumn, ' ') + Filled(words, kOptionColumn, kOptionColumn) + "\n";
 }
 
-// "MD5, MD2, ... and XXH128 (as ...)", wrapped at 79 columns, going on
-// after `column` columns of the paragraph's first line.
-std::string TagsHelp(std::size_t column) {
+// The texts joined as a list is in prose: "A, B and C" (`last`: "and", "or").
+std::string Listed(const std::vector<std::string>& items, const char* last) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == items.size() ? " " + std::string(last) + " " : ", ") + items[i];
+    return out;
+}
+std::string Listed(const std::vector<std::string>& items) { return Listed(items, Translated("and")); }
+
+// The tags of the rows `keep` picks, in row order.
+template <typename Keep>
+std::vector<std::string> TagsOf(Keep keep) {
     std::vector<std::string> tags;
     for (std::size_t row = 0; row < kRowCount; ++row)
-        if (!IsSumRow(row)) tags.emplace_back(BsdTag(row));
+        if (!IsSumRow(row) && keep(RowOf(row))) tags.emplace_back(BsdTag(row));
+    return tags;
+}
+
+// A translated paragraph filled into lines of at most 79 columns. A quoted
+// example ('DIGEST  NAME', „…“, «…») is kept on one line, and a double blank
+// (an example's) stays as it is.
+std::string Paragraph(std::string_view text) {
+    constexpr std::string_view kOpen[] = {"\u201E", "\u00AB"};
+    constexpr std::string_view kClose[] = {"\u201C", "\u00BB"};
+    const auto at = [&](std::size_t i, std::string_view mark) { return text.substr(i, mark.size()) == mark; };
     std::vector<std::string> words;
-    for (std::size_t i = 0; i < tags.size(); ++i)
-        words.push_back(tags[i] + (i + 2 < tags.size() ? "," : ""));
-    if (words.size() > 1) words.insert(words.end() - 1, Translated("and"));
-    AddWords(words, Translated("(as rhash, b2sum, cksum and xxhsum write them; XXH3 lines are always BSD lines, as "
-                               "xxhsum writes them)."));
-    return Filled(words, 0, column);
+    std::string word;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool apostropheOpens = c == '\'' && (word.empty() || !std::isalnum(static_cast<unsigned char>(word.back())));
+        if (apostropheOpens || std::any_of(std::begin(kOpen), std::end(kOpen), [&](auto m) { return at(i, m); }))
+            quoted = true;
+        else if ((c == '\'' && (i + 1 == text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1])))) ||
+                 std::any_of(std::begin(kClose), std::end(kClose), [&](auto m) { return at(i, m); }))
+            quoted = false;
+        const bool lone = (i == 0 || text[i - 1] != ' ') && (i + 1 == text.size() || text[i + 1] != ' ');
+        if (c == '\n' || (c == ' ' && lone && !quoted)) {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return Filled(words, 0, 0) + "\n";
+}
+
+// What the checking paragraph says of the rows: the usual algorithm of each
+// length, and the digests a line is never tried as after a stronger one.
+std::string CheckingHelp() {
+    std::vector<std::size_t> usual;
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (RowOf(row).usualForLength) usual.push_back(row);
+    std::sort(usual.begin(), usual.end(), [](std::size_t a, std::size_t b) { return DigestBytes(a) < DigestBytes(b); });
+    std::string usualText;
+    for (std::size_t row : usual)
+        usualText += usualText.empty()
+                         ? Fill(Translated("%1 digits %2"), {std::to_string(2 * DigestBytes(row)), BsdTag(row)})
+                         : ", " + std::to_string(2 * DigestBytes(row)) + " " + std::string(BsdTag(row));
+    const std::vector<std::string> broken = TagsOf([](const AlgorithmRow& r) { return r.strength == Strength::Broken; });
+    return Paragraph(Fill(Translated(R"HELP(When checking, each line's algorithm comes from its BSD tag; a line without
+one ('DIGEST  NAME') is taken for the algorithm the list's name names
+(SHA256SUMS, *.md5, ...) alone, else for the usual one of its digest's length
+(%1); with -a, only the algorithms given are used. A digest whose algorithm
+nothing named that does not match is tried under the other algorithms of its
+length at least as strong (never a checksum or %2 after a digest; -w says
+which) before the line fails. Lines that cannot be checked (an unknown tag, a
+digest of another length than the list's name says) fail the run. The lists
+written by md5sum, sha256sum and the like (with or without --tag) are read as
+they are.)HELP"),
+                          {usualText, Listed(broken, Translated("or"))}));
+}
+
+// How digests are written, and the tags, from the rows.
+std::string FormsHelp() {
+    const std::vector<std::string> base32 =
+        TagsOf([](const AlgorithmRow& r) { return r.displayRule == DisplayRule::Base32; });
+    const std::vector<std::string> checksums = TagsOf([](const AlgorithmRow& r) { return r.strength == Strength::Checksum; });
+    return Paragraph(Fill(Translated(R"HELP(Digests are lowercase hexadecimal, %1 in base32 as rhash writes
+them; the checksums (%2) are written most significant byte first. With one
+algorithm a line is 'DIGEST  NAME'; with --tag or several algorithms it is
+'TAG (NAME) = DIGEST', one per algorithm, in the order of the list above. The
+tags are %3 (as rhash, b2sum, cksum and xxhsum write them; %4 lines are
+always BSD lines, as xxhsum writes them).)HELP"),
+                          {Listed(base32), Listed(checksums), Listed(TagsOf([](const AlgorithmRow&) { return true; })),
+                           Listed(TagsOf([](const AlgorithmRow& r) { return r.lineForm == LineForm::BsdOnly; }))}));
 }
 
 }  // namespace
@@ -220,13 +291,19 @@ With no FILE, or when FILE is -, read standard input.
   -a, --algorithm=LIST  use the algorithms in LIST, separated by commas:
 )HELP");
     text += AlgorithmNamesHelp();
-    text += Translated(R"HELP(      --all             use the window's sixteen algorithms
-      --every           use every digest quorsum has (all but crc, bsd, sysv)
+    static_assert(kAlgorithmCount == 16, "--all's words count the window's rows");
+    std::string sums;
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (IsSumRow(row)) sums += (sums.empty() ? "" : ", ") + std::string(CliName(row));
+    text += Fill(Translated(R"HELP(      --all             use the window's sixteen algorithms
+      --every           use every digest quorsum has (all but %1)
   -l, --length=BITS     the digest length of BLAKE2b (as b2sum -l takes it),
-                          a multiple of 8 up to 512, and of BLAKE3 (as
-                          b3sum --length takes it, in bytes), up to 524288
+                          a multiple of 8 up to %2, and of BLAKE3 (as
+                          b3sum --length takes it, in bytes), up to %3
                           (0: the usual length)
-  -b, --binary          read in binary mode (the same bytes on GNU/Linux);
+)HELP"),
+                 {sums, std::to_string(8 * kLongestBlake2b), std::to_string(8 * kLongestBlake3)});
+    text += Translated(R"HELP(  -b, --binary          read in binary mode (the same bytes on GNU/Linux);
                           marks GNU lines with '*'
   -c, --check           read checksums from the FILEs and check them
       --audit           check each list FILE as -c does, then tell each file
@@ -291,25 +368,8 @@ The following five options are useful only when verifying checksums:
     text += "\n";
     text += Translated("      --help        display this help and exit\n");
     text += Translated("      --version     output version information and exit\n");
-    const std::string forms = Translated(R"HELP(
-Digests are lowercase hexadecimal; CRC32, CRC32C and Adler32 are written most
-significant byte first. With one algorithm a line is 'DIGEST  NAME'; with
---tag or several algorithms it is 'TAG (NAME) = DIGEST', one per algorithm, in
-the order of the list above. The tags are)HELP");
-    text += forms + " " + TagsHelp(LastLineColumns(forms) + 1) + "\n";
-    text += Translated(R"HELP(
-When checking, each line's algorithm comes from its BSD tag; a line without
-one ('DIGEST  NAME') is taken for the algorithm the list's name names
-(SHA256SUMS, *.md5, ...) alone, else for the usual one of its digest's length
-(32 digits MD5, 40 SHA-1, 64 SHA-256, 128 SHA-512, 8 CRC32); with -a, only
-the algorithms given are used. A digest whose algorithm nothing named that
-does not match is tried under the other algorithms of its length at least as
-strong (never a checksum or MD2, MD4, Panama after a digest; -w says which)
-before the line fails. Lines that cannot be checked (an unknown tag, a digest
-of another length than the list's name says) fail the run. The lists written
-by md5sum, sha256sum and the like (with or without --tag) are read as they
-are.
-)HELP");
+    text += "\n" + FormsHelp();
+    text += "\n" + CheckingHelp();
     text += Translated(R"HELP(
 A signed list is checked as it was signed: only the lines its signature
 covers are checked, and a line outside them fails the run. Who signed it is
