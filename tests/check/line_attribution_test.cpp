@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +173,37 @@ TEST(LineAttribution, NoLengthIsRetriedUnderAWeakerAlgorithm) {
             if (StrengthOf(a.rows.front()) != Strength::Checksum) EXPECT_NE(StrengthOf(row), Strength::Checksum);
         }
         for (std::size_t row : a.weaker) EXPECT_LT(StrengthOf(row), StrengthOf(a.rows.front())) << digits;
+    }
+}
+
+// docs/quorsum.md names the broken and the weakened digests, the two classes
+// a stronger line is never tried as: each list is the rows' own, so a row
+// added or re-rated without its sentence fails here by name.
+TEST(DocumentedStrength, EachClassNamesItsRows) {
+    std::ifstream in(QUORLIN_QUORSUM_DOC);
+    ASSERT_TRUE(in) << QUORLIN_QUORSUM_DOC;
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::replace(doc.begin(), doc.end(), '\n', ' ');
+    const auto key = [](std::string_view name) {
+        std::string k;
+        for (char c : name)
+            if (std::isalnum(static_cast<unsigned char>(c))) k += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return k;
+    };
+    const std::pair<const char*, Strength> classes[] = {{"broken digests (", Strength::Broken},
+                                                        {"weakened ones (", Strength::Weakened}};
+    for (const auto& [opening, strength] : classes) {
+        const std::size_t start = doc.find(opening);
+        ASSERT_NE(start, std::string::npos) << "docs/quorsum.md has no \"" << opening << "...)\"";
+        const std::size_t from = start + std::string_view(opening).size();
+        std::set<std::string> named;
+        std::stringstream list(doc.substr(from, doc.find(')', from) - from));
+        for (std::string name; std::getline(list, name, ',');) named.insert(key(name));
+        std::set<std::string> rows;
+        for (const AlgorithmRow& row : kAlgorithms)
+            if (row.strength == strength) rows.insert(key(row.tag));
+        for (const std::string& tag : rows) EXPECT_TRUE(named.count(tag)) << opening << "...) leaves out " << tag;
+        for (const std::string& name : named) EXPECT_TRUE(rows.count(name)) << opening << "...) names " << name;
     }
 }
 

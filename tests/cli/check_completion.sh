@@ -18,6 +18,12 @@ expect() {
     [[ "$actual" == "$expected" ]] || fail "$(printf '%s: expected\n%s\ngot\n%s' "$what" "$expected" "$actual")"
 }
 
+# The names -a takes, from quorsum itself (it lists them when a name is
+# refused), in its order; those starting with $1, each with $2 before it.
+names=$({ "$quorsum" -a '?' 2>&1 || true; } | sed -n "s/^  - '\(.*\)'\$/\1/p")
+[[ -n "$names" ]] || fail "quorsum listed no names"
+starting() { grep -- "^$1" <<<"$names" | sed "s/^/${2-}/"; }
+
 # --- bash: the function bash calls, word by word ---
 source "$completions/quorsum.bash"
 complete_line() {  # the words of a command line, the last one being completed
@@ -27,21 +33,18 @@ complete_line() {  # the words of a command line, the last one being completed
     _quorsum
     printf '%s\n' "${COMPREPLY[@]}"
 }
-expect "quorsum -a sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
-    "$(complete_line quorsum -a sh)"
+expect "quorsum -a sh" "$(starting sh)" "$(complete_line quorsum -a sh)"
 expect "quorsum --ch" "--check" "$(complete_line quorsum --ch)"
-expect "quorsum -a md5,blake2" "$(printf '%s\n' md5,blake2b md5,blake2s)" "$(complete_line quorsum -a md5,blake2)"
-expect "quorsum --algorithm cr" "$(printf '%s\n' crc32 crc32c crc)" "$(complete_line quorsum --algorithm cr)"
-expect "quorsum --algorithm=xxh1" "xxh128" "$(complete_line quorsum --algorithm = xxh1)"
-expect "quorsum --algorithm=" "md5" "$(complete_line quorsum --algorithm = | head -n 1)"
+expect "quorsum -a md5,blake2" "$(starting blake2 md5,)" "$(complete_line quorsum -a md5,blake2)"
+expect "quorsum --algorithm cr" "$(starting cr)" "$(complete_line quorsum --algorithm cr)"
+expect "quorsum --algorithm=xxh1" "$(starting xxh1)" "$(complete_line quorsum --algorithm = xxh1)"
+expect "quorsum --algorithm=" "$(head -n 1 <<<"$names")" "$(complete_line quorsum --algorithm = | head -n 1)"
 # As getopt takes them, and as zsh and fish complete them: glued to -a, and
 # the long option abbreviated.
-expect "quorsum -asha2" "$(printf '%s\n' -asha224 -asha256)" "$(complete_line quorsum -asha2)"
-expect "quorsum -amd5,xxh1" "-amd5,xxh128" "$(complete_line quorsum -amd5,xxh1)"
-expect "quorsum --alg=sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
-    "$(complete_line quorsum --alg = sh)"
-expect "quorsum --alg sh" "$(printf '%s\n' sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512)" \
-    "$(complete_line quorsum --alg sh)"
+expect "quorsum -asha2" "$(starting sha2 -a)" "$(complete_line quorsum -asha2)"
+expect "quorsum -amd5,xxh1" "$(starting xxh1 -amd5,)" "$(complete_line quorsum -amd5,xxh1)"
+expect "quorsum --alg=sh" "$(starting sh)" "$(complete_line quorsum --alg = sh)"
+expect "quorsum --alg sh" "$(starting sh)" "$(complete_line quorsum --alg sh)"
 expect "quorsum wi" "$(printf '%s\n' 'with space.iso' with)" "$(complete_line quorsum wi | sort -r)"
 expect "quorsum -r di" "dir" "$(complete_line quorsum -r di)"
 offered=$(complete_line quorsum --)
@@ -83,7 +86,8 @@ typed "quorsum -r di" "^> quorsum -r dir/" zsh
 
 # --- fish: its own completion engine ---
 fish_complete() { fish --no-config -c "source '$completions/quorsum.fish'; complete -C '$1'"; }
-expect "fish: quorsum -a md5,blake2" "$(printf 'md5,blake2b\tBLAKE2b\nmd5,blake2s\tBLAKE2s')" "$(fish_complete 'quorsum -a md5,blake2')"
+expect "fish: quorsum -a md5,blake2" "$(starting blake2 md5,)" "$(fish_complete 'quorsum -a md5,blake2' | cut -f1)"
+expect "fish: quorsum -a blake2b's description" "$(printf 'blake2b\tBLAKE2b')" "$(fish_complete 'quorsum -a blake2b')"
 expect "fish: quorsum --algorithm=xxh1" "$(printf -- '--algorithm=xxh128\tXXH128')" \
     "$(fish_complete 'quorsum --algorithm=xxh1')"
 expect "fish: quorsum --algo" "$(printf -- '--algorithm\tUse the algorithms in a comma-separated list')" \

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "algorithm_catalogue.h"
 #include "needed_tools.h"
 #include "shell.h"
 #include "temp_dir.h"
@@ -21,16 +22,21 @@ namespace {
 
 const std::string kQuorsum = QUORSUM_EXECUTABLE;
 
-// quorsum's -a name, rhash's option.
-const std::pair<const char*, const char*> kRhashAlgorithms[] = {
-    {"ed2k", "--ed2k"},         {"tth", "--tth"},
-    {"aich", "--aich"},         {"btih", "--btih"},
-    {"gost94", "--gost94"},     {"gost94-cryptopro", "--gost94-cryptopro"},
-    {"has160", "--has160"},     {"gost12-256", "--gost12-256"},
-    {"gost12-512", "--gost12-512"}, {"edonr256", "--edonr256"},
-    {"edonr512", "--edonr512"}, {"snefru128", "--snefru128"},
-    {"snefru256", "--snefru256"},
-};
+// The rows only librhash computes, as quorsum's -a name and rhash's option
+// (rhash names them as -a does: --ed2k, --gost12-256, ...).
+std::vector<std::pair<std::string, std::string>> RhashOnlyAlgorithms() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const AlgorithmRow& row : kAlgorithms) {
+        const auto implementations = Implementations();
+        const bool rhashOnly =
+            std::all_of(implementations.begin(), implementations.end(), [&](const Implementation& i) {
+                return std::string_view(i.caption) != row.caption || std::string_view(i.library) == "librhash";
+            });
+        if (rhashOnly && row.rhashId != 0) rows.emplace_back(row.cliName, std::string("--") + row.cliName);
+    }
+    return rows;
+}
+const std::vector<std::pair<std::string, std::string>> kRhashAlgorithms = RhashOnlyAlgorithms();
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
@@ -56,6 +62,7 @@ TEST_F(RhashAlgorithms, EveryDigestEqualsRhashs) {
         files.push_back("f" + std::to_string(size));
         m_dir.Write(files.back(), RandomBytes(size, static_cast<unsigned>(size)));
     }
+    ASSERT_FALSE(kRhashAlgorithms.empty()) << "no row is librhash's alone";
     for (const auto& [name, option] : kRhashAlgorithms) {
         for (const std::string& file : files) {
             const ShellResult rhash = In(std::string("rhash ") + option + " " + file);
@@ -93,6 +100,26 @@ TEST_F(RhashAlgorithms, BtihDependsOnTheNameAsRhashs) {
     // Read by the pool's every path: small files, several at once, -r.
     EXPECT_EQ(In(kQuorsum + " -j 2 -a btih one.iso two.iso sub/one.iso").out,
               In("rhash --btih one.iso two.iso sub/one.iso").out);
+}
+
+// Known answers that owe nothing to librhash. BTIH is the SHA-1 of BEP 3's
+// info dictionary (bep3_info_hash.py, on Python's hashlib), in pieces of
+// 16 KiB as rhash cuts files of these sizes; AICH of a file of one 180 KiB
+// block is that block's SHA-1 (coreutils' sha1sum), in base32 (base32).
+TEST_F(RhashAlgorithms, BtihAndAichAsTheirDefinitionsGiveThem) {
+    const std::size_t sizes[] = {0, 5, 16384, 16385, 184320, 1000000};
+    for (std::size_t size : sizes) {
+        const std::string name = "file of " + std::to_string(size) + ".bin";
+        m_dir.Write(name, RandomBytes(size, static_cast<unsigned>(size) + 11));
+        const std::string quoted = "'" + name + "'";
+        EXPECT_EQ(In(kQuorsum + " -a btih " + quoted).out.substr(0, 40),
+                  In("python3 '" BEP3_INFO_HASH "' " + quoted + " 16384").out.substr(0, 40))
+            << "BTIH of " << size << " bytes";
+        if (size > 184320) continue;
+        EXPECT_EQ(In(kQuorsum + " -a aich " + quoted).out.substr(0, 32),
+                  In("sha1sum < " + quoted + " | cut -c1-40 | tr a-f A-F | basenc --base16 -d | base32 | tr A-Z a-z").out.substr(0, 32))
+            << "AICH of " << size << " bytes";
+    }
 }
 
 // rhash --bsd --all: every one of its 31 algorithms checked as itself; a
