@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(QuorsumAlgorithms, ExtraVector, ::testing::ValuesIn(kEx
 // quorsum_vs_coreutils_test and check_json.py hold them to. A row added
 // without either fails here, by name.
 TEST(KnownAnswers, EveryRowHasSome) {
-    // AICH, BTIH and EDON-R: rhash, in quorsum_rhash_algorithms_test.
-    const std::string checkedByPeers[] = {"CRC (cksum)", "BSD sum", "SysV sum", "AICH", "BTIH", "EDON-R256", "EDON-R512"};
+    // BTIH: BEP 3's info dictionary, in quorsum_rhash_algorithms_test.
+    const std::string checkedByPeers[] = {"CRC (cksum)", "BSD sum", "SysV sum", "BTIH"};
     for (const AlgorithmRow& row : kAlgorithms) {
         const std::string caption = row.caption;
         bool known = std::find(std::begin(checkedByPeers), std::end(checkedByPeers), caption) != std::end(checkedByPeers);

@@ -161,8 +161,18 @@ inline const Vector kExtraVectors[] = {
     {"BLAKE3", kB3_1024, "42214739f095a406f3fc83deb889744ac00df831c10daa55189b5d121c855af7", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1024"},
     {"BLAKE3", kB3_1025, "d00278ae47eb27b34faecf67b4fe263f82d5412916c1ffd97c8cb7fb814b8444", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 1025"},
     {"BLAKE3", kB3_2049, "5f4d72f40d7a5f82b15ca2b2e44b1de3c2ef86c426c95c1af0b6879522563030", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 2049"},
-    {"BLAKE3", kB3_8192, "aae792484c8efe4f19e2ca7d371d8c467ffb10748d8a5a1ae579948f718a2a63", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 8192"},    // rhash's further algorithms. AICH, BTIH and EDON-R have no published
-    // vectors; quorsum's tests hold them to rhash itself.
+    {"BLAKE3", kB3_8192, "aae792484c8efe4f19e2ca7d371d8c467ffb10748d8a5a1ae579948f718a2a63", "BLAKE3 test_vectors.json (hash mode, first 32 bytes), input length 8192"},
+    // rhash's further algorithms. EDON-R has no standard; librhash's
+    // test_lib.c gives these values as verified against eBASH SUPERCOP's
+    // implementation, which shares no code with librhash. BTIH is held to
+    // BEP 3's info dictionary in quorsum_rhash_algorithms_test.
+    {"EDON-R256", kEmpty, "86e7c84024c55dbdc9339b395c95e88db8f781719851ad1d237c6e6a8e370b80", "librhash test_lib.c, verified against eBASH SUPERCOP's EDON-R, empty message"},
+    {"EDON-R256", kAbc, "0360f65d97c2152ea6ebe3d462bf49831e2d5f67b6140992320585d89fd271ce", "librhash test_lib.c, verified against eBASH SUPERCOP's EDON-R, \"abc\""},
+    {"EDON-R512", kEmpty, "c7afbdf3e5b4590eb0b25000bf83fb16d4f9b722ee7f9a2dc2bd382035e8ee38d6f6f15c7b8eec85355ac59af989799950c64557eab0e687d0fcbdba90ae9704", "librhash test_lib.c, verified against eBASH SUPERCOP's EDON-R, empty message"},
+    {"EDON-R512", kAbc, "fe79bcfa310245d9139da8bc91b99fd022326f7f3aca1dfdfb6c84e4125d71fe9bb6a1d41afce358f8472835220a7829d5146b2bbfc8e5c2627f60a9b517c1a4", "librhash test_lib.c, verified against eBASH SUPERCOP's EDON-R, \"abc\""},
+    // AICH (eMule): a file of one 180 KiB block has that block's SHA-1 as its
+    // root, so FIPS 180-2's SHA-1 of "abc" in base32 (RFC 4648) is its AICH.
+    {"AICH", kAbc, "VGMT4NSHA2AWVOR6EVYXQUGCNSONBWE5", "FIPS 180-2 appendix A.1 SHA-1 of \"abc\", base32: AICH of a one-block file"},
     {"GOST12-256", kGost12M1, "9d151eefd8590b89daa6ba6cb74af9275dd051026bb149a452fd84e5e57b5500", "RFC 6986, example 10.1.2 (M1)"},
     {"GOST12-512", kGost12M1, "1b54d01a4af5b9d5cc3d86d68d285462b19abc2475222f35c085122be4ba1ffa00ad30f8767b3a82384c6574f024c311e2a481332b08ef7f41797891c1646f48", "RFC 6986, example 10.1.1 (M1)"},
     // GOST R 34.11-94 with the test parameters (rhash's GOST94) and with
