@@ -13,6 +13,7 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
@@ -20,7 +21,7 @@ namespace {
 
 // The checksum functions, from ISA-L and zlib opened on first use.
 struct IsalApi {
-    IsalApi() : library(QUORLIN_SONAME_ISAL) {
+    IsalApi() : library(SonameOf(library::kIsal)) {
         QUORLIN_BIND(library, crc32, crc32_gzip_refl);
         QUORLIN_BIND(library, crc32Normal, crc32_ieee);
         QUORLIN_BIND(library, crc32c, crc32_iscsi);
@@ -38,7 +39,7 @@ const IsalApi& Isal() {
 }
 
 struct ZlibApi {
-    ZlibApi() : library(QUORLIN_SONAME_ZLIB) {
+    ZlibApi() : library(SonameOf(library::kZlib)) {
         crc32 = library.Get<decltype(&::crc32)>("crc32");
         adler32 = library.Get<decltype(&::adler32)>("adler32");
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
@@ -16,7 +17,7 @@ namespace {
 // library must be told once that it is initialised; only hashing is used, so
 // no secure memory is needed.
 struct GcryptApi {
-    GcryptApi() : library(QUORLIN_SONAME_GCRYPT) {
+    GcryptApi() : library(SonameOf(library::kGcrypt)) {
         decltype(&gcry_control) control;
         QUORLIN_BIND(library, checkVersion, gcry_check_version);
         QUORLIN_BIND(library, control, gcry_control);

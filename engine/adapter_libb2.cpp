@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
@@ -21,7 +22,7 @@ namespace {
 // BLAKE2b), so it is a candidate of its own. A libb2 built without the
 // suffixed names simply lacks that candidate.
 struct Libb2Api {
-    Libb2Api() : library(QUORLIN_SONAME_LIBB2) {
+    Libb2Api() : library(SonameOf(library::kLibb2)) {
         QUORLIN_BIND(library, initB, blake2b_init);
         QUORLIN_BIND(library, updateB, blake2b_update);
         QUORLIN_BIND(library, finalB, blake2b_final);

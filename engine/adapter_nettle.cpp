@@ -8,13 +8,14 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
 namespace {
 
 const SharedLibrary& Nettle() {
-    static const SharedLibrary library(QUORLIN_SONAME_NETTLE);
+    static const SharedLibrary library(SonameOf(library::kNettle));
     return library;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
@@ -18,7 +19,7 @@ namespace {
 
 // The EVP functions the adapter calls, from libcrypto opened on first use.
 struct OpenSslApi {
-    OpenSslApi() : library(QUORLIN_SONAME_OPENSSL) {
+    OpenSslApi() : library(SonameOf(library::kOpenSsl)) {
         QUORLIN_BIND(library, fetch, EVP_MD_fetch);
         QUORLIN_BIND(library, newContext, OSSL_LIB_CTX_new);
         QUORLIN_BIND(library, loadProvider, OSSL_PROVIDER_load);

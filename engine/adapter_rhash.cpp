@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
@@ -16,7 +17,7 @@ namespace {
 // The functions of librhash the adapter calls, opened on first use. The
 // library is initialised once, before its first context.
 struct RhashApi {
-    RhashApi() : library(QUORLIN_SONAME_RHASH) {
+    RhashApi() : library(SonameOf(library::kRhash)) {
         decltype(&rhash_library_init) init;
         QUORLIN_BIND(library, init, rhash_library_init);
         QUORLIN_BIND(library, create, rhash_init);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 #include "shared_library.h"
 
 namespace quorlin {
@@ -14,7 +15,7 @@ namespace {
 
 // The streaming functions of libxxhash, opened on first use.
 struct XxhashApi {
-    XxhashApi() : library(QUORLIN_SONAME_XXHASH) {
+    XxhashApi() : library(SonameOf(library::kXxhash)) {
         QUORLIN_BIND(library, new32, XXH32_createState);
         QUORLIN_BIND(library, free32, XXH32_freeState);
         QUORLIN_BIND(library, reset32, XXH32_reset);

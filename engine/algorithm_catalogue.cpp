@@ -25,6 +25,7 @@
 
 #include "chosen_implementations.h"
 #include "hash_adapters.h"
+#include "hash_libraries.h"
 
 namespace quorlin {
 namespace {
@@ -36,18 +37,8 @@ HashPtr CryptoPlusPlus() {
 
 namespace C = CryptoPP;
 
-constexpr const char* kCpp = "Crypto++";
-constexpr const char* kOpenSsl = "OpenSSL";
-constexpr const char* kGcrypt = "libgcrypt";
-constexpr const char* kNettle = "nettle";
-constexpr const char* kZlib = "zlib";
-constexpr const char* kIsal = "ISA-L";
-constexpr const char* kXxhash = "libxxhash";
-constexpr const char* kBlake3 = "BLAKE3";   // the BLAKE3 team's C implementation
-constexpr const char* kLibb2 = "libb2";      // the BLAKE2 authors' library
-constexpr const char* kLibb2Portable = "libb2 portable";  // its plain C build
-constexpr const char* kRhash = "librhash";  // rhash's own library
-constexpr const char* kHand = "Quorlin";  // a few lines that no library has
+// The libraries by their rows' names (hash_libraries.def).
+using namespace library;
 
 // Every implementation at hand, grouped by algorithm in catalogue order.
 constexpr Implementation kImplementations[] = {

@@ -1,7 +1,7 @@
 #include "chosen_implementations.h"
 #include "file_writing.h"
+#include "hash_libraries.h"
 
-#include <blake3.h>
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -276,29 +276,6 @@ std::vector<Weighing> Weigh(const AlgorithmRow& row, std::size_t pieceBytes) {
     return weighings;
 }
 
-// The libraries named by the file they are loaded from, by the start of its
-// soname.
-constexpr std::pair<const char*, const char*> kSonamePrefixes[] = {
-    {"nettle", "libnettle"}, {"zlib", "libz."}, {"ISA-L", "libisal"}, {"libxxhash", "libxxhash"}, {"libb2", "libb2"},
-    {"libb2 portable", "libb2"}, {"librhash", "librhash"},
-};
-
-std::string SonameOf(const char* library) {
-    const char* prefix = nullptr;
-    for (const auto& [name, start] : kSonamePrefixes)
-        if (std::strcmp(library, name) == 0) prefix = start;
-    if (prefix == nullptr) return {};
-    for (const LoadedLibrary& loaded : LoadedLibraries()) {
-        if (loaded.soname.rfind(prefix, 0) != 0) continue;
-        // The file the soname leads to names the library's full version.
-        std::array<char, 4096> resolved;
-        if (realpath(loaded.path.c_str(), resolved.data()) == nullptr) return loaded.soname;
-        const std::string path = resolved.data();
-        return path.substr(path.rfind('/') + 1);
-    }
-    return {};
-}
-
 // The version of the library an implementation comes from, loading it.
 std::string VersionOf(const Implementation& impl) {
     try {
@@ -310,17 +287,8 @@ std::string VersionOf(const Implementation& impl) {
     } catch (const std::exception& e) {
         return std::string("cannot be used: ") + e.what();
     }
-    const std::string library = impl.library;
-    if (library == "OpenSSL") return OpenSslVersion();
-    if (library == "libgcrypt") return "libgcrypt " + GcryptVersion();
-    if (library == "Crypto++") {
-        const int v = CryptoPP::LibraryVersion();
-        return "Crypto++ " + std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + "." + std::to_string(v % 10);
-    }
-    if (library == "BLAKE3") return std::string("BLAKE3 ") + blake3_version();
-    if (library == "Quorlin") return "Quorlin " QUORLIN_VERSION;
-    const std::string file = SonameOf(impl.library);
-    return file.empty() ? library : library + " (" + file + ")";
+    const HashLibrary* library = HashLibraryNamed(impl.library);
+    return library != nullptr ? VersionOfLibrary(*library) : impl.library;
 }
 
 }  // namespace

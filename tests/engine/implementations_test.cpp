@@ -15,6 +15,7 @@
 #include "algorithm_catalogue.h"
 #include "chosen_implementations.h"
 #include "digest_text.h"
+#include "hash_libraries.h"
 #include "independent_tools.h"
 #include "needed_tools.h"
 #include "temp_dir.h"
@@ -60,6 +61,19 @@ TEST(Implementations, EveryCatalogueRowUsesOneOfTheListedImplementations) {
                       std::string(impl.caption) == row.caption;
         EXPECT_TRUE(listed) << row.caption;
         EXPECT_EQ(row.create()->DigestSize(), row.digestBytes) << row.caption;
+    }
+}
+
+// Every implementation's library has its row, and each library opened at run
+// time loads by its row's soname and tells a version.
+TEST(Implementations, EveryLibraryHasItsRow) {
+    for (const Implementation& impl : Implementations()) {
+        const HashLibrary* library = HashLibraryNamed(impl.library);
+        ASSERT_NE(library, nullptr) << impl.caption << " by " << impl.library << ": no row in hash_libraries.def";
+        if (library->soname != nullptr) EXPECT_NE(std::string(library->soname), "") << impl.library;
+        impl.create()->Update(reinterpret_cast<const CryptoPP::byte*>("x"), 1);
+        EXPECT_EQ(VersionOfLibrary(*library).rfind(impl.library, 0), 0u) << VersionOfLibrary(*library);
+        EXPECT_GT(VersionOfLibrary(*library).size(), std::string(impl.library).size()) << impl.library << " told no version";
     }
 }
 
