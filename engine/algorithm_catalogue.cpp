@@ -199,64 +199,48 @@ using LF = LineForm;
 constexpr std::array<AlgorithmRow, kRowCount> kRows{{
     // The window's sixteen, in processing order.
     {.caption = "MD5", .digestBytes = 16, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("MD5", kOpenSsl),
-     .strength = S::Weakened, .position = 1, .checkBoxName = "CheckBoxMD5", .resultFieldName = "EditMD5",
-     .cliName = "md5", .tag = "MD5", .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1510, .rhashId = RHASH_MD5, .magnetName = "md5"},
+     .strength = S::Weakened, .cliName = "md5", .tag = "MD5", .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1510, .rhashId = RHASH_MD5, .magnetName = "md5"},
     {.caption = "MD2", .digestBytes = 16, .displayRule = DR::Plain, .library = kCpp, .create = Pick("MD2", kCpp),
-     .strength = S::Broken, .position = 2, .checkBoxName = "CheckBoxMD2", .resultFieldName = "EditMD2",
-     .cliName = "md2", .tag = "MD2", .costPerMiB = 100000},
+     .strength = S::Broken, .cliName = "md2", .tag = "MD2", .costPerMiB = 100000},
     {.caption = "MD4", .digestBytes = 16, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("MD4", kOpenSsl),
-     .strength = S::Broken, .position = 3, .checkBoxName = "CheckBoxMD4", .resultFieldName = "EditMD4",
-     .cliName = "md4", .tag = "MD4", .peer = P::Rhash, .costPerMiB = 906, .rhashId = RHASH_MD4, .magnetName = "md4"},
+     .strength = S::Broken, .cliName = "md4", .tag = "MD4", .peer = P::Rhash, .costPerMiB = 906, .rhashId = RHASH_MD4, .magnetName = "md4"},
     {.caption = "CRC32", .digestBytes = 4, .displayRule = DR::ReverseBytePairs, .library = kIsal,
-     .create = Pick("CRC32", kIsal), .strength = S::Checksum, .position = 4, .checkBoxName = "CheckBoxCRC32",
-     .resultFieldName = "EditCRC32", .cliName = "crc32", .tag = "CRC32", .peer = P::Rhash, .usualForLength = true,
+     .create = Pick("CRC32", kIsal), .strength = S::Checksum, .cliName = "crc32", .tag = "CRC32", .peer = P::Rhash, .usualForLength = true,
      .sfv = true, .costPerMiB = 43, .rhashId = RHASH_CRC32, .magnetName = "crc32"},
     {.caption = "Adler32", .digestBytes = 4, .displayRule = DR::Plain, .library = kIsal, .create = Pick("Adler32", kIsal),
-     .strength = S::Checksum, .position = 5, .checkBoxName = "CheckBoxADLER32", .resultFieldName = "EditADLER32",
-     .cliName = "adler32", .tag = "ADLER32", .costPerMiB = 103},
+     .strength = S::Checksum, .cliName = "adler32", .tag = "ADLER32", .costPerMiB = 103},
     {.caption = "SHA1", .digestBytes = 20, .displayRule = DR::Plain, .library = kOpenSsl, .create = Pick("SHA1", kOpenSsl),
-     .strength = S::Weakened, .position = 6, .checkBoxName = "CheckBoxSHA1", .resultFieldName = "EditSHA1",
-     .cliName = "sha1", .tag = "SHA1", .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 618, .rhashId = RHASH_SHA1, .magnetName = "sha1"},
+     .strength = S::Weakened, .cliName = "sha1", .tag = "SHA1", .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 618, .rhashId = RHASH_SHA1, .magnetName = "sha1"},
     {.caption = "SHA-224", .digestBytes = 28, .displayRule = DR::Plain, .library = kGcrypt,
-     .create = Pick("SHA-224", kGcrypt), .strength = S::Sound, .position = 7, .checkBoxName = "CheckBoxSHA224",
-     .resultFieldName = "EditSHA224", .cliName = "sha224", .otherSpellings = {"sha2224"}, .tag = "SHA224",
+     .create = Pick("SHA-224", kGcrypt), .strength = S::Sound, .cliName = "sha224", .otherSpellings = {"sha2224"}, .tag = "SHA224",
      .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 720, .rhashId = RHASH_SHA224, .magnetName = "sha224"},
     {.caption = "SHA-256", .digestBytes = 32, .displayRule = DR::Plain, .library = kGcrypt,
-     .create = Pick("SHA-256", kGcrypt), .strength = S::Sound, .position = 8, .checkBoxName = "CheckBoxSHA256",
-     .resultFieldName = "EditSHA256", .cliName = "sha256", .otherSpellings = {"sha2256"}, .tag = "SHA256",
+     .create = Pick("SHA-256", kGcrypt), .strength = S::Sound, .cliName = "sha256", .otherSpellings = {"sha2256"}, .tag = "SHA256",
      .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 720, .rhashId = RHASH_SHA256, .magnetName = "sha256"},
     {.caption = "SHA-384", .digestBytes = 48, .displayRule = DR::Plain, .library = kOpenSsl,
-     .create = Pick("SHA-384", kOpenSsl), .strength = S::Sound, .position = 9, .checkBoxName = "CheckBoxSHA384",
-     .resultFieldName = "EditSHA384", .cliName = "sha384", .otherSpellings = {"sha2384"}, .tag = "SHA384",
+     .create = Pick("SHA-384", kOpenSsl), .strength = S::Sound, .cliName = "sha384", .otherSpellings = {"sha2384"}, .tag = "SHA384",
      .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1460, .rhashId = RHASH_SHA384, .magnetName = "sha384"},
     {.caption = "SHA-512", .digestBytes = 64, .displayRule = DR::Plain, .library = kOpenSsl,
-     .create = Pick("SHA-512", kOpenSsl), .strength = S::Sound, .position = 10, .checkBoxName = "CheckBoxSHA512",
-     .resultFieldName = "EditSHA512", .cliName = "sha512", .otherSpellings = {"sha2512"}, .tag = "SHA512",
+     .create = Pick("SHA-512", kOpenSsl), .strength = S::Sound, .cliName = "sha512", .otherSpellings = {"sha2512"}, .tag = "SHA512",
      .peer = P::Coreutils, .usualForLength = true, .costPerMiB = 1460, .rhashId = RHASH_SHA512, .magnetName = "sha512"},
     {.caption = "Tiger", .digestBytes = 24, .displayRule = DR::Plain, .library = kGcrypt, .create = Pick("Tiger", kGcrypt),
-     .strength = S::Sound, .position = 11, .checkBoxName = "CheckBoxTiger", .resultFieldName = "EditTiger",
-     .cliName = "tiger", .otherSpellings = {"tiger192"}, .tag = "TIGER", .peer = P::Rhash, .usualForLength = true,
+     .strength = S::Sound, .cliName = "tiger", .otherSpellings = {"tiger192"}, .tag = "TIGER", .peer = P::Rhash, .usualForLength = true,
      .costPerMiB = 1754, .rhashId = RHASH_TIGER, .magnetName = "tiger"},
     {.caption = "RIPEMD-160", .digestBytes = 20, .displayRule = DR::Plain, .library = kGcrypt,
-     .create = Pick("RIPEMD-160", kGcrypt), .strength = S::Sound, .position = 12, .checkBoxName = "CheckBoxRIPEMD160",
-     .resultFieldName = "EditRIPEMD160", .cliName = "ripemd160", .otherSpellings = {"rmd160"}, .tag = "RIPEMD160",
+     .create = Pick("RIPEMD-160", kGcrypt), .strength = S::Sound, .cliName = "ripemd160", .otherSpellings = {"rmd160"}, .tag = "RIPEMD160",
      .otherTag = "RMD160", .peer = P::Rhash, .costPerMiB = 2075, .rhashId = RHASH_RIPEMD160, .magnetName = "ripemd160"},
     // RIPEMD-256 is as strong as RIPEMD-128 by its design, not more.
     {.caption = "RIPEMD-128", .digestBytes = 16, .displayRule = DR::Plain, .library = kCpp,
-     .create = Pick("RIPEMD-128", kCpp), .strength = S::Weakened, .position = 13, .checkBoxName = "CheckBoxRIPEMD128",
-     .resultFieldName = "EditRIPEMD128", .cliName = "ripemd128", .otherSpellings = {"rmd128"}, .tag = "RIPEMD128",
+     .create = Pick("RIPEMD-128", kCpp), .strength = S::Weakened, .cliName = "ripemd128", .otherSpellings = {"rmd128"}, .tag = "RIPEMD128",
      .costPerMiB = 2639},
     {.caption = "RIPEMD-256", .digestBytes = 32, .displayRule = DR::Plain, .library = kCpp,
-     .create = Pick("RIPEMD-256", kCpp), .strength = S::Weakened, .position = 14, .checkBoxName = "CheckBoxRIPEMD256",
-     .resultFieldName = "EditRIPEMD256", .cliName = "ripemd256", .otherSpellings = {"rmd256"}, .tag = "RIPEMD256",
+     .create = Pick("RIPEMD-256", kCpp), .strength = S::Weakened, .cliName = "ripemd256", .otherSpellings = {"rmd256"}, .tag = "RIPEMD256",
      .costPerMiB = 2160},
     {.caption = "WHIRLPOOL", .digestBytes = 64, .displayRule = DR::Plain, .library = kGcrypt,
-     .create = Pick("WHIRLPOOL", kGcrypt), .strength = S::Sound, .position = 15, .checkBoxName = "CheckBoxWHIRLPOOL",
-     .resultFieldName = "EditWHIRLPOOL", .cliName = "whirlpool", .tag = "WHIRLPOOL", .peer = P::Rhash,
+     .create = Pick("WHIRLPOOL", kGcrypt), .strength = S::Sound, .cliName = "whirlpool", .tag = "WHIRLPOOL", .peer = P::Rhash,
      .costPerMiB = 5000, .rhashId = RHASH_WHIRLPOOL, .magnetName = "whirlpool"},
     {.caption = "Panama (LE)", .digestBytes = 32, .displayRule = DR::Plain, .library = kCpp,
-     .create = Pick("Panama (LE)", kCpp), .strength = S::Broken, .position = 16, .checkBoxName = "CheckBoxPANAMA",
-     .resultFieldName = "EditPANAMA", .cliName = "panama", .otherSpellings = {"panamale"}, .tag = "PANAMA",
+     .create = Pick("Panama (LE)", kCpp), .strength = S::Broken, .cliName = "panama", .otherSpellings = {"panamale"}, .tag = "PANAMA",
      .costPerMiB = 671},
     // quorsum's further rows, tagged as rhash, b2sum, cksum and xxhsum tag
     // them. libgcrypt was the fastest for SHA-3 and SM3, OpenSSL for BLAKE2
@@ -374,16 +358,14 @@ constexpr std::array<AlgorithmRow, kRowCount> kRows{{
 
 // What the compiler can hold of the rows: a row left out, moved or
 // mis-picked, a name, tag or cost forgotten breaks the build rather than a
-// run. The window's rows come first, positions 1..16 in table order.
+// run. The window's rows come first, in processing order; each is a digest
+// of the bytes alone, at one length.
 constexpr bool RowsAreWhole() {
     std::size_t sfvRows = 0, anyLengthRows = 0;
     for (std::size_t i = 0; i < kRowCount; ++i) {
         const AlgorithmRow& r = kRows[i];
-        const bool window = i < kAlgorithmCount;
+        if (i < kAlgorithmCount && (IsSumForm(r.lineForm) || r.anyLength || r.namesInput)) return false;
         if (r.create == nullptr || r.cliName == nullptr || r.costPerMiB <= 0 || r.digestBytes == 0) return false;
-        if (window != (r.position == static_cast<int>(i) + 1 && r.checkBoxName != nullptr && r.resultFieldName != nullptr))
-            return false;
-        if (!window && (r.position != 0 || r.checkBoxName != nullptr || r.resultFieldName != nullptr)) return false;
         const bool sum = IsSumForm(r.lineForm);
         if (sum != (std::string_view(r.tag).empty())) return false;  // a digest has a tag, a sum none
         if (sum && r.digestBytes != 12) return false;

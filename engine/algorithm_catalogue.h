@@ -74,12 +74,6 @@ struct AlgorithmRow {
     const char* library;      // whose implementation computes it
     HashFactory create;
     Strength strength;
-    // The window's rows: 1..16, processing order, with the check box that
-    // selects the algorithm and the read-only field that shows the result.
-    // 0 and nullptr for the rows only quorsum offers.
-    int position = 0;
-    const char* checkBoxName = nullptr;
-    const char* resultFieldName = nullptr;
     // quorsum's.
     const char* cliName = nullptr;                     // the name -a takes ("sha256")
     std::array<const char*, 2> otherSpellings = {};   // further names -a takes ("rmd160")

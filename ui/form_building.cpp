@@ -146,13 +146,14 @@ void TForm1::BuildControls() {
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     m_progress = std::make_unique<ToolkitProgressBar>(ProgressBar1);
 
-    // The result rows, in the window's row order, paired with catalogue rows by name.
+    // The result rows, in the window's row order, paired with catalogue rows
+    // by caption: every catalogue row has one, and one only.
     for (const ResultRowDescription& r : ResultRows()) {
-        const auto row = std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const AlgorithmRow& a) {
-            return std::string_view(a.resultFieldName) == r.resultField && std::string_view(a.checkBoxName) == r.checkBox;
-        });
+        const auto row = std::find_if(kCatalogue.begin(), kCatalogue.end(),
+                                      [&](const AlgorithmRow& a) { return std::string_view(a.caption) == r.algorithm; });
         if (row == kCatalogue.end()) throw std::logic_error(std::string("no algorithm for ") + r.resultField);
         const std::size_t index = static_cast<std::size_t>(row - kCatalogue.begin());
+        if (m_resultFields[index] != nullptr) throw std::logic_error(std::string("two result rows for ") + r.algorithm);
 
         auto* field = new TEdit(this);
         field->setObjectName(QString::fromUtf8(r.resultField));

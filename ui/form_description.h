@@ -20,8 +20,10 @@ struct ControlDescription {
 };
 
 // One row of results on the window, top to bottom. The window's row order is a
-// fact of the layout, distinct from the catalogue's processing order.
+// fact of the layout, distinct from the catalogue's processing order: each
+// row names its algorithm by its catalogue caption.
 struct ResultRowDescription {
+    const char* algorithm;
     const char* resultField;
     int fieldTop;
     int fieldTab;
