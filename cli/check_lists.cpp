@@ -228,7 +228,7 @@ bool SummariseAudit(const Options& o, const std::string& shownList, const ListTa
 }
 
 int AuditLists(const Options& o) {
-    Progress progress(ShowProgress(o.progress, false), std::chrono::seconds(1));
+    Progress progress(ShowProgress(o.progress, false), ProgressDelay());
     HashPool pool(o.jobs, false, FlushOutput, &progress);
     ListSettings settings = SettingsOf(o);
     settings.ignoreMissing = false;  // a missing file may have moved: --ignore-missing is applied below
@@ -375,7 +375,7 @@ bool CheckSignedFile(const Options& o, const std::string& file, const std::strin
 
 int CheckLists(const Options& o) {
     const bool listFromStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
-    Progress progress(ShowProgress(o.progress, listFromStdin), std::chrono::seconds(1));
+    Progress progress(ShowProgress(o.progress, listFromStdin), ProgressDelay());
     HashPool pool(o.jobs, false, FlushOutput, &progress);
     const ListSettings settings = SettingsOf(o);
     ListChecker checker(settings, pool, FlushOutput, &progress);

@@ -150,7 +150,7 @@ int PrintChecksums(const Options& o) {
         return 1;
     }
     const bool readsStdin = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
-    Progress progress(ShowProgress(o.progress, readsStdin && !o.message), std::chrono::seconds(1));
+    Progress progress(ShowProgress(o.progress, readsStdin && !o.message), ProgressDelay());
     HashPool pool(o.jobs, o.uppercase, FlushOutput, &progress);
     Printer printer(o, rows, pool);
     if (o.message) {

@@ -1,5 +1,7 @@
 #include "progress.h"
 
+#include <cstdlib>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -81,6 +83,12 @@ unsigned TerminalColumns() {
 }
 
 }  // namespace
+
+std::chrono::milliseconds ProgressDelay() {
+    if (const char* test = std::getenv("QUORLIN_TEST_PROGRESS_DELAY_MS"); test != nullptr && *test != '\0')
+        return std::chrono::milliseconds(std::strtoul(test, nullptr, 10));
+    return std::chrono::seconds(1);
+}
 
 Progress::Progress(bool show, std::chrono::milliseconds delay)
     : m_show(show), m_delay(delay), m_start(std::chrono::steady_clock::now()) {}

@@ -33,6 +33,11 @@ std::string FitToColumns(const std::string& text, unsigned columns);
 // "512 B", "1.5 KiB", "4.0 GiB".
 std::string ByteSize(double bytes);
 
+// How long work goes on before its progress is shown: a second, as the
+// help says. Tests make it shorter in QUORLIN_TEST_PROGRESS_DELAY_MS, so
+// that a run need not last a second to be seen with or without progress.
+std::chrono::milliseconds ProgressDelay();
+
 class Progress : public check::ProgressSink {
 public:
     // Nothing is drawn unless `show`, and nothing before `delay` has passed:

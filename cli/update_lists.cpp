@@ -17,7 +17,7 @@ namespace quorlin::cli {
 using namespace ::quorlin::check;
 
 int UpdateLists(const Options& o) {
-    Progress progress(ShowProgress(o.progress, false), std::chrono::seconds(1));
+    Progress progress(ShowProgress(o.progress, false), ProgressDelay());
     bool ok = true;
     const bool several = o.files.size() > 1;
     for (const std::string& list : o.files) {

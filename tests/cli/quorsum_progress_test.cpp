@@ -1,6 +1,8 @@
-// Progress on standard error: its text, and when it is shown. The runs feed
-// quorsum through a pipe that pauses, so the work lasts over a second, and
-// give it a terminal with script(1) where one is wanted.
+// Progress on standard error: its text, and when it is shown. quorsum runs
+// with its progress delay cut to nothing (QUORLIN_TEST_PROGRESS_DELAY_MS), so
+// a run is one that would show progress at once, and is given a terminal with
+// script(1) where one is wanted; the input is held until the screen shows
+// what the test waits for, never for a fixed time.
 #include <gtest/gtest.h>
 
 #include <libintl.h>
@@ -84,12 +86,30 @@ TEST(QuorsumProgress, CutToTheTerminalWidth) {
     for (const Case& c : cases) EXPECT_EQ(cli::FitToColumns(c.text, c.columns), c.expected) << c.columns;
 }
 
-// 1 MiB, a pause of 1.5 s, then one more byte.
-const std::string kSlowInput = "(head -c 1048576 /dev/zero; sleep 1.5; printf x)";
+// Every quorsum the tests start shows progress as soon as it may.
+const bool kNoDelay = setenv("QUORLIN_TEST_PROGRESS_DELAY_MS", "0", 1) == 0;
+
+// 1 MiB, then one more byte: at once, or once the screen shows the progress
+// line with the megabyte (OnTerminalWaiting's wait_for_screen).
+const std::string kInput = "(head -c 1048576 /dev/zero; printf x)";
+std::string HeldInput(const std::string& shown = "quorsum: (.* )?1\\.0 MiB") {
+    return "(head -c 1048576 /dev/zero; wait_for_screen '" + shown + "'; printf x)";
+}
+// For a run that must show no progress: the same input goes to a witness,
+// a quorsum that shows its progress in a file of `dir`, and is held until
+// the witness has drawn its line twice. Drawn lines are at most 200 ms
+// apart, so by then the quorsum under test has had its turns to draw, as
+// long as its input lasted.
+std::string WitnessedInput(TempDir& dir) {
+    const std::string witness = (dir.path() / "witness").string();
+    return "mkfifo '" + witness + ".in'; " + QuorsumUnderTest() + " --progress -a md5 < '" + witness + ".in' 2>'" +
+           witness + "' >/dev/null & (head -c 1048576 /dev/zero; wait_for_draws '" + witness +
+           "' 2; printf x) | tee '" + witness + ".in'";
+}
 const std::string kErase = "\r\x1b[K";
 
 std::string Digest() {
-    const std::string out = CommandOutput(kSlowInput + " | md5sum");
+    const std::string out = CommandOutput(kInput + " | md5sum");
     return out.substr(0, 32);
 }
 
@@ -115,6 +135,12 @@ std::string OnTerminalWaiting(TempDir& dir, const std::string& body) {
         "        { if [ -n \"$2\" ]; then sed -n \"/$2/,\\$p\" | tail -n +2; else cat; fi; } | grep -Eq \"$1\"; do\n"
         "    i=$((i + 1)); [ $i -gt 600 ] && return; sleep 0.05\n"
         "  done\n"
+        "}\n"
+        "wait_for_draws() {  # FILE N: N progress lines drawn in FILE, or 30 s\n"
+        "  i=0\n"
+        "  until [ \"$(tr '\\r' '\\n' < \"$1\" 2>/dev/null | grep -c '^quorsum: ')\" -ge \"$2\" ]; do\n"
+        "    i=$((i + 1)); [ $i -gt 600 ] && return; sleep 0.05\n"
+        "  done\n"
         "}\n" + body + "\n");
     Shell("script -qfec 'sh " + script + "' '" + record + "' >/dev/null");
     // The record between script's own first and last lines.
@@ -125,7 +151,9 @@ std::string OnTerminalWaiting(TempDir& dir, const std::string& body) {
 }
 
 TEST(QuorsumProgress, ShownOnATerminalAndClearedBeforeTheResult) {
-    const std::string screen = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5'");
+    ASSERT_TRUE(kNoDelay);
+    TempDir dir;
+    const std::string screen = OnTerminalWaiting(dir, HeldInput() + " | " + QuorsumUnderTest() + " -a md5");
     const std::size_t shown = screen.find("\rquorsum: 1.0 MiB, ");
     ASSERT_NE(shown, std::string::npos) << screen;
     EXPECT_NE(screen.find("/s\x1b[K", shown), std::string::npos) << screen;
@@ -142,7 +170,7 @@ TEST(QuorsumProgress, AResultPrintedMidRunStartsOnACleanLine) {
     const std::string fifo = (dir.path() / "later").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string screen = OnTerminalWaiting(
-        dir, "(wait_for_screen '^quorsum: ' '" + Digest() + "  -'; printf y > " + fifo + ") &\n" + kSlowInput + " | " +
+        dir, "(wait_for_screen '^quorsum: ' '" + Digest() + "  -'; printf y > " + fifo + ") &\n" + HeldInput() + " | " +
                  QuorsumUnderTest() + " -a md5 - " + fifo + "\nwait");
     const std::string first = kErase + Digest() + "  -\r\n";
     const std::size_t at = screen.find(first);
@@ -153,28 +181,38 @@ TEST(QuorsumProgress, AResultPrintedMidRunStartsOnACleanLine) {
 }
 
 TEST(QuorsumProgress, NotShownWhenStandardErrorIsNoTerminal) {
-    const ShellResult run = Shell("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5 2>&1 >/dev/null'");
-    EXPECT_EQ(run.out, "");
+    TempDir dir;
+    const std::string err = (dir.path() / "err").string();
+    OnTerminalWaiting(dir, WitnessedInput(dir) + " | " + QuorsumUnderTest() + " -a md5 2>'" + err + "' >/dev/null");
+    EXPECT_EQ(CommandOutput("cat '" + err + "'"), "");
+    EXPECT_NE(CommandOutput("cat '" + (dir.path() / "witness").string() + "'"), "") << "the witness drew nothing";
 }
 
 TEST(QuorsumProgress, OptionsOverrideTheTerminalTest) {
-    const std::string off = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " --no-progress -a md5'");
+    TempDir dir;
+    const std::string off = OnTerminalWaiting(dir, WitnessedInput(dir) + " | " + QuorsumUnderTest() + " --no-progress -a md5");
     EXPECT_EQ(off, Digest() + "  -\r\n");
-    // The later of the two counts.
-    const ShellResult on = Shell("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() +
-                                 " --no-progress --progress -a md5 2>&1 >/dev/null'");
-    EXPECT_NE(on.out.find("\rquorsum: 1.0 MiB, "), std::string::npos) << on.out;
-    EXPECT_EQ(on.out.substr(on.out.size() - kErase.size()), kErase);
+    // The later of the two counts. Standard error is a file, which the
+    // input waits on as it would on the screen.
+    const std::string err = (dir.path() / "err").string();
+    OnTerminalWaiting(dir, "SCREEN='" + err + "'\n" + HeldInput() + " | " + QuorsumUnderTest() +
+                               " --no-progress --progress -a md5 2>'" + err + "' >/dev/null");
+    const std::string on = CommandOutput("cat '" + err + "'");
+    EXPECT_NE(on.find("\rquorsum: 1.0 MiB, "), std::string::npos) << on;
+    ASSERT_GE(on.size(), kErase.size());
+    EXPECT_EQ(on.substr(on.size() - kErase.size()), kErase);
 }
 
 TEST(QuorsumProgress, NotShownWhenOnlyStandardOutputIsATerminalOrTheRunIsShort) {
     TempDir dir;
     const std::string err = (dir.path() / "err").string();
-    const std::string screen = OnTerminal("sh -c '" + kSlowInput + " | " + QuorsumUnderTest() + " -a md5 2>" + err + "'");
+    const std::string screen = OnTerminalWaiting(dir, WitnessedInput(dir) + " | " + QuorsumUnderTest() + " -a md5 2>" + err);
     EXPECT_EQ(screen, Digest() + "  -\r\n");
     EXPECT_EQ(CommandOutput("cat " + err), "");
+    // A run shorter than the delay, the second it is outside the tests.
     const std::string file = dir.Write("small", "abc");
-    EXPECT_EQ(OnTerminal(QuorsumUnderTest() + " -a md5 " + file), "900150983cd24fb0d6963f7d28e17f72  " + file + "\r\n");
+    EXPECT_EQ(OnTerminal("env -u QUORLIN_TEST_PROGRESS_DELAY_MS " + QuorsumUnderTest() + " -a md5 " + file),
+              "900150983cd24fb0d6963f7d28e17f72  " + file + "\r\n");
 }
 
 // Standard input is the terminal and quorsum reads it: what the user types
@@ -182,7 +220,7 @@ TEST(QuorsumProgress, NotShownWhenOnlyStandardOutputIsATerminalOrTheRunIsShort) 
 TEST(QuorsumProgress, NotShownWhileReadingWhatTheUserTypes) {
     for (const char* option : {"", "--progress"}) {
         const std::string screen =
-            Shell("(sleep 1.5; printf 'abc\\n'; sleep 0.3; printf '\\004') | script -qec \"" + QuorsumUnderTest() +
+            Shell("(printf 'abc\\n'; sleep 0.3; printf '\\004') | script -qec \"" + QuorsumUnderTest() +
                   " -a md5 " + option + "\" /dev/null")
                 .out;
         EXPECT_EQ(screen, "abc\r\n0bee89b07a248e27c83fc3d5951213c1  -\r\n") << option;  // md5sum of "abc\n"
@@ -195,10 +233,11 @@ TEST(QuorsumProgress, MessagesStartOnAnErasedLine) {
     TempDir dir;
     const std::string root = dir.path().string();
     ASSERT_EQ(mkfifo((dir.path() / "slow").c_str(), 0600), 0);
-    dir.Write("list", CommandOutput(kSlowInput + " | md5sum | sed 's/-$/slow/'") +
+    dir.Write("list", CommandOutput(kInput + " | md5sum | sed 's/-$/slow/'") +
                           "00000000000000000000000000000000  gone\n");
-    const std::string screen = OnTerminal("sh -c 'cd " + root + " && (" + kSlowInput + " > slow &) && " +
-                                          QuorsumUnderTest() + " -a md5 -c --quiet list'");
+    const std::string screen =
+        OnTerminalWaiting(dir, "cd " + root + " && (" + HeldInput("quorsum: 1 of 2 files, 1.0 MiB") + " > slow &) && " +
+                                   QuorsumUnderTest() + " -a md5 -c --quiet list");
     const std::size_t message = screen.find("quorsum: gone: No such file or directory");
     ASSERT_NE(message, std::string::npos) << screen;
     EXPECT_LT(screen.find("\rquorsum: 1 of 2 files, 1.0 MiB"), message) << "progress was shown first: " << screen;
