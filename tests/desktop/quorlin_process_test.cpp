@@ -150,8 +150,13 @@ TEST_F(RealProgram, LongRunStaysAliveAndHoldsInputUntilItEnds) {
     ASSERT_TRUE(quorlin->x.Ping(quorlin->window(), 1000ms)) << "no answer to _NET_WM_PING before the run";
     const auto md5Box = quorlin->x.Pixels(quorlin->window(), 301, 127, 16, 16);
     const auto md2FieldBefore = quorlin->x.Pixels(quorlin->window(), 12, kMd2Top + 4, 200, 12);
+    // The progress bar (ProgressBar1 at 105, 540) moves once the run is under way.
+    const auto bar = [&] { return quorlin->x.Pixels(quorlin->window(), 107, 545, 170, 8); };
+    const auto barBefore = bar();
     Click(kCalculate);
-    std::this_thread::sleep_for(800ms);
+    const auto runStart = Clock::now();
+    while (bar() == barBefore && Clock::now() - runStart < 10s) std::this_thread::sleep_for(50ms);
+    ASSERT_NE(bar(), barBefore) << "the progress bar never moved";
 
     const auto answer = quorlin->x.Ping(quorlin->window(), 1000ms);
     EXPECT_TRUE(answer) << "no answer to _NET_WM_PING within a second mid-run";
