@@ -39,9 +39,16 @@ locale_of() {  # de: de_DE.UTF-8, the language's own country
 
 env LC_ALL=C "$quorsum" --help > help.C
 env LC_ALL=C "$quorsum" --json -c SHA256SUMS > json.C 2>/dev/null || true
+# A language's locale missing skips the test (77), with the reason.
 for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
     locale=$(locale_of "$language")
-    locale -a | grep -qix "${locale%.UTF-8}.utf8" || fail "no $locale locale: run scripts/setup.sh"
+    locale -a | grep -qix "${locale%.UTF-8}.utf8" || {
+        echo "skipped: the $locale locale is not installed (package locales, scripts/setup.sh)"
+        exit 77
+    }
+done
+for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+    locale=$(locale_of "$language")
     run "$locale" coreutils sha256sum -c -w SHA256SUMS
     run "$locale" quorsum "$quorsum" -a sha256 -c -w SHA256SUMS
     # Each verdict line as sha256sum writes it: OK, FAILED, FAILED open or read.

@@ -62,8 +62,13 @@ TEST(QuorsumProgress, TextInTheUsersLanguage) {
         {"fr_FR.UTF-8", "quorsum: 3 sur 10 fichiers, 100,0 Mio sur 400,0 Mio (25 %), 100,0 Mio/s, reste 0:03"},
         {"pt_BR.UTF-8", "quorsum: 3 de 10 arquivos, 100,0 MiB de 400,0 MiB (25%), 100,0 MiB/s, faltam 0:03"},
     };
+    for (const Case& c : cases)
+        if (std::setlocale(LC_ALL, c.locale) == nullptr) {
+            std::setlocale(LC_ALL, "C");
+            GTEST_SKIP() << "the " << c.locale << " locale is not installed (package locales, scripts/setup.sh)";
+        }
     for (const Case& c : cases) {
-        ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr) << c.locale << " is missing: run scripts/setup.sh";
+        std::setlocale(LC_ALL, c.locale);
         EXPECT_EQ(ProgressText({100 * MiB, 400 * MiB, true, 3, 10, 1.0, true}), c.expected) << c.locale;
     }
     std::setlocale(LC_ALL, "C");

@@ -119,6 +119,15 @@ def mark_catalogue(text):
     return "\n\n".join(entries)
 
 
+def missing_locales():
+    """The languages' locales this system lacks (locale -a lists them as de_DE.utf8)."""
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
+    return [locale_of(language) for language in languages()
+            if locale_of(language).lower().replace(".utf-8", ".utf8") not in have]
+
+
+@unittest.skipIf(missing_locales(), "locales not installed (package locales, scripts/setup.sh): %s"
+                 % " ".join(missing_locales()))
 class Languages(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="quorlin-languages-")
