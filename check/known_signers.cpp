@@ -170,4 +170,10 @@ std::vector<std::string> SystemKeyFolders() {
     return {"/usr/share/keyrings", "/usr/share/signify-openbsd-keys"};
 }
 
+std::vector<std::string> SystemTrustedKeyFolders() {
+    const char* test = std::getenv("QUORLIN_SYSTEM_KEYS");
+    if (test != nullptr && *test != '\0') return {};
+    return {"/etc/signify"};
+}
+
 }  // namespace quorlin::check

@@ -52,6 +52,10 @@ std::string AKeyOf(const KnownSigner& signer);
 // OpenPGP keyrings (/usr/share/keyrings) and signify keys
 // (/usr/share/signify-openbsd-keys). A test names one folder of its own in
 // QUORLIN_SYSTEM_KEYS, which then holds both kinds.
+// The folder whose signify and minisign keys the system's administrator
+// trusts (signify's /etc/signify); none while QUORLIN_SYSTEM_KEYS stands for
+// the system's keys, so that a test's keys are the only ones.
+std::vector<std::string> SystemTrustedKeyFolders();
 std::vector<std::string> SystemKeyFolders();
 
 }  // namespace quorlin::check

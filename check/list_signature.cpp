@@ -72,7 +72,7 @@ std::vector<EdKey> EdKeys(const KeyChoice& choice) {
     std::vector<std::string> files = choice.keyFiles;
     if (files.empty()) {
         // signify's own place for the keys a system trusts, then the user's.
-        PubFilesIn("/etc/signify", files);
+        for (const std::string& folder : SystemTrustedKeyFolders()) PubFilesIn(folder, files);
         PubFilesIn(UserEdKeyFolder(), files);
     }
     for (const std::string& file : files) {
