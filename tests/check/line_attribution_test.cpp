@@ -113,7 +113,7 @@ TEST(LineAttribution, CandidatesInOrder) {
         // named after it in their order and the weaker ones left out; a
         // row added to the table may join them without breaking the case.
         ASSERT_FALSE(a.rows.empty() && !c.expected.empty()) << c.what;
-        if (!c.expected.empty()) EXPECT_EQ(a.rows.front(), c.expected.front()) << c.what;
+        if (!c.expected.empty()) { EXPECT_EQ(a.rows.front(), c.expected.front()) << c.what; }
         EXPECT_TRUE(inOrder(c.expected, a.rows)) << c.what;
         EXPECT_TRUE(inOrder(c.weaker, a.weaker)) << c.what;
     }
@@ -134,7 +134,7 @@ TEST(LineAttribution, EveryRowOfALengthIsTriedOrLeftOut) {
         std::sort(all.begin(), all.end());
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, all) << digits << " digits";
-        if (const auto usual = UsualRowForLength(digits)) EXPECT_EQ(a.rows.front(), *usual) << digits << " digits";
+        if (const auto usual = UsualRowForLength(digits)) { EXPECT_EQ(a.rows.front(), *usual) << digits << " digits"; }
     }
 }
 
@@ -170,7 +170,7 @@ TEST(LineAttribution, NoLengthIsRetriedUnderAWeakerAlgorithm) {
         const Attribution a = Attribute(std::nullopt, digits, {}, std::nullopt);
         for (std::size_t row : a.rows) {
             EXPECT_GE(StrengthOf(row), StrengthOf(a.rows.front())) << digits << ": " << Caption(row);
-            if (StrengthOf(a.rows.front()) != Strength::Checksum) EXPECT_NE(StrengthOf(row), Strength::Checksum);
+            if (StrengthOf(a.rows.front()) != Strength::Checksum) { EXPECT_NE(StrengthOf(row), Strength::Checksum); }
         }
         for (std::size_t row : a.weaker) EXPECT_LT(StrengthOf(row), StrengthOf(a.rows.front())) << digits;
     }

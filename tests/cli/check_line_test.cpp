@@ -95,7 +95,7 @@ TEST(ParseCheckLine, GnuBsdEscapedAndMalformedLines) {
     };
     for (const LineCase& c : cases) {
         const CheckLine parsed = ParseCheckLine(c.line);
-        if (c.kind == K::UnknownTag) EXPECT_EQ(parsed.tag, c.line.substr(0, c.line.find_first_of(" (")));
+        if (c.kind == K::UnknownTag) { EXPECT_EQ(parsed.tag, c.line.substr(0, c.line.find_first_of(" ("))); }
         EXPECT_EQ(parsed.kind, c.kind) << c.line;
         if (parsed.kind != c.kind || c.kind == K::Skip || c.kind == K::Malformed) continue;
         EXPECT_EQ(parsed.name, c.name) << c.line;

@@ -87,8 +87,9 @@ TEST(QuorsumAudit, NamesCannotForgeLines) {
     const ShellResult asNobody =
         Shell(in + "chmod 755 . && setpriv --reuid=nobody --regid=nogroup --clear-groups " + QuorsumUnderTest() +
               " --audit SHA256SUMS 2>&1 >/dev/null");
-    if (Shell("id -u").out == "0\n")
+    if (Shell("id -u").out == "0\n") {
         EXPECT_NE(asNobody.out.find("quorsum: unreadable: Permission denied"), std::string::npos) << asNobody.out;
+    }
 }
 
 // A list that is no file in a folder of its own is not audited: what would

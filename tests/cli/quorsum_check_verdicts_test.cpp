@@ -142,7 +142,7 @@ TEST(QuorsumCheckVerdicts, ABareDigestNamedAfterItsFile) {
               0);
     for (const bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "changed" : "intact");
-        if (changed) ASSERT_EQ(Shell(in + "echo x >> disk.iso").status, 0);
+        if (changed) { ASSERT_EQ(Shell(in + "echo x >> disk.iso").status, 0); }
         const int peer = Shell(in + "echo \"$(cat disk.iso.sha256)  disk.iso\" | sha256sum -c --status").status;
         EXPECT_EQ(peer, changed ? 1 : 0);
         for (const char* list : {"disk.iso.sha256", "disk.iso.md5"}) {

@@ -74,7 +74,7 @@ TEST_F(QuorsumDebianLists, ASourcePackagesDscBesideDpkgSource) {
         const ShellResult run = Shell(m_in + QuorsumUnderTest() + " -c run/hello_1.0-1.dsc 2>/dev/null");
         EXPECT_EQ(unpacks, c.passes);
         EXPECT_EQ(run.status == 0, c.passes) << run.out;
-        if (c.out != nullptr) EXPECT_EQ(run.out.substr(0, std::string(c.out).size()), c.out);
+        if (c.out != nullptr) { EXPECT_EQ(run.out.substr(0, std::string(c.out).size()), c.out); }
     }
 }
 

@@ -96,10 +96,12 @@ TEST(QuorsumRoundTrip, PeersReadTheirOwnForm) {
         ASSERT_EQ(Bash(in + QuorsumUnderTest() + " " + p.options + " -- \"${names[@]}\" > list").status, 0);
         // The peer's own lines of the same files, byte for byte, where it
         // writes this form.
-        if (std::string(p.options) == "-a blake3")
+        if (std::string(p.options) == "-a blake3") {
             EXPECT_EQ(Bash(in + "cat list").out, Bash(in + "b3sum -- \"${names[@]}\"").out);
-        if (std::string(p.options) == "-a xxh64")
+        }
+        if (std::string(p.options) == "-a xxh64") {
             EXPECT_EQ(Bash(in + "cat list").out, Bash(in + "xxhsum -H1 -- \"${names[@]}\"").out);
+        }
         EXPECT_EQ(Bash(in + p.check + " >/dev/null 2>&1").status, 0);
         Bash(in + "printf x >> \"$(printf 'cr\\rname')\"");
         EXPECT_NE(Bash(in + p.check + " >/dev/null 2>&1").status, 0);
@@ -139,7 +141,7 @@ TEST(QuorsumRoundTrip, StandardInputHasOneName) {
         for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; ++at) ++names;
         EXPECT_EQ(Count(lines, tagged) + Count(lines, plain), names) << lines;
         EXPECT_EQ(Count(json, std::string("\"name\":\"") + c.name + "\""), Count(json, "\"name\"")) << json;
-        if (c.peer != nullptr) EXPECT_EQ(lines, Shell(std::string("printf abc | ") + c.peer).out);
+        if (c.peer != nullptr) { EXPECT_EQ(lines, Shell(std::string("printf abc | ") + c.peer).out); }
     }
 }
 
@@ -176,7 +178,7 @@ TEST(QuorsumRoundTrip, LinksAndBase32DigestsAreLists) {
     }
     const char* lists[] = {"tth.magnet", "link.ed2k", "sha1.magnet", "ours.magnet", "c.tth", "c.aich"};
     for (const bool changed : {false, true}) {
-        if (changed) ASSERT_EQ(Shell(in + "echo x >> 'a b.txt' && echo x >> c").status, 0);
+        if (changed) { ASSERT_EQ(Shell(in + "echo x >> 'a b.txt' && echo x >> c").status, 0); }
         for (const char* list : lists) {
             SCOPED_TRACE(std::string(list) + (changed ? ", changed" : ", intact"));
             const int peer = Shell(in + "rhash -c " + list + " >/dev/null 2>&1").status;

@@ -186,7 +186,7 @@ TEST_F(QuorsumSignedLists, WhenNothingCanVouch) {
         const ShellResult run = Quorsum(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);
-        if (c.err != nullptr) EXPECT_EQ(Err(), c.err);
+        if (c.err != nullptr) { EXPECT_EQ(Err(), c.err); }
     }
     EXPECT_NE(Shell(m_in + "gpgv --keyring ./missing.gpg SHA256SUMS.sign SHA256SUMS 2>&1").out.find("missing.gpg"),
               std::string::npos);

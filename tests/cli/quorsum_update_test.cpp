@@ -65,7 +65,7 @@ TEST(QuorsumUpdate, AddsWhatTheFolderHasInTheListsOwnForm) {
                       .status,
                   0);
         ASSERT_EQ(Shell(in + c.writer + " $(ls -p | grep -v / | head -n 1) > '" + name + "'").status, 0);
-        if (std::string(c.what) == "CRLF lines") ASSERT_EQ(Shell(in + "sed -i 's/$/\\r/' '" + name + "'").status, 0);
+        if (std::string(c.what) == "CRLF lines") { ASSERT_EQ(Shell(in + "sed -i 's/$/\\r/' '" + name + "'").status, 0); }
         const std::string before = Shell(in + "cat '" + name + "'").out;
         ASSERT_EQ(Shell(in + "cp '" + name + "' rhash-copy").status, 0);
         // rhash fails on the name with a backslash it cannot open, and
@@ -92,7 +92,7 @@ TEST(QuorsumUpdate, AddsWhatTheFolderHasInTheListsOwnForm) {
         // A second run adds nothing and leaves the list as it is.
         EXPECT_EQ(Shell(in + quorsum + " --update '" + name + "'").out, "");
         EXPECT_EQ(Shell(in + "cat '" + name + "'").out, after);
-        if (std::string(c.what) == "CRLF lines") EXPECT_EQ(after.find("\n", before.size()) - 1, after.find("\r\n", before.size()));
+        if (std::string(c.what) == "CRLF lines") { EXPECT_EQ(after.find("\n", before.size()) - 1, after.find("\r\n", before.size())); }
     }
 }
 
@@ -224,8 +224,9 @@ TEST(QuorsumUpdate, FromAnyFolder) {
             EXPECT_EQ(ours, (std::set<std::string>{"a", "c", "sub/b"}));
             const ShellResult check = Shell(photos + c.checker + " " + c.list + " 2>&1");
             EXPECT_EQ(check.status, 0) << check.out;
-            if (std::string(c.list) == "new.sfv")
+            if (std::string(c.list) == "new.sfv") {
                 EXPECT_EQ(Shell(photos + "grep -cvE '^[^ ]+ [0-9A-F]{8}$' new.sfv").out, "0\n") << "SFV lines of CRC32";
+            }
         }
     }
 }

@@ -222,7 +222,7 @@ TEST(QuorsumBesideCoreutils, ListsCheckedWithoutNamingTheAlgorithm) {
                                                         {"sha384sum", "SHA384SUMS"}, {"sha512sum", "SHA512SUMS"}};
     const std::string quorsum = QUORSUM_EXECUTABLE;
     for (const auto& [tool, conventional] : tools) {
-        for (const std::string list : {std::string(conventional), std::string("checksums.txt")}) {
+        for (const std::string& list : {std::string(conventional), std::string("checksums.txt")}) {
             ASSERT_EQ(ws.Run(std::string(tool) + " abc empty 'a b' it\\'s > " + list + " && echo before > drifts && echo x > gone-soon && " + tool +
                              " drifts gone-soon >> " + list + " && rm gone-soon && echo after > drifts")
                           .status,

@@ -91,12 +91,12 @@ TEST(ReplaceFile, NewAndReplacedFiles) {
     // The mode of the file replaced, and for root its owner.
     ASSERT_EQ(chmod(list.c_str(), 0604), 0);
     const bool root = geteuid() == 0;
-    if (root) ASSERT_EQ(chown(list.c_str(), 65534, 65534), 0);
+    if (root) { ASSERT_EQ(chown(list.c_str(), 65534, 65534), 0); }
     ASSERT_EQ(ReplaceFile(list.string(), "two\n"), 0);
     EXPECT_EQ(Read(list), "two\n");
     ASSERT_EQ(stat(list.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
-    if (root) EXPECT_EQ(info.st_uid, 65534u);
+    if (root) { EXPECT_EQ(info.st_uid, 65534u); }
     EXPECT_EQ(Entries(dir.path()), 1u);
 }
 

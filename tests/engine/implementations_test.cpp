@@ -70,7 +70,7 @@ TEST(Implementations, EveryLibraryHasItsRow) {
     for (const Implementation& impl : Implementations()) {
         const HashLibrary* library = HashLibraryNamed(impl.library);
         ASSERT_NE(library, nullptr) << impl.caption << " by " << impl.library << ": no row in hash_libraries.def";
-        if (library->soname != nullptr) EXPECT_NE(std::string(library->soname), "") << impl.library;
+        if (library->soname != nullptr) { EXPECT_NE(std::string(library->soname), "") << impl.library; }
         impl.create()->Update(reinterpret_cast<const CryptoPP::byte*>("x"), 1);
         EXPECT_EQ(VersionOfLibrary(*library).rfind(impl.library, 0), 0u) << VersionOfLibrary(*library);
         EXPECT_GT(VersionOfLibrary(*library).size(), std::string(impl.library).size()) << impl.library << " told no version";

@@ -56,7 +56,7 @@ TEST(ListRun, EveryLineAndVerdictWithOrWithoutSizes) {
         EXPECT_EQ(progress.filesDone, 2u);
         EXPECT_EQ(progress.bytesDone, 6u + 2u);
         EXPECT_EQ(progress.sizesKnown, sizesFirst);
-        if (sizesFirst) EXPECT_EQ(progress.bytesExpected, progress.bytesDone);
+        if (sizesFirst) { EXPECT_EQ(progress.bytesExpected, progress.bytesDone); }
         ASSERT_TRUE(run.Tally().has_value());
         EXPECT_EQ(run.Tally()->ok, 1u);
         EXPECT_EQ(run.Tally()->failed, 1u);

@@ -270,7 +270,7 @@ TEST_F(WindowBehaviour, RightOrMiddlePressSelectsTheWholeDigest) {
         }
         EXPECT_TRUE(field->hasFocus()) << c.field << " " << c.button;
         EXPECT_EQ(field->hasSelectedText() && field->selectedText() == field->text(), c.selectsAll) << c.field << " " << c.button;
-        if (c.button == Qt::RightButton) EXPECT_EQ(copyEnabled, c.selectsAll) << c.field;
+        if (c.button == Qt::RightButton) { EXPECT_EQ(copyEnabled, c.selectsAll) << c.field; }
     }
 }
 

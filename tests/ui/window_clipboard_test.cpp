@@ -254,7 +254,7 @@ TEST_F(ClipboardMatch, CompareWithClipboardSaysWhetherAndWhere) {
         EXPECT_EQ(shown->icon, c.icon);
         EXPECT_EQ(shown->text, c.verdict);
         for (const QString& part : c.details) EXPECT_TRUE(shown->details.contains(part)) << shown->details.toStdString();
-        if (c.icon == QMessageBox::Information) EXPECT_FALSE(shown->details.contains(QStringLiteral("First difference")));
+        if (c.icon == QMessageBox::Information) { EXPECT_FALSE(shown->details.contains(QStringLiteral("First difference"))); }
     }
     Copy(QString());
     QAction* compare = CompareAction(Sha256());

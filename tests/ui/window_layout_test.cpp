@@ -85,7 +85,7 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceCaptionAndInitialState) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), e.parent) << e.name;
         EXPECT_EQ(w->geometry(), e.geometry) << e.name;
-        if (e.caption) EXPECT_EQ(CaptionOf(w), QString::fromUtf8(e.caption)) << e.name;
+        if (e.caption) { EXPECT_EQ(CaptionOf(w), QString::fromUtf8(e.caption)) << e.name; }
         EXPECT_EQ(w->isEnabled(), e.enabled) << e.name;
         EXPECT_TRUE(w->isVisible()) << e.name;
         if (auto* box = qobject_cast<QCheckBox*>(w)) {
