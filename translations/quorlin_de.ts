@@ -141,7 +141,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+171"/>
+        <location filename="../ui/list_window.cpp" line="+167"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -236,7 +236,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-115"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>
@@ -246,7 +246,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>%1 Dateien</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -271,37 +271,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Prüfsummenliste - Quorlin</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Signature</source>
-        <translation>Signatur</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Signature verdict</source>
-        <translation>Urteil über die Signatur</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Import Key...</source>
-        <translation>Schlüssel &amp;importieren...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
-        <translation>Den öffentlichen Schlüssel des Signierenden aus einer Datei Ihrem Schlüsselbund hinzufügen und die Liste erneut prüfen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Key &amp;Online...</source>
-        <translation>Schlüssel &amp;online suchen...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
-        <translation>Den Schlüsselserver nach dem Schlüssel des Signierers fragen, mit dem Fingerabdruck, den die Signatur nennt; sonst wird nichts gesendet, und nichts wird importiert, bevor Sie es sagen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Selected file</source>
         <translation>Ausgewählte Datei</translation>
     </message>
@@ -352,7 +322,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Checking the files listed in %1</source>
         <translation>Die in %1 aufgeführten Dateien werden geprüft</translation>
     </message>
@@ -497,7 +467,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>, %1 nicht geprüft</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The list could not be read: %1</source>
         <translation>Die Liste konnte nicht gelesen werden: %1</translation>
     </message>
@@ -532,7 +502,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Alle %1 Dateien OK</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Copy &amp;Line</source>
         <translation>&amp;Zeile kopieren</translation>
     </message>
@@ -597,193 +567,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>xdg-open endete mit Status %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Signed by %1 (%2), %3</source>
-        <translation>Signiert von %1 (%2), %3</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by %1</source>
-        <translation>Signiert von %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Key: %1</source>
-        <translation>Schlüssel: %1</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <source>Its trusted comment: %1</source>
-        <translation>Ihr vertrauenswürdiger Kommentar: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The key expired on %1, after the list was signed</source>
-        <translation>Der Schlüssel ist am %1 abgelaufen, nachdem die Liste signiert wurde</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>BAD signature: the list or its signature was changed after it was signed</source>
-        <translation>FALSCHE Signatur: Die Liste oder ihre Signatur wurde nach dem Signieren verändert</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by a key you do not have: %1</source>
-        <translation>Signiert mit einem Schlüssel, den Sie nicht haben: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
-        <translation>Importieren Sie den öffentlichen Schlüssel des Signierenden aus einer Datei, die seine Herausgeber veröffentlichen, um zu wissen, wer die Liste signiert hat.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed by %1, which is not %2</source>
-        <translation>Signiert von %1, und das ist nicht %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Signed with a revoked key: %1</source>
-        <translation>Signiert mit einem widerrufenen Schlüssel: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed with a key you disabled or trust never: %1</source>
-        <translation>Signiert mit einem Schlüssel, den Sie deaktiviert haben oder dem Sie nie vertrauen: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature has expired: %1</source>
-        <translation>Die Signatur ist abgelaufen: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature could not be checked: %1</source>
-        <translation>Die Signatur konnte nicht geprüft werden: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The list is not signed</source>
-        <translation>Die Liste ist nicht signiert</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Not to be trusted</source>
-        <translation>Nicht vertrauenswürdig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Good signature</source>
-        <translation>Korrekte Signatur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Not signed</source>
-        <translation>Nicht signiert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Proves nothing yet</source>
-        <translation>Beweist noch nichts</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>The Signer&apos;s Public Key</source>
-        <translation>Der öffentliche Schlüssel des Signierenden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
-        <translation>Öffentliche Schlüssel (*.asc *.gpg *.key *.pub *.pgp);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+32"/>
-        <location line="+12"/>
-        <source>Import Key</source>
-        <translation>Schlüssel importieren</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>%1 holds no public key.</source>
-        <translation>%1 enthält keinen öffentlichen Schlüssel.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+66"/>
-        <source>Fingerprint: %1</source>
-        <translation>Fingerabdruck: %1</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
-        <translation>Das ist %1, wie ihn Debians Paket %2 mitbringt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+66"/>
-        <source>This is %1.</source>
-        <translation>Das ist %1.</translation>
-    </message>
-    <message>
-        <location line="-65"/>
-        <location line="+66"/>
-        <source>This is not %1, whatever its name says.</source>
-        <translation>Das ist nicht %1, was auch immer sein Name sagt.</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+66"/>
-        <source>This is no key of a publisher Quorlin knows.</source>
-        <translation>Das ist kein Schlüssel eines Herausgebers, den Quorlin kennt.</translation>
-    </message>
-    <message>
-        <location line="-60"/>
-        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
-        <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihn künftig als Nachweis gelten lassen, wer Listen signiert hat?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>This key did not sign the list. Import it all the same?</source>
-        <translation>Dieser Schlüssel hat die Liste nicht signiert. Trotzdem importieren?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+62"/>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <location line="-62"/>
-        <source>&amp;Import Anyway</source>
-        <translation>&amp;Trotzdem importieren</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+62"/>
-        <source>The key could not be imported: %1</source>
-        <translation>Der Schlüssel konnte nicht importiert werden: %1</translation>
-    </message>
-    <message>
-        <location line="-27"/>
-        <location line="+15"/>
-        <location line="+12"/>
-        <source>Find Key Online</source>
-        <translation>Schlüssel online suchen</translation>
-    </message>
-    <message>
-        <location line="-26"/>
-        <source>No key to import: %1</source>
-        <translation>Kein Schlüssel zum Importieren: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 hat den Schlüssel, mit dem die Liste signiert wurde. Ihn in Ihren Schlüsselbund importieren und künftig als Nachweis gelten lassen, wer Listen signiert hat?</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No problems so far</source>
         <translation>Bisher keine Probleme</translation>
     </message>
@@ -904,6 +688,221 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <location line="+5"/>
         <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Eine Datei namens „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::ui::SignaturePanel</name>
+    <message>
+        <location filename="../ui/signature_panel.cpp" line="+37"/>
+        <source>Fingerprint: %1</source>
+        <translation>Fingerabdruck: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>Das ist %1, wie ihn Debians Paket %2 mitbringt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is %1.</source>
+        <translation>Das ist %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Das ist nicht %1, was auch immer sein Name sagt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>Das ist kein Schlüssel eines Herausgebers, den Quorlin kennt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Signature verdict</source>
+        <translation>Urteil über die Signatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import Key...</source>
+        <translation>Schlüssel &amp;importieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
+        <translation>Den öffentlichen Schlüssel des Signierenden aus einer Datei Ihrem Schlüsselbund hinzufügen und die Liste erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>Schlüssel &amp;online suchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Den Schlüsselserver nach dem Schlüssel des Signierers fragen, mit dem Fingerabdruck, den die Signatur nennt; sonst wird nichts gesendet, und nichts wird importiert, bevor Sie es sagen</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Signiert von %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by %1</source>
+        <translation>Signiert von %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Key: %1</source>
+        <translation>Schlüssel: %1</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Ihr vertrauenswürdiger Kommentar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The key expired on %1, after the list was signed</source>
+        <translation>Der Schlüssel ist am %1 abgelaufen, nachdem die Liste signiert wurde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>FALSCHE Signatur: Die Liste oder ihre Signatur wurde nach dem Signieren verändert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by a key you do not have: %1</source>
+        <translation>Signiert mit einem Schlüssel, den Sie nicht haben: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
+        <translation>Importieren Sie den öffentlichen Schlüssel des Signierenden aus einer Datei, die seine Herausgeber veröffentlichen, um zu wissen, wer die Liste signiert hat.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Signiert von %1, und das ist nicht %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signed with a revoked key: %1</source>
+        <translation>Signiert mit einem widerrufenen Schlüssel: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Signiert mit einem Schlüssel, den Sie deaktiviert haben oder dem Sie nie vertrauen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature has expired: %1</source>
+        <translation>Die Signatur ist abgelaufen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature could not be checked: %1</source>
+        <translation>Die Signatur konnte nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The list is not signed</source>
+        <translation>Die Liste ist nicht signiert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>Nicht vertrauenswürdig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Korrekte Signatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Beweist noch nichts</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Signer&apos;s Public Key</source>
+        <translation>Der öffentliche Schlüssel des Signierenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
+        <translation>Öffentliche Schlüssel (*.asc *.gpg *.key *.pub *.pgp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>Import Key</source>
+        <translation>Schlüssel importieren</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds no public key.</source>
+        <translation>%1 enthält keinen öffentlichen Schlüssel.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
+        <translation>Diesen Schlüssel in Ihren Schlüsselbund importieren und ihn künftig als Nachweis gelten lassen, wer Listen signiert hat?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Dieser Schlüssel hat die Liste nicht signiert. Trotzdem importieren?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+51"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Trotzdem importieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+51"/>
+        <source>The key could not be imported: %1</source>
+        <translation>Der Schlüssel konnte nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Schlüssel online suchen</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>No key to import: %1</source>
+        <translation>Kein Schlüssel zum Importieren: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 hat den Schlüssel, mit dem die Liste signiert wurde. Ihn in Ihren Schlüsselbund importieren und künftig als Nachweis gelten lassen, wer Listen signiert hat?</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+171"/>
+        <location filename="../ui/list_window.cpp" line="+167"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -236,7 +236,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-115"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 archivo</translation>
     </message>
@@ -246,7 +246,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>%1 archivos</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -271,37 +271,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Lista de sumas de comprobación - Quorlin</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Signature</source>
-        <translation>Firma</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Signature verdict</source>
-        <translation>Veredicto sobre la firma</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Import Key...</source>
-        <translation>&amp;Importar clave...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
-        <translation>Añadir la clave pública del firmante, desde un archivo, a su anillo de claves, y comprobar la lista de nuevo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Key &amp;Online...</source>
-        <translation>&amp;Buscar clave en línea...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
-        <translation>Pedir al servidor de claves la clave del firmante por la huella que nombra la firma; no se envía nada más y no se importa nada hasta que usted lo diga</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Selected file</source>
         <translation>Archivo seleccionado</translation>
     </message>
@@ -352,7 +322,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Checking the files listed in %1</source>
         <translation>Comprobando los archivos listados en %1</translation>
     </message>
@@ -497,7 +467,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>, %1 sin comprobar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The list could not be read: %1</source>
         <translation>No se pudo leer la lista: %1</translation>
     </message>
@@ -532,7 +502,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Los %1 archivos están bien</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;línea</translation>
     </message>
@@ -597,193 +567,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>xdg-open terminó con el estado %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Signed by %1 (%2), %3</source>
-        <translation>Firmada por %1 (%2), %3</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by %1</source>
-        <translation>Firmada por %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Key: %1</source>
-        <translation>Clave: %1</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <source>Its trusted comment: %1</source>
-        <translation>Su comentario de confianza: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The key expired on %1, after the list was signed</source>
-        <translation>La clave caducó el %1, después de firmarse la lista</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>BAD signature: the list or its signature was changed after it was signed</source>
-        <translation>Firma INCORRECTA: la lista o su firma cambió después de firmarse</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by a key you do not have: %1</source>
-        <translation>Firmada con una clave que usted no tiene: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
-        <translation>Importe la clave pública del firmante, desde un archivo que publiquen sus autores, para saber quién firmó la lista.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed by %1, which is not %2</source>
-        <translation>Firmada por %1, que no es %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Signed with a revoked key: %1</source>
-        <translation>Firmada con una clave revocada: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed with a key you disabled or trust never: %1</source>
-        <translation>Firmada con una clave que usted desactivó o en la que nunca confía: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature has expired: %1</source>
-        <translation>La firma ha caducado: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature could not be checked: %1</source>
-        <translation>No se pudo comprobar la firma: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The list is not signed</source>
-        <translation>La lista no está firmada</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Not to be trusted</source>
-        <translation>No es de fiar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Good signature</source>
-        <translation>Firma correcta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Not signed</source>
-        <translation>Sin firmar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Proves nothing yet</source>
-        <translation>Aún no prueba nada</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>The Signer&apos;s Public Key</source>
-        <translation>La clave pública del firmante</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
-        <translation>Claves públicas (*.asc *.gpg *.key *.pub *.pgp);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+32"/>
-        <location line="+12"/>
-        <source>Import Key</source>
-        <translation>Importar clave</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>%1 holds no public key.</source>
-        <translation>%1 no contiene ninguna clave pública.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+66"/>
-        <source>Fingerprint: %1</source>
-        <translation>Huella: %1</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
-        <translation>Esta es %1, tal como la trae el paquete %2 de Debian.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+66"/>
-        <source>This is %1.</source>
-        <translation>Esta es %1.</translation>
-    </message>
-    <message>
-        <location line="-65"/>
-        <location line="+66"/>
-        <source>This is not %1, whatever its name says.</source>
-        <translation>Esta no es %1, diga lo que diga su nombre.</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+66"/>
-        <source>This is no key of a publisher Quorlin knows.</source>
-        <translation>No es la clave de ningún editor que Quorlin conozca.</translation>
-    </message>
-    <message>
-        <location line="-60"/>
-        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
-        <translation>¿Importar esta clave en su anillo y confiar en ella para saber quién firmó las listas?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>This key did not sign the list. Import it all the same?</source>
-        <translation>Esta clave no firmó la lista. ¿Importarla de todos modos?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+62"/>
-        <source>&amp;Import</source>
-        <translation>&amp;Importar</translation>
-    </message>
-    <message>
-        <location line="-62"/>
-        <source>&amp;Import Anyway</source>
-        <translation>&amp;Importar de todos modos</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+62"/>
-        <source>The key could not be imported: %1</source>
-        <translation>No se pudo importar la clave: %1</translation>
-    </message>
-    <message>
-        <location line="-27"/>
-        <location line="+15"/>
-        <location line="+12"/>
-        <source>Find Key Online</source>
-        <translation>Buscar clave en línea</translation>
-    </message>
-    <message>
-        <location line="-26"/>
-        <source>No key to import: %1</source>
-        <translation>No hay ninguna clave que importar: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 tiene la clave con la que se firmó la lista. ¿Importarla a su anillo y confiar en ella para saber quién firmó las listas?</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No problems so far</source>
         <translation>Ningún problema por ahora</translation>
     </message>
@@ -904,6 +688,221 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <location line="+5"/>
         <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Ya existe un archivo llamado «%1». ¿Quiere reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::ui::SignaturePanel</name>
+    <message>
+        <location filename="../ui/signature_panel.cpp" line="+37"/>
+        <source>Fingerprint: %1</source>
+        <translation>Huella: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>Esta es %1, tal como la trae el paquete %2 de Debian.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is %1.</source>
+        <translation>Esta es %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Esta no es %1, diga lo que diga su nombre.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>No es la clave de ningún editor que Quorlin conozca.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Signature verdict</source>
+        <translation>Veredicto sobre la firma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import Key...</source>
+        <translation>&amp;Importar clave...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
+        <translation>Añadir la clave pública del firmante, desde un archivo, a su anillo de claves, y comprobar la lista de nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>&amp;Buscar clave en línea...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Pedir al servidor de claves la clave del firmante por la huella que nombra la firma; no se envía nada más y no se importa nada hasta que usted lo diga</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Firmada por %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by %1</source>
+        <translation>Firmada por %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Key: %1</source>
+        <translation>Clave: %1</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Su comentario de confianza: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The key expired on %1, after the list was signed</source>
+        <translation>La clave caducó el %1, después de firmarse la lista</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>Firma INCORRECTA: la lista o su firma cambió después de firmarse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by a key you do not have: %1</source>
+        <translation>Firmada con una clave que usted no tiene: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
+        <translation>Importe la clave pública del firmante, desde un archivo que publiquen sus autores, para saber quién firmó la lista.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Firmada por %1, que no es %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signed with a revoked key: %1</source>
+        <translation>Firmada con una clave revocada: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Firmada con una clave que usted desactivó o en la que nunca confía: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature has expired: %1</source>
+        <translation>La firma ha caducado: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature could not be checked: %1</source>
+        <translation>No se pudo comprobar la firma: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The list is not signed</source>
+        <translation>La lista no está firmada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>No es de fiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Firma correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Sin firmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Aún no prueba nada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Signer&apos;s Public Key</source>
+        <translation>La clave pública del firmante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
+        <translation>Claves públicas (*.asc *.gpg *.key *.pub *.pgp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>Import Key</source>
+        <translation>Importar clave</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds no public key.</source>
+        <translation>%1 no contiene ninguna clave pública.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
+        <translation>¿Importar esta clave en su anillo y confiar en ella para saber quién firmó las listas?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Esta clave no firmó la lista. ¿Importarla de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+51"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Importar de todos modos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+51"/>
+        <source>The key could not be imported: %1</source>
+        <translation>No se pudo importar la clave: %1</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Buscar clave en línea</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>No key to import: %1</source>
+        <translation>No hay ninguna clave que importar: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 tiene la clave con la que se firmó la lista. ¿Importarla a su anillo y confiar en ella para saber quién firmó las listas?</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+171"/>
+        <location filename="../ui/list_window.cpp" line="+167"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -236,7 +236,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-115"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 fichier</translation>
     </message>
@@ -246,7 +246,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>%1 fichiers</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -271,37 +271,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Liste de sommes de contrôle - Quorlin</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Signature</source>
-        <translation>Signature</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Signature verdict</source>
-        <translation>Verdict sur la signature</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Import Key...</source>
-        <translation>&amp;Importer la clé...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
-        <translation>Ajouter la clé publique du signataire, depuis un fichier, à votre trousseau, puis vérifier de nouveau la liste</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Key &amp;Online...</source>
-        <translation>C&amp;hercher la clé en ligne...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
-        <translation>Demander au serveur de clés la clé du signataire, par l&apos;empreinte que nomme la signature&#xa0;; rien d&apos;autre n&apos;est envoyé, et rien n&apos;est importé avant que vous le disiez</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Selected file</source>
         <translation>Fichier sélectionné</translation>
     </message>
@@ -352,7 +322,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Checking the files listed in %1</source>
         <translation>Vérification des fichiers listés dans %1</translation>
     </message>
@@ -497,7 +467,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>, %1 pas vérifié(s)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The list could not be read: %1</source>
         <translation>La liste n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
@@ -532,7 +502,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Les %1 fichiers sont intacts</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Copy &amp;Line</source>
         <translation>Copier la &amp;ligne</translation>
     </message>
@@ -597,193 +567,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>xdg-open s&apos;est terminé avec le statut %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Signed by %1 (%2), %3</source>
-        <translation>Signée par %1 (%2), %3</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by %1</source>
-        <translation>Signée par %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Key: %1</source>
-        <translation>Clé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <source>Its trusted comment: %1</source>
-        <translation>Son commentaire de confiance&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The key expired on %1, after the list was signed</source>
-        <translation>La clé a expiré le %1, après la signature de la liste</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>BAD signature: the list or its signature was changed after it was signed</source>
-        <translation>MAUVAISE signature&#xa0;: la liste ou sa signature a été modifiée après la signature</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by a key you do not have: %1</source>
-        <translation>Signée par une clé que vous n&apos;avez pas&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
-        <translation>Importez la clé publique du signataire, depuis un fichier que ses auteurs publient, pour savoir qui a signé la liste.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed by %1, which is not %2</source>
-        <translation>Signée par %1, qui n&apos;est pas %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Signed with a revoked key: %1</source>
-        <translation>Signée avec une clé révoquée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed with a key you disabled or trust never: %1</source>
-        <translation>Signée avec une clé que vous avez désactivée ou à laquelle vous ne faites jamais confiance&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature has expired: %1</source>
-        <translation>La signature a expiré&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature could not be checked: %1</source>
-        <translation>La signature n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The list is not signed</source>
-        <translation>La liste n&apos;est pas signée</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Not to be trusted</source>
-        <translation>Pas digne de confiance</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Good signature</source>
-        <translation>Bonne signature</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Not signed</source>
-        <translation>Non signée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Proves nothing yet</source>
-        <translation>Ne prouve encore rien</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>The Signer&apos;s Public Key</source>
-        <translation>La clé publique du signataire</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
-        <translation>Clés publiques (*.asc *.gpg *.key *.pub *.pgp);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+32"/>
-        <location line="+12"/>
-        <source>Import Key</source>
-        <translation>Importer la clé</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>%1 holds no public key.</source>
-        <translation>%1 ne contient aucune clé publique.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+66"/>
-        <source>Fingerprint: %1</source>
-        <translation>Empreinte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
-        <translation>C&apos;est %1, telle que la fournit le paquet Debian %2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+66"/>
-        <source>This is %1.</source>
-        <translation>C&apos;est %1.</translation>
-    </message>
-    <message>
-        <location line="-65"/>
-        <location line="+66"/>
-        <source>This is not %1, whatever its name says.</source>
-        <translation>Ce n&apos;est pas %1, quoi qu&apos;en dise son nom.</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+66"/>
-        <source>This is no key of a publisher Quorlin knows.</source>
-        <translation>Ce n&apos;est la clé d&apos;aucun éditeur que Quorlin connaisse.</translation>
-    </message>
-    <message>
-        <location line="-60"/>
-        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
-        <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>This key did not sign the list. Import it all the same?</source>
-        <translation>Cette clé n&apos;a pas signé la liste. L&apos;importer quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+62"/>
-        <source>&amp;Import</source>
-        <translation>&amp;Importer</translation>
-    </message>
-    <message>
-        <location line="-62"/>
-        <source>&amp;Import Anyway</source>
-        <translation>&amp;Importer quand même</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+62"/>
-        <source>The key could not be imported: %1</source>
-        <translation>La clé n&apos;a pas pu être importée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="-27"/>
-        <location line="+15"/>
-        <location line="+12"/>
-        <source>Find Key Online</source>
-        <translation>Chercher la clé en ligne</translation>
-    </message>
-    <message>
-        <location line="-26"/>
-        <source>No key to import: %1</source>
-        <translation>Aucune clé à importer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 a la clé avec laquelle la liste a été signée. L&apos;importer dans votre trousseau et lui faire confiance pour dire qui a signé les listes&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No problems so far</source>
         <translation>Aucun problème jusqu&apos;ici</translation>
     </message>
@@ -904,6 +688,221 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <location line="+5"/>
         <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Un fichier nommé «&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::ui::SignaturePanel</name>
+    <message>
+        <location filename="../ui/signature_panel.cpp" line="+37"/>
+        <source>Fingerprint: %1</source>
+        <translation>Empreinte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>C&apos;est %1, telle que la fournit le paquet Debian %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is %1.</source>
+        <translation>C&apos;est %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Ce n&apos;est pas %1, quoi qu&apos;en dise son nom.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>Ce n&apos;est la clé d&apos;aucun éditeur que Quorlin connaisse.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Signature verdict</source>
+        <translation>Verdict sur la signature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import Key...</source>
+        <translation>&amp;Importer la clé...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
+        <translation>Ajouter la clé publique du signataire, depuis un fichier, à votre trousseau, puis vérifier de nouveau la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>C&amp;hercher la clé en ligne...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Demander au serveur de clés la clé du signataire, par l&apos;empreinte que nomme la signature&#xa0;; rien d&apos;autre n&apos;est envoyé, et rien n&apos;est importé avant que vous le disiez</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Signée par %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by %1</source>
+        <translation>Signée par %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Key: %1</source>
+        <translation>Clé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Son commentaire de confiance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The key expired on %1, after the list was signed</source>
+        <translation>La clé a expiré le %1, après la signature de la liste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>MAUVAISE signature&#xa0;: la liste ou sa signature a été modifiée après la signature</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by a key you do not have: %1</source>
+        <translation>Signée par une clé que vous n&apos;avez pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
+        <translation>Importez la clé publique du signataire, depuis un fichier que ses auteurs publient, pour savoir qui a signé la liste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Signée par %1, qui n&apos;est pas %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signed with a revoked key: %1</source>
+        <translation>Signée avec une clé révoquée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Signée avec une clé que vous avez désactivée ou à laquelle vous ne faites jamais confiance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature has expired: %1</source>
+        <translation>La signature a expiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature could not be checked: %1</source>
+        <translation>La signature n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The list is not signed</source>
+        <translation>La liste n&apos;est pas signée</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>Pas digne de confiance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Bonne signature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Non signée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Ne prouve encore rien</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Signer&apos;s Public Key</source>
+        <translation>La clé publique du signataire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
+        <translation>Clés publiques (*.asc *.gpg *.key *.pub *.pgp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>Import Key</source>
+        <translation>Importer la clé</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds no public key.</source>
+        <translation>%1 ne contient aucune clé publique.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
+        <translation>Importer cette clé dans votre trousseau, et lui faire confiance pour dire qui a signé des listes&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Cette clé n&apos;a pas signé la liste. L&apos;importer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+51"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Importer quand même</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+51"/>
+        <source>The key could not be imported: %1</source>
+        <translation>La clé n&apos;a pas pu être importée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Chercher la clé en ligne</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>No key to import: %1</source>
+        <translation>Aucune clé à importer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 a la clé avec laquelle la liste a été signée. L&apos;importer dans votre trousseau et lui faire confiance pour dire qui a signé les listes&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+171"/>
+        <location filename="../ui/list_window.cpp" line="+167"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -236,7 +236,7 @@ Para somas de verificação num terminal, veja quorsum(1).
 <context>
     <name>quorlin::ui::ListWindow</name>
     <message>
-        <location filename="../ui/list_window.cpp" line="-115"/>
+        <location filename="../ui/list_window.cpp" line="-110"/>
         <source>1 file</source>
         <translation>1 arquivo</translation>
     </message>
@@ -246,7 +246,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>%1 arquivos</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -271,37 +271,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Lista de somas de verificação - Quorlin</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Signature</source>
-        <translation>Assinatura</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Signature verdict</source>
-        <translation>Veredito sobre a assinatura</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Import Key...</source>
-        <translation>&amp;Importar chave...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
-        <translation>Adicionar a chave pública de quem assinou, de um arquivo, ao seu chaveiro, e verificar a lista de novo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Find Key &amp;Online...</source>
-        <translation>Buscar chave &amp;online...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
-        <translation>Pedir ao servidor de chaves a chave de quem assinou, pela impressão digital que a assinatura nomeia; nada mais é enviado, e nada é importado antes que você diga</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Selected file</source>
         <translation>Arquivo selecionado</translation>
     </message>
@@ -352,7 +322,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Checking the files listed in %1</source>
         <translation>Verificando os arquivos listados em %1</translation>
     </message>
@@ -497,7 +467,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>, %1 não verificados</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The list could not be read: %1</source>
         <translation>Não foi possível ler a lista: %1</translation>
     </message>
@@ -532,7 +502,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Todos os %1 arquivos corretos</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Copy &amp;Line</source>
         <translation>Copiar &amp;linha</translation>
     </message>
@@ -597,193 +567,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>xdg-open terminou com o status %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Signed by %1 (%2), %3</source>
-        <translation>Assinada por %1 (%2), %3</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by %1</source>
-        <translation>Assinada por %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Key: %1</source>
-        <translation>Chave: %1</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <source>Its trusted comment: %1</source>
-        <translation>Seu comentário confiável: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The key expired on %1, after the list was signed</source>
-        <translation>A chave expirou em %1, depois de a lista ser assinada</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>BAD signature: the list or its signature was changed after it was signed</source>
-        <translation>Assinatura INCORRETA: a lista ou a sua assinatura foi alterada depois de assinada</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Signed by a key you do not have: %1</source>
-        <translation>Assinada por uma chave que você não tem: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
-        <translation>Importe a chave pública de quem assinou, de um arquivo que seus autores publicam, para saber quem assinou a lista.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed by %1, which is not %2</source>
-        <translation>Assinada por %1, que não é %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Signed with a revoked key: %1</source>
-        <translation>Assinada com uma chave revogada: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Signed with a key you disabled or trust never: %1</source>
-        <translation>Assinada com uma chave que você desativou ou em que nunca confia: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature has expired: %1</source>
-        <translation>A assinatura expirou: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The signature could not be checked: %1</source>
-        <translation>Não foi possível verificar a assinatura: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The list is not signed</source>
-        <translation>A lista não está assinada</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Not to be trusted</source>
-        <translation>Não é confiável</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Good signature</source>
-        <translation>Assinatura correta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Not signed</source>
-        <translation>Não assinada</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Proves nothing yet</source>
-        <translation>Ainda não prova nada</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>The Signer&apos;s Public Key</source>
-        <translation>A chave pública de quem assinou</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
-        <translation>Chaves públicas (*.asc *.gpg *.key *.pub *.pgp);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+32"/>
-        <location line="+12"/>
-        <source>Import Key</source>
-        <translation>Importar chave</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>%1 holds no public key.</source>
-        <translation>%1 não contém nenhuma chave pública.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+66"/>
-        <source>Fingerprint: %1</source>
-        <translation>Impressão digital: %1</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
-        <translation>Esta é %1, como o pacote %2 do Debian a traz.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+66"/>
-        <source>This is %1.</source>
-        <translation>Esta é %1.</translation>
-    </message>
-    <message>
-        <location line="-65"/>
-        <location line="+66"/>
-        <source>This is not %1, whatever its name says.</source>
-        <translation>Esta não é %1, diga o nome o que disser.</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+66"/>
-        <source>This is no key of a publisher Quorlin knows.</source>
-        <translation>Não é a chave de nenhum editor que o Quorlin conheça.</translation>
-    </message>
-    <message>
-        <location line="-60"/>
-        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
-        <translation>Importar esta chave no seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>This key did not sign the list. Import it all the same?</source>
-        <translation>Esta chave não assinou a lista. Importar mesmo assim?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+62"/>
-        <source>&amp;Import</source>
-        <translation>&amp;Importar</translation>
-    </message>
-    <message>
-        <location line="-62"/>
-        <source>&amp;Import Anyway</source>
-        <translation>&amp;Importar mesmo assim</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+62"/>
-        <source>The key could not be imported: %1</source>
-        <translation>Não foi possível importar a chave: %1</translation>
-    </message>
-    <message>
-        <location line="-27"/>
-        <location line="+15"/>
-        <location line="+12"/>
-        <source>Find Key Online</source>
-        <translation>Buscar chave online</translation>
-    </message>
-    <message>
-        <location line="-26"/>
-        <source>No key to import: %1</source>
-        <translation>Nenhuma chave para importar: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
-        <translation>%1 tem a chave que fez a assinatura da lista. Importá-la para o seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No problems so far</source>
         <translation>Nenhum problema até agora</translation>
     </message>
@@ -904,6 +688,221 @@ Para somas de verificação num terminal, veja quorsum(1).
         <location line="+5"/>
         <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Já existe um arquivo chamado &quot;%1&quot;. Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::ui::SignaturePanel</name>
+    <message>
+        <location filename="../ui/signature_panel.cpp" line="+37"/>
+        <source>Fingerprint: %1</source>
+        <translation>Impressão digital: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This is %1, as Debian&apos;s %2 package ships it.</source>
+        <translation>Esta é %1, como o pacote %2 do Debian a traz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is %1.</source>
+        <translation>Esta é %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not %1, whatever its name says.</source>
+        <translation>Esta não é %1, diga o nome o que disser.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is no key of a publisher Quorlin knows.</source>
+        <translation>Não é a chave de nenhum editor que o Quorlin conheça.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Signature verdict</source>
+        <translation>Veredito sobre a assinatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import Key...</source>
+        <translation>&amp;Importar chave...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the signer&apos;s public key, from a file, to your keyring, and check the list again</source>
+        <translation>Adicionar a chave pública de quem assinou, de um arquivo, ao seu chaveiro, e verificar a lista de novo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find Key &amp;Online...</source>
+        <translation>Buscar chave &amp;online...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the keyserver for the signer&apos;s key by the fingerprint the signature names; nothing else is sent, and nothing is imported before you say so</source>
+        <translation>Pedir ao servidor de chaves a chave de quem assinou, pela impressão digital que a assinatura nomeia; nada mais é enviado, e nada é importado antes que você diga</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Signed by %1 (%2), %3</source>
+        <translation>Assinada por %1 (%2), %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by %1</source>
+        <translation>Assinada por %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Key: %1</source>
+        <translation>Chave: %1</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Its trusted comment: %1</source>
+        <translation>Seu comentário confiável: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The key expired on %1, after the list was signed</source>
+        <translation>A chave expirou em %1, depois de a lista ser assinada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BAD signature: the list or its signature was changed after it was signed</source>
+        <translation>Assinatura INCORRETA: a lista ou a sua assinatura foi alterada depois de assinada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed by a key you do not have: %1</source>
+        <translation>Assinada por uma chave que você não tem: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the signer&apos;s public key, from a file its makers publish, to know who signed the list.</source>
+        <translation>Importe a chave pública de quem assinou, de um arquivo que seus autores publicam, para saber quem assinou a lista.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed by %1, which is not %2</source>
+        <translation>Assinada por %1, que não é %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signed with a revoked key: %1</source>
+        <translation>Assinada com uma chave revogada: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed with a key you disabled or trust never: %1</source>
+        <translation>Assinada com uma chave que você desativou ou em que nunca confia: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature has expired: %1</source>
+        <translation>A assinatura expirou: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The signature could not be checked: %1</source>
+        <translation>Não foi possível verificar a assinatura: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The list is not signed</source>
+        <translation>A lista não está assinada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not to be trusted</source>
+        <translation>Não é confiável</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good signature</source>
+        <translation>Assinatura correta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Não assinada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proves nothing yet</source>
+        <translation>Ainda não prova nada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Signer&apos;s Public Key</source>
+        <translation>A chave pública de quem assinou</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)</source>
+        <translation>Chaves públicas (*.asc *.gpg *.key *.pub *.pgp);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>Import Key</source>
+        <translation>Importar chave</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds no public key.</source>
+        <translation>%1 não contém nenhuma chave pública.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Import this key into your keyring, and trust it to say who signed lists?</source>
+        <translation>Importar esta chave no seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This key did not sign the list. Import it all the same?</source>
+        <translation>Esta chave não assinou a lista. Importar mesmo assim?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+51"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>&amp;Import Anyway</source>
+        <translation>&amp;Importar mesmo assim</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+51"/>
+        <source>The key could not be imported: %1</source>
+        <translation>Não foi possível importar a chave: %1</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Find Key Online</source>
+        <translation>Buscar chave online</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>No key to import: %1</source>
+        <translation>Nenhuma chave para importar: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has the key that made the list&apos;s signature. Import it into your keyring, and trust it to say who signed lists?</source>
+        <translation>%1 tem a chave que fez a assinatura da lista. Importá-la para o seu chaveiro e confiar nela para dizer quem assinou listas?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@
 #include "list_rows.h"
 #include "list_run.h"
 #include "new_list_dialog.h"
+#include "signature_panel.h"
 
 namespace quorlin::ui {
 
@@ -62,11 +63,6 @@ QString Readable(const QString& path) {
     if (home.size() > 1 && absolute.startsWith(home + QLatin1Char('/')))
         return QStringLiteral("~") + absolute.mid(home.size());
     return QDir::toNativeSeparators(absolute);
-}
-
-// A fingerprint's groups joined by no-break spaces: wrapped as one word.
-QString Unbroken(const std::string& grouped) {
-    return QString::fromStdString(grouped).replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 QString Size(std::uint64_t bytes) { return QLocale().formattedDataSize(static_cast<qint64>(bytes)); }
@@ -196,26 +192,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_heading = new QLabel;
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
-    // Who signed the list, in words a screen reader reads, coloured; shown
-    // before the files are read.
-    m_signature = new QLabel;
-    m_signature->setAccessibleDescription(tr("Signature"));
-    m_signature->setTextFormat(Qt::PlainText);
-    m_signature->setWordWrap(true);
-    m_signature->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_signature->setFocusPolicy(Qt::StrongFocus);
-    m_signature->hide();
-    // The banner's severity, which its colour shows, in words too.
-    m_signatureIcon = new QLabel;
-    m_signatureIcon->setAccessibleDescription(tr("Signature verdict"));
-    m_signatureIcon->hide();
-    m_importKey = new QPushButton(tr("&Import Key..."));
-    m_importKey->setToolTip(tr("Add the signer's public key, from a file, to your keyring, and check the list again"));
-    m_importKey->hide();
-    m_findKey = new QPushButton(tr("Find Key &Online..."));
-    m_findKey->setToolTip(tr("Ask the keyserver for the signer's key by the fingerprint the signature names; nothing "
-                             "else is sent, and nothing is imported before you say so"));
-    m_findKey->hide();
+    m_signatures = new SignaturePanel;
     MakeTable();
 
     m_detail = new QLabel;
@@ -266,15 +243,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
-    auto* signatureRow = new QHBoxLayout;
-    signatureRow->addWidget(m_signatureIcon, 0, Qt::AlignTop);
-    signatureRow->addWidget(m_signature, 1);
-    auto* keyButtons = new QVBoxLayout;
-    keyButtons->addWidget(m_importKey);
-    keyButtons->addWidget(m_findKey);
-    keyButtons->addStretch();
-    signatureRow->addLayout(keyButtons);
-    layout->addLayout(signatureRow);
+    layout->addWidget(m_signatures);
     m_tableOrNone = new QStackedLayout;
     m_tableOrNone->addWidget(m_table);
     m_tableOrNone->addWidget(m_noProblems);
@@ -307,8 +276,9 @@ void ListWindow::Connect() {
     });
     connect(m_copy, &QPushButton::clicked, this, &ListWindow::CopyLines);
     connect(m_newList, &QPushButton::clicked, this, &ListWindow::NewList);
-    connect(m_importKey, &QPushButton::clicked, this, &ListWindow::ImportKey);
-    connect(m_findKey, &QPushButton::clicked, this, &ListWindow::FindKeyOnline);
+    connect(m_signatures, &SignaturePanel::KeyImported, this, [this] {
+        if (!m_listPath.empty()) Check(m_listPath);
+    });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_problemsOnly, &QCheckBox::toggled, m_filter, &ProblemsFilter::SetProblemsOnly);
     connect(m_problemsOnly, &QCheckBox::toggled, this, &ListWindow::ShowNoProblems);
@@ -370,7 +340,7 @@ void ListWindow::Begin(const QString& named, const QString& heading, bool making
     m_verifyingFile = verifyingFile;
     m_recheck = m_stopped = false;
     m_listTally.reset();
-    ClearSignatures();
+    m_signatures->Clear();
     m_model->SetMaking(making);
     m_parked = QPersistentModelIndex();
     m_model->Reset({});
@@ -436,7 +406,7 @@ std::function<void()> ListWindow::WakeUp() {
 void ListWindow::Poll() {
     if (!m_run) return;
     const bool finished = m_run->Finished();
-    if (!m_making && !m_recheck && !m_signed) {
+    if (!m_making && !m_recheck && !m_signatures->Signed()) {
         if (auto signatures = m_run->Signatures()) ShowSignatures(*signatures);
     }
     const ListRun::Updates updates = m_run->TakeUpdates();
@@ -537,7 +507,7 @@ void ListWindow::EndRun() {
 
 void ListWindow::DescribeTable() {
     QStringList said;
-    if (m_signature->isVisible()) said << m_signature->text().section(QLatin1Char('\n'), 0, 0);
+    if (const QString verdict = m_signatures->FirstLine(); !verdict.isEmpty()) said << verdict;
     if (!Running()) said << m_summary->text();
     m_table->setAccessibleDescription(said.join(QStringLiteral(". ")));
 }
@@ -632,11 +602,12 @@ void ListWindow::UpdateSummary() {
         // The list's own troubles from its whole check; the files' from the
         // rows, which a row checked again may have changed.
         const check::ListTally& tally = *m_listTally;
+        const std::optional<check::SignedList>& signedList = m_signatures->Signed();
         if (tally.openError != 0) text = tr("The list could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(tally.openError)));
         else if (tally.readError) text = tr("The list could not be read to its end");
         else if (tally.NoChecksumLines()) text = tr("No checksum lines were found in this file");
-        else if (m_signed && m_signed->Refuted()) text = tr("%1 - the list cannot be trusted: its signature is not good").arg(text);
-        else if (m_signed && m_signed->Signed() && !m_signed->Vouched())
+        else if (signedList && signedList->Refuted()) text = tr("%1 - the list cannot be trusted: its signature is not good").arg(text);
+        else if (signedList && signedList->Signed() && !signedList->Vouched())
             text = tr("%1 - the list proves nothing until its signer's key is checked").arg(text);
         else if (ok > 0 && ok == m_model->Rows().size()) text = ok == 1 ? tr("The file is OK") : tr("All %1 files OK").arg(ok);
     }
@@ -681,7 +652,8 @@ CopyContext ListWindow::Copying() const {
     context.list = m_listPath;
     context.listRow = m_listPath.empty() ? std::nullopt : check::RowNamedByList(m_listPath);
     context.form = m_request.form;
-    if (m_signed && m_signed->LinesUnvouched(false)) context.unvouched = check::UnvouchedReason(*m_signed, false);
+    if (const auto& signedList = m_signatures->Signed(); signedList && signedList->LinesUnvouched(false))
+        context.unvouched = check::UnvouchedReason(*signedList, false);
     return context;
 }
 
@@ -696,8 +668,8 @@ void ListWindow::CopyLines() {
     if (!text.empty()) {
         // Who signed the list first, as quorsum -c says it before the lines.
         std::string signatures;
-        if (m_signed)
-            for (const check::SignatureVerdict& v : m_signed->verdicts)
+        if (const auto& signedList = m_signatures->Signed())
+            for (const check::SignatureVerdict& v : signedList->verdicts)
                 signatures += "quorsum: " +
                               check::SignatureMessage(v, m_verifyingFile ? ListedFile() : m_listPath,
                                                       m_verifyingFile ? "file" : "list") +
@@ -817,214 +789,10 @@ void ListWindow::CheckRowAgain(std::uintmax_t line) {
     Started();
 }
 
-void ListWindow::ClearSignatures() {
-    m_signed.reset();
-    m_signatureIcon->hide();
-    m_signature->hide();
-    m_importKey->hide();
-    m_findKey->hide();
-}
-
 void ListWindow::ShowSignatures(const check::SignedList& signedList) {
-    using check::SignatureStatus;
-    m_signed = signedList;
-    QStringList lines;
-    // Which verdicts refute a list is the core's to say.
-    const bool refuted = signedList.Refuted(), good = signedList.Vouched();
-    bool unknown = false;
-    for (const check::SignatureVerdict& v : signedList.verdicts) {
-        const QString signer = QString::fromStdString(v.signer);
-        // Never wrapped inside: its groups stay on one line.
-        const QString key = Unbroken(v.format == check::SignatureFormat::OpenPgp ? check::GroupedFingerprint(v.fingerprint)
-                                                                                 : v.fingerprint);
-        switch (v.status) {
-        case SignatureStatus::Good:
-            if (v.publisher != nullptr && v.publisher == v.expected)
-                lines << tr("Signed by %1 (%2), %3")
-                             .arg(QString::fromStdString(v.publisher->publisher), signer.isEmpty() ? key : signer,
-                                  QString::fromStdString(check::TheKeyOf(*v.publisher)));
-            else
-                lines << tr("Signed by %1").arg(signer.isEmpty() ? key : signer);
-            lines << tr("Key: %1").arg(key);
-            if (!v.trustedComment.empty())
-                lines << tr("Its trusted comment: %1").arg(QString::fromStdString(v.trustedComment));
-            if (v.keyExpiredAt)
-                lines << tr("The key expired on %1, after the list was signed")
-                             .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(*v.keyExpiredAt).date(), QLocale::LongFormat));
-            break;
-        case SignatureStatus::Bad:
-            lines << tr("BAD signature: the list or its signature was changed after it was signed");
-            break;
-        case SignatureStatus::UnknownKey:
-            unknown = true;
-            lines << tr("Signed by a key you do not have: %1").arg(key)
-                  << tr("Import the signer's public key, from a file its makers publish, to know who signed the list.");
-            break;
-        case SignatureStatus::OtherSigner:
-            lines << tr("Signed by %1, which is not %2")
-                         .arg(signer.isEmpty() ? key : signer, QString::fromStdString(check::AKeyOf(*v.expected)))
-                  << tr("Key: %1").arg(key);
-            break;
-        case SignatureStatus::Revoked:
-            lines << tr("Signed with a revoked key: %1").arg(signer.isEmpty() ? key : signer);
-            break;
-        case SignatureStatus::Distrusted:
-            lines << tr("Signed with a key you disabled or trust never: %1").arg(signer.isEmpty() ? key : signer);
-            break;
-        case SignatureStatus::Expired:
-            lines << tr("The signature has expired: %1").arg(signer.isEmpty() ? key : signer);
-            break;
-        case SignatureStatus::Unreadable:
-            lines << tr("The signature could not be checked: %1").arg(QString::fromStdString(v.reason));
-            break;
-        }
-    }
-    if (signedList.verdicts.empty()) lines << tr("The list is not signed");
-    m_signature->setText(lines.join(QLatin1Char('\n')));
-    // Dark enough to read on a light base, bright enough on a dark one.
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    const char* colour = refuted ? (dark ? "#ff8080" : "#b00000")
-                         : good  ? (dark ? "#7fd47f" : "#1a6b1a")
-                         : signedList.verdicts.empty() ? nullptr
-                                                       : (dark ? "#f0c060" : "#8a5a00");
-    m_signature->setStyleSheet(colour ? QStringLiteral("color: %1").arg(QLatin1String(colour)) : QString());
-    const QStyle::StandardPixmap icon = refuted ? QStyle::SP_MessageBoxCritical
-                                        : good  ? QStyle::SP_DialogApplyButton
-                                                : QStyle::SP_MessageBoxInformation;
-    m_signatureIcon->setPixmap(style()->standardIcon(icon).pixmap(m_signature->fontMetrics().height() * 2));
-    m_signatureIcon->setAccessibleName(refuted ? tr("Not to be trusted")
-                                       : good  ? tr("Good signature")
-                                       : signedList.verdicts.empty() ? tr("Not signed")
-                                                                     : tr("Proves nothing yet"));
-    m_signatureIcon->show();
-    m_signature->show();
-    if (refuted) m_summary->Announce(lines.value(0));
+    if (const QString refuting = m_signatures->Show(signedList); !refuting.isEmpty()) m_summary->Announce(refuting);
     DescribeTable();
-    m_importKey->setVisible(unknown);
-    m_findKey->setVisible(std::any_of(signedList.verdicts.begin(), signedList.verdicts.end(), check::MayFindOnline));
-    m_findKey->setEnabled(!m_lookupStop);
     UpdateSummary();
-}
-
-void ListWindow::ImportKey() {
-    // From the home folder: a key file lying beside the list may be the
-    // forger's as well as the list.
-    const QString file = QFileDialog::getOpenFileName(this, tr("The Signer's Public Key"), QDir::homePath(),
-                                                      tr("Public keys (*.asc *.gpg *.key *.pub *.pgp);;All files (*)"));
-    if (file.isEmpty()) return;
-    const std::string path = file.toLocal8Bit().toStdString();
-    const std::vector<check::KeyInFile> keys = check::KeysInFile(path);
-    if (keys.empty()) {
-        QMessageBox::warning(this, tr("Import Key"), tr("%1 holds no public key.").arg(QFileInfo(file).fileName()));
-        return;
-    }
-    // What is about to be trusted, shown whole before anything is imported.
-    QStringList shown;
-    bool signer = false;
-    const check::KnownSigner* publisher = nullptr;
-    const check::KnownSigner* expected = nullptr;
-    for (const check::KeyInFile& key : keys) {
-        for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
-        shown << tr("Fingerprint: %1").arg(Unbroken(check::GroupedFingerprint(key.fingerprint))) << QString();
-        if (!publisher) publisher = check::PublisherOfKey(key);
-        if (m_signed)
-            for (const check::SignatureVerdict& v : m_signed->verdicts) {
-                signer = signer || (v.status == check::SignatureStatus::UnknownKey && check::MadeBy(v, key));
-                if (!expected) expected = v.expected;
-            }
-    }
-    // Whose key it is, as far as its fingerprint tells: a user ID may say
-    // anything.
-    const QString whose = publisher && !publisher->package.empty()
-                              ? tr("This is %1, as Debian's %2 package ships it.")
-                                    .arg(QString::fromStdString(check::TheKeyOf(*publisher)),
-                                         QString::fromStdString(publisher->package))
-                          : publisher ? tr("This is %1.").arg(QString::fromStdString(check::TheKeyOf(*publisher)))
-                          : expected ? tr("This is not %1, whatever its name says.")
-                                           .arg(QString::fromStdString(check::AKeyOf(*expected)))
-                                     : tr("This is no key of a publisher Quorlin knows.");
-    shown.prepend(QString());
-    shown.prepend(whose);
-    // A key that made none of the signatures is not what the user looked
-    // for: said so, and imported only when asked again.
-    QMessageBox question(signer ? QMessageBox::Question : QMessageBox::Warning, tr("Import Key"),
-                         signer ? tr("Import this key into your keyring, and trust it to say who signed lists?")
-                                : tr("This key did not sign the list. Import it all the same?"),
-                         QMessageBox::NoButton, this);
-    question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
-    QPushButton* import = question.addButton(signer ? tr("&Import") : tr("&Import Anyway"), QMessageBox::AcceptRole);
-    question.addButton(QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    if (question.clickedButton() != import) return;
-    std::string error;
-    if (!check::ImportKeys(path, error)) {
-        QMessageBox::warning(this, tr("Import Key"), tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
-        return;
-    }
-    if (!m_listPath.empty()) Check(m_listPath);
-}
-
-void ListWindow::FindKeyOnline() {
-    if (!m_signed || m_lookupStop) return;
-    const auto verdict = std::find_if(m_signed->verdicts.begin(), m_signed->verdicts.end(), check::MayFindOnline);
-    if (verdict == m_signed->verdicts.end()) return;
-    // Asked off the window's thread: a keyserver may take its time. The
-    // answer comes back through the application, which outlives the window.
-    m_lookupStop = std::make_shared<check::VerificationStop>();
-    m_findKey->setEnabled(false);
-    QPointer<ListWindow> window(this);
-    std::thread([window, stop = m_lookupStop, fingerprint = verdict->fingerprint] {
-        check::FoundKey found = check::FindKeyOnline(fingerprint, "", stop.get());
-        QMetaObject::invokeMethod(qApp, [window, found = std::move(found)] {
-            if (window) window->OfferFoundKey(found);
-        }, Qt::QueuedConnection);
-    }).detach();
-}
-
-void ListWindow::OfferFoundKey(const check::FoundKey& found) {
-    const bool stopped = m_lookupStop && m_lookupStop->Stopped();
-    m_lookupStop.reset();
-    m_findKey->setEnabled(true);
-    if (stopped) return;
-    const QString server = QString::fromStdString(found.keyserver);
-    QStringList shown;
-    for (const check::KeyInFile& key : found.keys) {
-        for (const std::string& uid : key.userIds) shown << QString::fromStdString(uid);
-        shown << tr("Fingerprint: %1").arg(Unbroken(check::GroupedFingerprint(key.fingerprint))) << QString();
-    }
-    if (found.armored.empty()) {
-        QMessageBox box(QMessageBox::Warning, tr("Find Key Online"),
-                        tr("No key to import: %1").arg(QString::fromStdString(found.error)), QMessageBox::Ok, this);
-        box.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
-        box.exec();
-        return;
-    }
-    const check::KnownSigner* publisher = check::PublisherOfKey(found.keys.front());
-    const check::KnownSigner* expected = nullptr;
-    for (const check::SignatureVerdict& v : m_signed ? m_signed->verdicts : std::vector<check::SignatureVerdict>{})
-        if (!expected) expected = v.expected;
-    shown.prepend(QString());
-    shown.prepend(publisher ? tr("This is %1.").arg(QString::fromStdString(check::TheKeyOf(*publisher)))
-                  : expected ? tr("This is not %1, whatever its name says.")
-                                   .arg(QString::fromStdString(check::AKeyOf(*expected)))
-                             : tr("This is no key of a publisher Quorlin knows."));
-    QMessageBox question(QMessageBox::Question, tr("Find Key Online"),
-                         tr("%1 has the key that made the list's signature. Import it into your keyring, and trust "
-                            "it to say who signed lists?").arg(server),
-                         QMessageBox::NoButton, this);
-    question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
-    QPushButton* import = question.addButton(tr("&Import"), QMessageBox::AcceptRole);
-    question.addButton(QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    if (question.clickedButton() != import) return;
-    std::string error;
-    if (!check::ImportFoundKey(found, error)) {
-        QMessageBox::warning(this, tr("Find Key Online"), tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
-        return;
-    }
-    if (!m_listPath.empty()) Check(m_listPath);
 }
 
 void ListWindow::ShowNoProblems() {
@@ -1037,7 +805,7 @@ void ListWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the run: the pool stops at its next piece.
     m_poll->stop();
     m_run.reset();
-    if (m_lookupStop) m_lookupStop->Stop();
+    m_signatures->StopLookup();
     event->accept();
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "accessible_roles.h"
-#include "key_lookup.h"
 #include "list_check.h"
 #include "list_making.h"
 #include "list_signature.h"
@@ -34,6 +33,7 @@ struct ListRow;
 struct CopyContext;
 class ListRun;
 class ProblemsFilter;
+class SignaturePanel;
 
 class ListWindow : public QWidget {
     Q_OBJECT
@@ -95,22 +95,14 @@ private:
     std::uint64_t FilesInRun() const;
     void ShowNoProblems();
     void ShowSignatures(const check::SignedList& signedList);
-    void ClearSignatures();
-    void ImportKey();
-    void FindKeyOnline();
-    void OfferFoundKey(const check::FoundKey& found);
     void NewList();
     void SetRunning(bool running);
 
     ListRowsModel* m_model = nullptr;
     ProblemsFilter* m_filter = nullptr;
     QLabel* m_heading = nullptr;
+    SignaturePanel* m_signatures = nullptr;  // who signed the list, above the table
     QTableView* m_table = nullptr;
-    QLabel* m_signature = nullptr;       // who signed the list, above the table
-    QLabel* m_signatureIcon = nullptr;
-    QPushButton* m_importKey = nullptr;
-    QPushButton* m_findKey = nullptr;    // only the user's press reaches the network
-    std::shared_ptr<check::VerificationStop> m_lookupStop;
     QLabel* m_noProblems = nullptr;      // in the table's place when the filter leaves nothing
     QStackedLayout* m_tableOrNone = nullptr;
     QLabel* m_detail = nullptr;
@@ -139,7 +131,6 @@ private:
     bool m_recheck = false;    // the run checks one row again
     bool m_verifyingFile = false;  // the run checks a signed download's signature
     std::optional<check::ListTally> m_listTally;  // of the last check of the whole list
-    std::optional<check::SignedList> m_signed;    // its signatures, once verified
     check::ListRequest m_request;
 };
 
