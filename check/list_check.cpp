@@ -54,6 +54,17 @@ std::string ListedPath(const std::string& folder, const std::string& name, bool 
     return Joined(folder, ListedName(folder, name, escaped));
 }
 
+void ListTally::Count(const LineVerdict& verdict) {
+    switch (verdict.status) {
+    case LineStatus::Ok: ++ok; break;
+    case LineStatus::Failed: ++failed; break;
+    case LineStatus::Missing: missing += verdict.ignored ? 0 : 1; break;
+    case LineStatus::Unreadable: ++unreadable; break;
+    case LineStatus::Unchecked: ++unchecked; break;
+    case LineStatus::Misformatted: ++misformatted; break;
+    }
+}
+
 bool ListTally::Passed(bool strict) const {
     return openError == 0 && !stopped && !readError && properlyFormatted && ok > 0 && failed == 0 &&
            unreadable == 0 && missing == 0 && unchecked == 0 && (!strict || misformatted == 0);
@@ -142,7 +153,7 @@ void ListChecker::CheckLines(const std::string& listName, int fd, bool isStdin, 
             v.name = notSigned->second;
             v.status = LineStatus::Unchecked;
             v.why = UncheckedWhy::NotSigned;
-            ++tally.unchecked;
+            tally.Count(v);
             report.Listed(v);
             Tell(report, std::move(v));
         }
@@ -238,7 +249,7 @@ void ListChecker::CheckControlEntry(const ControlEntry& entry, ListTally& tally,
             verdict.computed = result.digests[0];
             const bool match = SameHex(verdict.computed, verdict.expected) && result.bytes == size;
             verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
-            ++(match ? tally.ok : tally.failed);
+            tally.Count(verdict);
             report.Verdict(verdict);
         },
         HashPool::Known::Listed);
@@ -359,9 +370,9 @@ void ListChecker::Cancel() {
 // hashed, never OK, told as such.
 bool ListChecker::TellUnvouched(LineVerdict& verdict, ListTally& tally, ListReport& report) {
     if (!m_unvouched) return false;
-    ++tally.unchecked;
     verdict.status = LineStatus::Unchecked;
     verdict.why = UncheckedWhy::NotVouched;
+    tally.Count(verdict);
     Tell(report, std::move(verdict));
     return true;
 }
@@ -369,8 +380,8 @@ bool ListChecker::TellUnvouched(LineVerdict& verdict, ListTally& tally, ListRepo
 // A line that names no digest quorsum can check: improperly formatted,
 // listed and told as such.
 void ListChecker::TellMisformatted(LineVerdict& verdict, ListTally& tally, ListReport& report) {
-    ++tally.misformatted;
     verdict.status = LineStatus::Misformatted;
+    tally.Count(verdict);
     report.Listed(verdict);
     Tell(report, std::move(verdict));
 }
@@ -381,9 +392,9 @@ bool ListChecker::TellUnloaded(const std::vector<std::size_t>& rows, LineVerdict
                                ListReport& report) {
     const auto failure = LoadRows(rows);
     if (!failure) return false;
-    ++tally.unreadable;
     verdict.status = LineStatus::Unreadable;
     verdict.reason = *failure;
+    tally.Count(verdict);
     Tell(report, std::move(verdict));
     return true;
 }
@@ -448,10 +459,10 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     if (parsed.kind == CheckLine::Kind::UnknownTag) {
         // It holds a checksum, maybe of the file that changed: it fails the
         // list, as rhash -c fails it.
-        ++tally.unchecked;
         verdict.status = LineStatus::Unchecked;
         verdict.why = UncheckedWhy::UnknownTag;
         verdict.tag = parsed.tag;
+        tally.Count(verdict);
         report.Listed(verdict);
         Tell(report, std::move(verdict));
         return;
@@ -480,16 +491,16 @@ void ListChecker::CheckOne(std::string_view text, std::uintmax_t number, bool is
     const std::optional<std::string> listed = rows.empty() ? std::nullopt : ListedDigest(rows.front(), parsed.digest);
     const bool wellFormed = listed && !(isStdin && parsed.name == "-");
     if (rows.empty() && parsed.kind == CheckLine::Kind::Gnu && hex && Uncheckable(parsed.digest.size())) {
-        ++tally.unchecked;
         verdict.status = LineStatus::Unchecked;
         verdict.why = UncheckedWhy::NoneOfThisLength;
+        tally.Count(verdict);
         report.Listed(verdict);
         Tell(report, std::move(verdict));
         return;
     }
     if (!wellFormed) {
-        ++tally.misformatted;
         verdict.status = LineStatus::Misformatted;
+        tally.Count(verdict);
         LineVerdict shown = verdict;
         shown.name = std::string(text);
         report.Listed(shown);
@@ -602,11 +613,10 @@ bool ListChecker::TellUnread(const HashResult& result, LineVerdict& verdict, Lis
     if (result.error == ENOENT) {
         verdict.status = LineStatus::Missing;
         verdict.ignored = m_settings.ignoreMissing;
-        if (!verdict.ignored) ++tally.missing;
     } else {
         verdict.status = LineStatus::Unreadable;
-        ++tally.unreadable;
     }
+    tally.Count(verdict);
     report.Verdict(verdict);
     return true;
 }
@@ -637,7 +647,7 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
             verdict.expected = *ListedDigest(row, columns[i]);
             verdict.computed = computed(row);
             verdict.status = LineStatus::Failed;
-            ++tally.failed;
+            tally.Count(verdict);
             report.Verdict(verdict);
             return;
         }
@@ -660,11 +670,10 @@ void ListChecker::JudgeColumns(const HashResult& result, const std::vector<std::
         verdict.status = LineStatus::Unchecked;
         verdict.why = UncheckedWhy::OnlyWeaker;
         verdict.compared = matched;
-        ++tally.unchecked;
     } else {
         verdict.status = LineStatus::Ok;
-        ++tally.ok;
     }
+    tally.Count(verdict);
     report.Verdict(verdict);
 }
 
@@ -724,10 +733,8 @@ void ListChecker::CheckLink(const CheckLine& parsed, LineVerdict verdict, ListTa
             if (verdict.status == LineStatus::Ok) {
                 verdict.computed = result.digests[static_cast<std::size_t>(
                     std::find(rows.begin(), rows.end(), *verdict.row) - rows.begin())];
-                ++tally.ok;
-            } else {
-                ++tally.failed;
             }
+            tally.Count(verdict);
             report.Verdict(verdict);
         },
         HashPool::Known::Listed);
@@ -768,7 +775,7 @@ void ListChecker::Judge(const std::string& name, const HashResult& result, const
         }
     }
     verdict.status = match ? LineStatus::Ok : LineStatus::Failed;
-    ++(match ? tally.ok : tally.failed);
+    tally.Count(verdict);
     report.Verdict(verdict);
 }
 

@@ -140,6 +140,10 @@ struct ListTally {
     // or checked (a missing file counts as unreadable unless ignored), and
     // under strict every line was well formed.
     bool Passed(bool strict) const;
+    // One line's verdict counted under its status (a missing file that is
+    // ignored, under nothing): the one place a verdict is counted, by the
+    // checker and by a front end that counts the lines it shows.
+    void Count(const LineVerdict& verdict);
     // Whether the list held no checksum line at all.
     bool NoChecksumLines() const { return !properlyFormatted && unchecked == 0; }
     // The warnings -c ends a list with, as coreutils words them ("WARNING:

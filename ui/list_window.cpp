@@ -559,21 +559,16 @@ QString ListWindow::Summary() const { return m_summary->text(); }
 bool ListWindow::Running() const { return m_poll->isActive(); }
 
 void ListWindow::UpdateSummary() {
-    std::size_t ok = 0, failed = 0, missing = 0, unreadable = 0, unchecked = 0, waiting = 0;
+    // The rows shown, counted as the core counts verdicts: a row checked
+    // again may have changed what the list's own check counted.
+    check::ListTally counted;
+    std::size_t waiting = 0;
     for (const ListRow& row : m_model->Rows()) {
-        if (!row.done) {
-            ++waiting;
-            continue;
-        }
-        switch (row.verdict.status) {
-        case check::LineStatus::Ok: ++ok; break;
-        case check::LineStatus::Failed: ++failed; break;
-        case check::LineStatus::Missing: missing += row.verdict.ignored ? 0 : 1; break;
-        case check::LineStatus::Unreadable: ++unreadable; break;
-        case check::LineStatus::Unchecked:
-        case check::LineStatus::Misformatted: ++unchecked; break;
-        }
+        if (row.done) counted.Count(row.verdict);
+        else ++waiting;
     }
+    const std::uintmax_t ok = counted.ok, failed = counted.failed, missing = counted.missing,
+                         unreadable = counted.unreadable, unchecked = counted.unchecked + counted.misformatted;
     QStringList parts;
     // Counted forms: a language's words agree with the number ("1 fehlt",
     // "2 fehlen").
