@@ -77,6 +77,12 @@ TEST(Implementations, EveryLibraryHasItsRow) {
     }
 }
 
+// Fed in pieces of every awkward size, each implementation gives another
+// library's one-piece digest of the same bytes. An algorithm only one library
+// has (the rhash rows, xxHash, BLAKE3, the sums) is held to its own one-piece
+// digest: that catches a fault in the pieces alone, and the digest itself is
+// held to published vectors (digest_vectors_test) and to peer tools
+// (EveryLengthIsThePeerToolsDigest, the cli tests' coreutils, b3sum, rhash).
 TEST(Implementations, CutsAndLibrariesDoNotChangeTheDigest) {
     const std::vector<unsigned char> buffer = RandomBytes(20001);
     const unsigned char* data = buffer.data() + 1;  // an unaligned start
@@ -89,7 +95,8 @@ TEST(Implementations, CutsAndLibrariesDoNotChangeTheDigest) {
                     reference = &other;
             const std::string expected = WholeWith(*reference, data, size);
             EXPECT_EQ(InPieces(impl, data, size), expected)
-                << impl.caption << " by " << impl.library << " against " << reference->library << ", " << size << " bytes";
+                << impl.caption << " by " << impl.library << " against "
+                << (reference == &impl ? std::string("itself in one piece") : reference->library) << ", " << size << " bytes";
         }
     }
 }
