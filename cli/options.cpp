@@ -430,14 +430,22 @@ std::optional<std::string> OptionConflict(const Options& o, int binary) {
     return std::nullopt;
 }
 
-ParseOutcome ParseCommandLine(int argc, char** argv) {
-    Options o;
+namespace {
+
+// What the command line gave besides the options themselves: the choices
+// read together once the whole line is read.
+struct Given {
     bool all = false, every = false;
     int binary = -1;  // -b 1, -t 0, neither -1: the last one given counts, as in coreutils
     std::vector<std::size_t> listed;
     std::vector<std::string> choosers;  // -a, --all, --every, --sfv in the order given, for the messages
     std::string jobs, length;
     std::optional<int> progress;
+};
+
+// The options one by one, as getopt gives them; an outcome when one ends
+// the parse (--help, --version, a refused option or name).
+std::optional<ParseOutcome> ReadOptions(int argc, char** argv, Options& o, Given& g) {
     // glibc's messages name the program as argv[0] says; they name quorsum,
     // however it was started.
     std::vector<char*> args(argv, argv + argc);
@@ -445,26 +453,28 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (!args.empty()) args[0] = name.data();
     optind = 0;  // a full reinitialisation, so that the parser can run more than once in a process
     opterr = 1;
+    std::vector<std::size_t>& listed = g.listed;
+    std::vector<std::string>& choosers = g.choosers;
     for (int c; (c = getopt_long(argc, args.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
         switch (c) {
             case 'a':
                 if (const auto refused = AddAlgorithms(optarg, listed))
-                    return {std::nullopt, Misuse(*refused)};
+                    return ParseOutcome{std::nullopt, Misuse(*refused)};
                 if (std::find(choosers.begin(), choosers.end(), "--algorithm") == choosers.end())
                     choosers.emplace_back("--algorithm");
                 break;
-            case kAll: all = true; choosers.emplace_back("--all"); break;
-            case kEvery: every = true; choosers.emplace_back("--every"); break;
+            case kAll: g.all = true; choosers.emplace_back("--all"); break;
+            case kEvery: g.every = true; choosers.emplace_back("--every"); break;
             case kSfv: o.sfv = true; choosers.emplace_back("--sfv"); break;
             case kMagnet: o.magnet = true; break;
-            case 'b': binary = 1; break;
-            case 't': binary = 0; break;
+            case 'b': g.binary = 1; break;
+            case 't': g.binary = 0; break;
             case 'c': o.check = true; break;
             case kUpdate: o.update = true; break;
             case kAudit: o.audit = true; o.check = true; break;
             case kJson: o.json = true; break;
-            case 'j': jobs = optarg; break;
-            case 'l': length = optarg; break;
+            case 'j': g.jobs = optarg; break;
+            case 'l': g.length = optarg; break;
             case 'm': o.message = optarg; break;
             case 'r': o.recursive = true; break;
             case 'z': o.zero = true; break;
@@ -483,96 +493,120 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             case kRequireSignature: o.requireSignature = true; break;
             case kFetchKey: o.fetchKey = true; break;
             case kKeyserver: o.keyserver = optarg; break;
-            case kProgressOption: progress = 1; break;
-            case kNoProgress: progress = 0; break;
-            case kHelp: return {std::nullopt, WriteOut(HelpText())};
+            case kProgressOption: g.progress = 1; break;
+            case kNoProgress: g.progress = 0; break;
+            case kHelp: return ParseOutcome{std::nullopt, WriteOut(HelpText())};
             // Then the library each algorithm runs on here, for reports.
             case kVersion:
-                return {std::nullopt,
-                        WriteOut(std::string(kProgram) + " (Quorlin) " QUORLIN_VERSION "\n" + ImplementationReport())};
+                return ParseOutcome{std::nullopt,
+                                    WriteOut(std::string(kProgram) + " (Quorlin) " QUORLIN_VERSION "\n" + ImplementationReport())};
             default:  // getopt has said what it refused
                 std::fprintf(stderr, "%s\n", Fill(Translated("Try '%1 --help' for more information."), {kProgram}).c_str());
-                return {std::nullopt, 1};
+                return ParseOutcome{std::nullopt, 1};
         }
     }
     for (int i = optind; i < argc; ++i) o.files.emplace_back(args[i]);  // operands, after getopt moved them last
-    o.binary = binary == 1;
-    o.progress = progress.value_or(-1);
+    return std::nullopt;
+}
 
-    // Conflicts, checked once the whole line is read: quorsum's own choices
-    // first, then coreutils' checks in coreutils' order.
-    if (const auto conflict = ChoiceConflict(choosers)) return {std::nullopt, Misuse(*conflict)};
-    if (const auto conflict = OptionConflict(o, binary)) return {std::nullopt, Misuse(*conflict)};
-    const auto misuse = [](const std::string& m) { return ParseOutcome{std::nullopt, Misuse(m)}; };
-
+// -j: a count from 1 to 1024, in decimal, as sort --parallel takes it.
+std::optional<ParseOutcome> ReadJobs(const std::string& jobs, Options& o) {
     o.jobs = AvailableCores();
-    if (!jobs.empty()) {
-        // A count from 1 to 1024, in decimal, as sort --parallel takes it.
-        unsigned long n = 0;
-        const bool digits = jobs.find_first_not_of("0123456789") == std::string::npos && jobs.size() <= 4;
-        if (digits) n = std::stoul(jobs);
-        if (!digits || n < 1 || n > 1024) return misuse(Fill(Translated("invalid number of jobs: '%1'"), {jobs}));
-        o.jobs = static_cast<unsigned>(n);
+    if (jobs.empty()) return std::nullopt;
+    unsigned long n = 0;
+    const bool digits = jobs.find_first_not_of("0123456789") == std::string::npos && jobs.size() <= 4;
+    if (digits) n = std::stoul(jobs);
+    if (!digits || n < 1 || n > 1024)
+        return ParseOutcome{std::nullopt, Misuse(Fill(Translated("invalid number of jobs: '%1'"), {jobs}))};
+    o.jobs = static_cast<unsigned>(n);
+    return std::nullopt;
+}
+
+// -l: the digest length in bits of BLAKE2b, as b2sum takes it (in b2sum's
+// words), and of BLAKE3, as b3sum --length takes it in bytes; the rows of
+// any length given become their rows of that length.
+std::optional<ParseOutcome> ReadLength(const std::string& length, std::vector<std::size_t>& listed) {
+    if (length.empty()) return std::nullopt;
+    const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 9;
+    const unsigned long bits = digits ? std::stoul(length) : 0;
+    const auto refuse = [&length](const std::string& reason) {
+        std::fprintf(stderr, "quorsum: %s\nquorsum: %s\n", Fill(Translated("invalid length: '%1'"), {length}).c_str(),
+                     reason.c_str());
+        return ParseOutcome{std::nullopt, 1};
+    };
+    if (!digits) return refuse(Translated("length is not a positive multiple of 8"));
+    if (std::none_of(listed.begin(), listed.end(), [](std::size_t row) { return IsAnyLength(row); }))
+        return ParseOutcome{std::nullopt, Misuse(Translated("--length is for BLAKE2b and BLAKE3: give -a blake2b or -a blake3"))};
+    for (std::size_t& row : listed) {
+        if (!IsAnyLength(row)) continue;
+        const std::string name(Caption(row));
+        if (bits > 8 * LongestLength(row))
+            return refuse(Fill(Translated("maximum digest length for '%1' is %2 bits"),
+                               {name, std::to_string(8 * LongestLength(row))}));
+        if (bits % 8 != 0) return refuse(Translated("length is not a multiple of 8"));
+        // 0 is the default length, as b2sum takes it.
+        row = LengthRow(row, bits == 0 ? DigestBytes(row) : bits / 8);
     }
-    // -l: the digest length in bits of BLAKE2b, as b2sum takes it (in
-    // b2sum's words), and of BLAKE3, as b3sum --length takes it in bytes.
-    if (!length.empty()) {
-        const bool digits = length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 9;
-        const unsigned long bits = digits ? std::stoul(length) : 0;
-        const auto refuse = [&length](const std::string& reason) {
-            std::fprintf(stderr, "quorsum: %s\nquorsum: %s\n", Fill(Translated("invalid length: '%1'"), {length}).c_str(),
-                         reason.c_str());
-            return ParseOutcome{std::nullopt, 1};
-        };
-        if (!digits) return refuse(Translated("length is not a positive multiple of 8"));
-        const bool anyLength =
-            std::any_of(listed.begin(), listed.end(), [](std::size_t row) { return IsAnyLength(row); });
-        if (!anyLength) return {std::nullopt, Misuse(Translated("--length is for BLAKE2b and BLAKE3: give -a blake2b or -a blake3"))};
-        for (std::size_t& row : listed) {
-            if (!IsAnyLength(row)) continue;
-            const std::string name(Caption(row));
-            if (bits > 8 * LongestLength(row))
-                return refuse(Fill(Translated("maximum digest length for '%1' is %2 bits"),
-                                   {name, std::to_string(8 * LongestLength(row))}));
-            if (bits % 8 != 0) return refuse(Translated("length is not a multiple of 8"));
-            // 0 is the default length, as b2sum takes it.
-            row = LengthRow(row, bits == 0 ? DigestBytes(row) : bits / 8);
-        }
-    }
+    return std::nullopt;
+}
+
+// The rows to hash, from -a, --all, --every, --sfv and --magnet, and the
+// forms that allow only some of them.
+std::optional<ParseOutcome> ChooseRows(Options& o, const Given& g) {
+    std::vector<std::size_t> listed = g.listed;
     // SFV lines hold CRC32 and nothing else.
     if (o.sfv && !listed.empty() && !(listed.size() == 1 && listed[0] == SfvRow()))
-        return {std::nullopt, Misuse(Translated("the --sfv option writes CRC32 alone, and only when printing checksums"))};
+        return ParseOutcome{std::nullopt, Misuse(Translated("the --sfv option writes CRC32 alone, and only when printing checksums"))};
     if (o.sfv) listed = {SfvRow()};
     // A magnet link holds the digests that have a URN: rhash's; by default
     // the three file-sharing clients look files up by.
     if (o.magnet) {
-        if (all || every) return {std::nullopt, Misuse(Translated("--magnet takes the algorithms named with -a"))};
+        if (g.all || g.every) return ParseOutcome{std::nullopt, Misuse(Translated("--magnet takes the algorithms named with -a"))};
         if (listed.empty())
             for (const char* name : {"tth", "ed2k", "aich"}) listed.push_back(*RowByName(name));
         for (std::size_t row : listed)
             if (row >= kRowCount || RowOf(row).magnetName == nullptr)
-                return {std::nullopt, Misuse(Fill(Translated("a magnet link has no field for %1"), {Caption(row)}))};
+                return ParseOutcome{std::nullopt, Misuse(Fill(Translated("a magnet link has no field for %1"), {Caption(row)}))};
     }
     // cksum's and sum's sums have formats of their own: one at a time, never
     // checked (cksum's words).
     for (std::size_t row : listed) {
         if (!IsSumRow(row)) continue;
-        if (o.check) return {std::nullopt, Misuse(Translated("--check is not supported with --algorithm={bsd,sysv,crc}"))};
+        if (o.check) return ParseOutcome{std::nullopt, Misuse(Translated("--check is not supported with --algorithm={bsd,sysv,crc}"))};
         if (listed.size() > 1 || o.tag || o.zero || o.sfv)
-            return {std::nullopt, Misuse(Fill(RowOf(row).lineForm == LineForm::Cksum
-                                                  ? Translated("the %1 sum is printed alone, in cksum's own format")
-                                                  : Translated("the %1 sum is printed alone, in sum's own format"),
-                                              {CliName(row)}))};
+            return ParseOutcome{std::nullopt,
+                                Misuse(Fill(RowOf(row).lineForm == LineForm::Cksum
+                                                ? Translated("the %1 sum is printed alone, in cksum's own format")
+                                                : Translated("the %1 sum is printed alone, in sum's own format"),
+                                            {CliName(row)}))};
     }
     // --all is the window's rows; --every adds quorsum's own digests.
     // In row order, each once; not by a pass over every length of BLAKE3,
     // which would cost every start.
     for (std::size_t row = 0; row < kRowCount; ++row)
-        if ((every && !IsSumRow(row)) || (all && row < kAlgorithmCount)) o.rows.push_back(row);
+        if ((g.every && !IsSumRow(row)) || (g.all && row < kAlgorithmCount)) o.rows.push_back(row);
     o.rows.insert(o.rows.end(), listed.begin(), listed.end());
     std::sort(o.rows.begin(), o.rows.end());
     o.rows.erase(std::unique(o.rows.begin(), o.rows.end()), o.rows.end());
-    o.algorithmGiven = all || every || !listed.empty();
+    o.algorithmGiven = g.all || g.every || !listed.empty();
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseOutcome ParseCommandLine(int argc, char** argv) {
+    Options o;
+    Given g;
+    if (auto ended = ReadOptions(argc, argv, o, g)) return *ended;
+    o.binary = g.binary == 1;
+    o.progress = g.progress.value_or(-1);
+    // Conflicts, checked once the whole line is read: quorsum's own choices
+    // first, then coreutils' checks in coreutils' order.
+    if (const auto conflict = ChoiceConflict(g.choosers)) return {std::nullopt, Misuse(*conflict)};
+    if (const auto conflict = OptionConflict(o, g.binary)) return {std::nullopt, Misuse(*conflict)};
+    if (auto refused = ReadJobs(g.jobs, o)) return *refused;
+    if (auto refused = ReadLength(g.length, g.listed)) return *refused;
+    if (auto refused = ChooseRows(o, g)) return *refused;
     return {o, 0};
 }
 
