@@ -279,25 +279,13 @@ CheckLine ParseSfvLine(std::string_view line) {
     return SplitSfv(line.substr(i));
 }
 
-CheckLine ParseCheckLine(std::string_view line, bool columns) {
+// A BSD line at `i` (after any blanks and the escape mark): a known tag,
+// blanks (rhash pads its short tags: "MD5   (x)"), then '('. None when no
+// known tag starts there, or the tag runs on into another one; a line that
+// is nothing when it does ("BLAKE2b-1024 (x)").
+std::optional<CheckLine> ParseBsd(std::string_view line, std::size_t i, bool escaped) {
     CheckLine result;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#' || line.front() == ';') {  // ';': SFV comments
-        result.kind = CheckLine::Kind::Skip;
-        return result;
-    }
-    if (CheckLine link = SplitLink(line); link.kind == CheckLine::Kind::Link) return link;
-    std::size_t i = 0;
-    while (i < line.size() && IsWhite(line[i])) ++i;
-    bool escaped = false;
-    if (i < line.size() && line[i] == '\\') {
-        escaped = true;
-        ++i;
-    }
-
-    // BSD: a known tag, blanks (rhash pads its short tags: "MD5   (x)"),
-    // then '('. The longest tag that fits wins, so no tag can shadow a longer
-    // one.
+    // The longest tag that fits wins, so no tag can shadow a longer one.
     std::optional<std::size_t> tagRow;
     std::size_t tagLength = 0;
     for (const auto& [tag, row] : ReadableTags()) {
@@ -306,50 +294,46 @@ CheckLine ParseCheckLine(std::string_view line, bool columns) {
             tagLength = tag.size();
         }
     }
-    if (tagRow) {
-        std::size_t j = i + tagLength;
-        bool known = true;
-        // b2sum --tag -l 256: "BLAKE2b-256 (name) = ..."; quorsum's
-        // "BLAKE3-512" likewise.
-        if (IsAnyLength(*tagRow) && j < line.size() && line[j] == '-') {
-            std::size_t bits = 0, k = j + 1;
-            for (; k < line.size() && k < j + 8 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
-            known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 8 * LongestLength(*tagRow);
-            // A length the algorithm cannot have ("BLAKE2b-1024") makes no
-            // checksum line, as b2sum reads it; a tag that runs on past the
-            // digits ("BLAKE2b-256x") is another tag.
-            if (known) tagRow = LengthRow(*tagRow, bits / 8);
-            else if (k > j + 1 && k < line.size() && !IsTagCharacter(line[k])) return result;
-            j = k;
+    if (!tagRow) return std::nullopt;
+    std::size_t j = i + tagLength;
+    bool known = true;
+    // b2sum --tag -l 256: "BLAKE2b-256 (name) = ..."; quorsum's
+    // "BLAKE3-512" likewise.
+    if (IsAnyLength(*tagRow) && j < line.size() && line[j] == '-') {
+        std::size_t bits = 0, k = j + 1;
+        for (; k < line.size() && k < j + 8 && line[k] >= '0' && line[k] <= '9'; ++k) bits = 10 * bits + (line[k] - '0');
+        known = k > j + 1 && bits > 0 && bits % 8 == 0 && bits <= 8 * LongestLength(*tagRow);
+        // A length the algorithm cannot have ("BLAKE2b-1024") makes no
+        // checksum line, as b2sum reads it; a tag that runs on past the
+        // digits ("BLAKE2b-256x") is another tag.
+        if (known) tagRow = LengthRow(*tagRow, bits / 8);
+        else if (k > j + 1 && k < line.size() && !IsTagCharacter(line[k])) return result;
+        j = k;
+    }
+    // xxhsum --little-endian --tag: "XXH64_LE (name) = ...", the digest's
+    // bytes in reverse order.
+    const bool littleEndian = PeerOf(*tagRow) == Peer::Xxhsum && line.substr(j, 3) == "_LE";
+    if (littleEndian) j += 3;
+    // A known tag that runs on ("CRC32-MPEG", "BLAKE2b-7") is another tag.
+    if (known && (j >= line.size() || !IsTagCharacter(line[j]))) {
+        const std::size_t tagEnd = j;
+        while (j < line.size() && line[j] == ' ') ++j;
+        if (j < line.size() && line[j] == '(') {
+            CheckLine bsd = SplitBsd(line.substr(j + 1), escaped, *tagRow);
+            bsd.littleEndian = littleEndian;
+            bsd.escaped = escaped;
+            bsd.paddedTag = j > tagEnd + 1;
+            return bsd;
         }
-        // xxhsum --little-endian --tag: "XXH64_LE (name) = ...", the digest's
-        // bytes in reverse order.
-        const bool littleEndian = PeerOf(*tagRow) == Peer::Xxhsum && line.substr(j, 3) == "_LE";
-        if (littleEndian) j += 3;
-        // A known tag that runs on ("CRC32-MPEG", "BLAKE2b-7") is another tag.
-        if (known && (j >= line.size() || !IsTagCharacter(line[j]))) {
-            const std::size_t tagEnd = j;
-            while (j < line.size() && line[j] == ' ') ++j;
-            if (j < line.size() && line[j] == '(') {
-                CheckLine bsd = SplitBsd(line.substr(j + 1), escaped, *tagRow);
-                bsd.littleEndian = littleEndian;
-                bsd.escaped = escaped;
-                bsd.paddedTag = j > tagEnd + 1;
-                return bsd;
-            }
-            return result;  // every tag has a letter past F: no digest starts with one
-        }
+        return result;  // every tag has a letter past F: no digest starts with one
     }
-    if (CheckLine unknown = SplitUnknownTag(line, i, escaped); unknown.kind == CheckLine::Kind::UnknownTag) {
-        unknown.escaped = escaped;
-        return unknown;
-    }
+    return std::nullopt;
+}
 
-    if (!escaped && columns) {
-        if (CheckLine split = SplitColumns(line.substr(i)); split.kind == CheckLine::Kind::Columns) return split;
-    }
-
-    // GNU: hex digits, one blank, ' ' or '*', then the name to the line's end.
+// A GNU line at `i`: hex digits, one blank, ' ' or '*', then the name to the
+// line's end; else an SFV line, else nothing.
+CheckLine ParseGnu(std::string_view line, std::size_t i, bool escaped) {
+    CheckLine result;
     std::size_t end = i;
     while (end < line.size() && !IsWhite(line[end])) ++end;
     if (end == i || end >= line.size()) return result;
@@ -367,6 +351,35 @@ CheckLine ParseCheckLine(std::string_view line, bool columns) {
     result.kind = CheckLine::Kind::Gnu;
     result.escaped = escaped;
     return result;
+}
+
+CheckLine ParseCheckLine(std::string_view line, bool columns) {
+    CheckLine result;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#' || line.front() == ';') {  // ';': SFV comments
+        result.kind = CheckLine::Kind::Skip;
+        return result;
+    }
+    if (CheckLine link = SplitLink(line); link.kind == CheckLine::Kind::Link) return link;
+    std::size_t i = 0;
+    while (i < line.size() && IsWhite(line[i])) ++i;
+    bool escaped = false;
+    if (i < line.size() && line[i] == '\\') {
+        escaped = true;
+        ++i;
+    }
+
+    if (std::optional<CheckLine> bsd = ParseBsd(line, i, escaped)) return *bsd;
+    if (CheckLine unknown = SplitUnknownTag(line, i, escaped); unknown.kind == CheckLine::Kind::UnknownTag) {
+        unknown.escaped = escaped;
+        return unknown;
+    }
+
+    if (!escaped && columns) {
+        if (CheckLine split = SplitColumns(line.substr(i)); split.kind == CheckLine::Kind::Columns) return split;
+    }
+
+    return ParseGnu(line, i, escaped);
 }
 
 }  // namespace quorlin::check
