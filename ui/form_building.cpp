@@ -79,6 +79,16 @@ bool CaptionCut(QRadioButton* radio) {
 }  // namespace
 
 void TForm1::BuildControls() {
+    MakeDescribedControls();
+    SetInitialState();
+    MakeResultRows();
+    // Button1 and ProgressBar1 lie over the panel, which frames them.
+    Panel1->lower();
+}
+
+// The controls of the form description, each at its place, with its
+// caption in the user's language.
+void TForm1::MakeDescribedControls() {
     std::map<std::string, QWidget*> byName;
     for (const ControlDescription& c : Controls()) {
         QWidget* parent = c.parent ? byName.at(c.parent) : this;
@@ -118,7 +128,11 @@ void TForm1::BuildControls() {
             radio->setFont(font());  // kept through theme changes, as the check boxes' is
         }
     }
+}
 
+// The state the window opens in: the text source, the file inputs disabled;
+// the logo, and the names screen readers say.
+void TForm1::SetInitialState() {
     // Initial state: the text source, the file inputs disabled.
     RadioButtonString->setChecked(true);
     EditInputFile->setEnabled(false);
@@ -145,7 +159,10 @@ void TForm1::BuildControls() {
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     m_progress = std::make_unique<ToolkitProgressBar>(ProgressBar1);
+}
 
+// The sixteen result fields and their check boxes.
+void TForm1::MakeResultRows() {
     // The result rows, in the window's row order, paired with catalogue rows
     // by caption: every catalogue row has one, and one only.
     for (const ResultRowDescription& r : ResultRows()) {
@@ -178,8 +195,6 @@ void TForm1::BuildControls() {
     }
     for (std::size_t i = 0; i < kAlgorithmCount; ++i)
         if (m_resultFields[i] == nullptr) throw std::logic_error(std::string("no window row for ") + kCatalogue[i].caption);
-    // Button1 and ProgressBar1 lie over the panel, which frames them.
-    Panel1->lower();
 }
 
 // Tab visits the window's controls by tab number, entering GroupBox1 at its

@@ -99,6 +99,9 @@ protected:
 
 private:
     void BuildControls();
+    void MakeDescribedControls();
+    void SetInitialState();
+    void MakeResultRows();
     void SetTabOrder();
     void BindEvents();
     void CentreOnDesktop();
