@@ -110,7 +110,11 @@ Attribution Attribute(std::optional<std::size_t> tagRow, std::size_t hexDigits, 
     result.rows.push_back(first);
     for (std::size_t row : rows) {
         if (row == first) continue;
-        (MayRetry(result.knownBy, first, row) ? result.rows : result.weaker).push_back(row);
+        if (!MayRetry(result.knownBy, first, row)) result.weaker.push_back(row);
+        else if (result.knownBy == KnownBy::Length && RowOf(row).costPerMiB > kSlowCostPerMiB &&
+                 RowOf(row).costPerMiB > kSlowerThanFirst * RowOf(first).costPerMiB)
+            result.slow.push_back(row);
+        else result.rows.push_back(row);
     }
     return result;
 }

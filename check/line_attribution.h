@@ -51,7 +51,18 @@ struct Attribution {
     std::vector<std::size_t> rows;
     // Rows of the digest's length not tried, as weaker than rows[0].
     std::vector<std::size_t> weaker;
+    // Known by its length alone: rows as strong as rows[0] that are not
+    // tried either, as slow to compute (Snefru, GOST): a changed file of an
+    // unnamed list would otherwise be read again under each, at many times
+    // the first look's cost. -a or the list's name tries them.
+    std::vector<std::size_t> slow;
 };
+
+// A row is slow to compute when it costs more than kSlowerThanFirst times
+// rows[0] and more than kSlowCostPerMiB (µs per MiB, under some 250 MB/s on
+// one core, as the rows' costs are measured).
+inline constexpr double kSlowerThanFirst = 4.0;
+inline constexpr double kSlowCostPerMiB = 4000;
 
 // The attribution of one line: a BSD tag (`tagRow`) decides alone; else -a
 // (`chosen`, empty when not given), then the list's name (`listRow`), then

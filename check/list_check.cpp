@@ -765,6 +765,7 @@ void ListChecker::Judge(const std::string& name, const HashResult& result, const
     if (!match && attribution.knownBy == KnownBy::Length) {
         verdict.compared = rows;
         verdict.notTried = attribution.weaker;
+        verdict.slow = attribution.slow;
         // A line of a list whose earlier lines matched under another
         // candidate failed as that algorithm's line.
         const auto& learned = m_byLength[verdict.expected.size()];

@@ -107,6 +107,7 @@ struct LineVerdict {
     // may be intact under an algorithm only a name can allow.
     std::vector<std::size_t> compared;
     std::vector<std::size_t> notTried;
+    std::vector<std::size_t> slow;  // those as strong, not tried as slow to compute (Attribution::slow)
 };
 
 // What the checker tells as it goes, on the thread that runs Check, in the

@@ -66,11 +66,12 @@ Said VerdictWords::Line(const LineVerdict& v) {
         said.line = VerdictName(v.name) + m_failed;
         // A line that failed under every algorithm its length allowed,
         // nothing having named one: told at the list's end.
-        if (v.compared.size() >= 2 || !v.notTried.empty()) {
+        if (v.compared.size() >= 2 || !v.notTried.empty() || !v.slow.empty()) {
             Failures& failed = m_unnamed[v.expected.size()];
             ++failed.lines;
             failed.compared = v.compared;
             failed.notTried = v.notTried;
+            failed.slow = v.slow;
         }
         break;
     case LineStatus::Missing:
@@ -128,9 +129,10 @@ std::vector<std::string> VerdictWords::Unchecked(const LineVerdict& v) {
 
 std::vector<std::string> VerdictWords::Taken(const Attribution& a, std::size_t digits, std::uintmax_t line) const {
     if (!m_o.warn) return {};
-    std::vector<std::string> others, weaker;
+    std::vector<std::string> others, weaker, slow;
     for (std::size_t i = 1; i < a.rows.size(); ++i) others.push_back(Caption(a.rows[i]));
     for (std::size_t row : a.weaker) weaker.push_back(Caption(row));
+    for (std::size_t row : a.slow) slow.push_back(Caption(row));
     const std::string at = QuoteName(m_list), number = std::to_string(line), length = std::to_string(digits);
     std::string text = others.empty()
                            ? Fill(Translated("%1: %2: digests of %3 hex digits are taken as %4 only"),
@@ -140,6 +142,10 @@ std::vector<std::string> VerdictWords::Taken(const Attribution& a, std::size_t d
     if (!weaker.empty())
         text += Fill(TranslatedPlural("; never as %1, which is weaker", "; never as %1, which are weaker", weaker.size()),
                      {Alternatives(weaker)});
+    if (!slow.empty())
+        text += Fill(TranslatedPlural("; not as %1, which is slow to compute unless named",
+                                      "; not as %1, which are slow to compute unless named", slow.size()),
+                     {Alternatives(slow)});
     return {text};
 }
 
@@ -168,6 +174,19 @@ std::vector<std::string> VerdictWords::Unnamed() {
                                           "; not tried as %1, which are weaker: if the list holds one of them, name "
                                           "it with %2",
                                           failed.notTried.size()),
+                         {Alternatives(captions), Alternatives(options)});
+        }
+        if (!failed.slow.empty()) {
+            std::vector<std::string> captions, options;
+            for (std::size_t row : failed.slow) {
+                captions.push_back(Caption(row));
+                options.push_back("-a " + std::string(CliName(row)));
+            }
+            text += Fill(TranslatedPlural("; not tried as %1, which is slow to compute: if the list holds it, name it "
+                                          "with %2",
+                                          "; not tried as %1, which are slow to compute: if the list holds one of "
+                                          "them, name it with %2",
+                                          failed.slow.size()),
                          {Alternatives(captions), Alternatives(options)});
         }
         out.push_back(text);

@@ -64,7 +64,7 @@ private:
     std::set<std::size_t> m_toldNoneChosen;  // digest lengths told of, once per run
     struct Failures {
         std::uintmax_t lines = 0;
-        std::vector<std::size_t> compared, notTried;
+        std::vector<std::size_t> compared, notTried, slow;
     };
     std::map<std::size_t, Failures> m_unnamed;  // by digest length: lines the length attributed that failed
     std::set<std::size_t> m_matchedLengths;     // digest lengths of lines that matched

@@ -11,6 +11,7 @@
 #include "algorithm_names.h"
 #include "algorithm_table.h"
 #include "hash_pool.h"
+#include "line_attribution.h"
 #include "chosen_implementations.h"
 #include "quorlin_version.h"
 #include "translation.h"
@@ -248,6 +249,18 @@ std::string CheckingHelp() {
                          ? Fill(Translated("%1 digits %2"), {std::to_string(2 * DigestBytes(row)), BsdTag(row)})
                          : ", " + std::to_string(2 * DigestBytes(row)) + " " + std::string(BsdTag(row));
     const std::vector<std::string> broken = TagsOf([](const AlgorithmRow& r) { return r.strength == Strength::Broken; });
+    // The rows some length leaves out of its second look as slow to compute.
+    std::vector<bool> slow(kRowCount, false);
+    for (std::size_t digits = 2; digits <= 2 * kLongestBlake2b; digits += 2)
+        for (std::size_t row : Attribute(std::nullopt, digits, {}, std::nullopt).slow)
+            if (row < kRowCount) slow[row] = true;
+    std::vector<std::string> slowTags;
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        if (slow[row]) slowTags.emplace_back(BsdTag(row));
+    const std::string slowSentence =
+        slowTags.empty() ? std::string()
+                         : " " + Fill(Translated("Nor is a digest tried as an algorithm slow to compute (%1) unless something names it."),
+                                      {Listed(slowTags)});
     return Paragraph(Fill(Translated(R"HELP(When checking, each line's algorithm comes from its BSD tag; a line without
 one ('DIGEST  NAME') is taken for the algorithm the list's name names
 (SHA256SUMS, *.md5, ...) alone, else for the usual one of its digest's length
@@ -258,7 +271,8 @@ which) before the line fails. Lines that cannot be checked (an unknown tag, a
 digest of another length than the list's name says) fail the run. The lists
 written by md5sum, sha256sum and the like (with or without --tag) are read as
 they are.)HELP"),
-                          {usualText, Listed(broken, Translated("or"))}));
+                          {usualText, Listed(broken, Translated("or"))}) +
+                     slowSentence);
 }
 
 // How digests are written, and the tags, from the rows.

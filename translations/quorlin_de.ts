@@ -135,6 +135,11 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>; nicht als %1 versucht, die schwächer sind: Eine nach ihrem Algorithmus benannte Liste (etwa SUMS.%2) wird mit ihm geprüft</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>; not tried as %1, which are slow to compute: a list named after its algorithm (such as SUMS.%2) is checked with it</source>
+        <translation>; nicht als %1 versucht, die langsam zu berechnen sind: Eine nach ihrem Algorithmus benannte Liste (etwa SUMS.%2) wird damit geprüft</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>Not listed</source>
         <translation>Nicht aufgeführt</translation>
@@ -387,7 +392,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>%1 % - %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+28"/>
         <source>%n OK</source>
         <translation>
             <numerusform>%n OK</numerusform>
@@ -919,7 +924,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/form_building.cpp" line="+143"/>
+        <location filename="../ui/form_building.cpp" line="+157"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1026,7 +1031,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Die Datei „%1“ konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+170"/>
+        <location filename="../ui/main_window.h" line="+173"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Stimmt mit der Prüfsumme in der Zwischenablage überein</translation>
     </message>

@@ -135,6 +135,11 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>; no se probó como %1, que son más débiles: una lista con el nombre de su algoritmo (como SUMS.%2) se comprueba con él</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>; not tried as %1, which are slow to compute: a list named after its algorithm (such as SUMS.%2) is checked with it</source>
+        <translation>; no se probó como %1, que son lentos de calcular: una lista con el nombre de su algoritmo (como SUMS.%2) se comprueba con él</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>Not listed</source>
         <translation>No listado</translation>
@@ -387,7 +392,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>%1 % - %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+28"/>
         <source>%n OK</source>
         <translation>
             <numerusform>%n correcto</numerusform>
@@ -919,7 +924,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/form_building.cpp" line="+143"/>
+        <location filename="../ui/form_building.cpp" line="+157"/>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
@@ -1026,7 +1031,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>¡No se pudo leer el archivo «%1»!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+170"/>
+        <location filename="../ui/main_window.h" line="+173"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Coincide con el resumen del portapapeles</translation>
     </message>

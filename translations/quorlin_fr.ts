@@ -135,6 +135,11 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>; pas essayée en %1, plus faibles&#xa0;: une liste nommée d&apos;après son algorithme (comme SUMS.%2) est vérifiée avec lui</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>; not tried as %1, which are slow to compute: a list named after its algorithm (such as SUMS.%2) is checked with it</source>
+        <translation>; pas essayée en %1, lents à calculer&#xa0;: une liste nommée d&apos;après son algorithme (comme SUMS.%2) est vérifiée avec lui</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>Not listed</source>
         <translation>Pas listé</translation>
@@ -387,7 +392,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>%1 % - %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+28"/>
         <source>%n OK</source>
         <translation>
             <numerusform>%n réussi</numerusform>
@@ -919,7 +924,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/form_building.cpp" line="+143"/>
+        <location filename="../ui/form_building.cpp" line="+157"/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
@@ -1026,7 +1031,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Échec de la lecture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+170"/>
+        <location filename="../ui/main_window.h" line="+173"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Correspond à l&apos;empreinte du presse-papiers</translation>
     </message>

@@ -135,6 +135,11 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>; não tentada como %1, que são mais fracos: uma lista com o nome do seu algoritmo (como SUMS.%2) é verificada com ele</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>; not tried as %1, which are slow to compute: a list named after its algorithm (such as SUMS.%2) is checked with it</source>
+        <translation>; não tentada como %1, que são lentos de calcular: uma lista com o nome do seu algoritmo (como SUMS.%2) é verificada com ele</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>Not listed</source>
         <translation>Não listado</translation>
@@ -387,7 +392,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>%1% - %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+28"/>
         <source>%n OK</source>
         <translation>
             <numerusform>%n com sucesso</numerusform>
@@ -919,7 +924,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/form_building.cpp" line="+143"/>
+        <location filename="../ui/form_building.cpp" line="+157"/>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
@@ -1026,7 +1031,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Falha ao ler o arquivo &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.h" line="+170"/>
+        <location filename="../ui/main_window.h" line="+173"/>
         <source>Matches the digest on the clipboard</source>
         <translation>Coincide com o resumo da área de transferência</translation>
     </message>

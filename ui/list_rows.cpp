@@ -70,6 +70,10 @@ QString UnnamedFailure(const check::LineVerdict& v) {
         text += ListRowsModel::tr("; not tried as %1, which are weaker: a list named after its algorithm "
                                   "(such as SUMS.%2) is checked with it")
                     .arg(Captions(v.notTried), QString::fromUtf8(check::CliName(v.notTried.back()).data(), static_cast<qsizetype>(check::CliName(v.notTried.back()).size())));
+    if (!v.slow.empty())
+        text += ListRowsModel::tr("; not tried as %1, which are slow to compute: a list named after its algorithm "
+                                  "(such as SUMS.%2) is checked with it")
+                    .arg(Captions(v.slow), QString::fromUtf8(check::CliName(v.slow.back()).data(), static_cast<qsizetype>(check::CliName(v.slow.back()).size())));
     return text;
 }
 
@@ -101,7 +105,7 @@ QString StatusText(const ListRow& row) {
     switch (v.status) {
     case LineStatus::Ok: return ListRowsModel::tr("OK");
     case LineStatus::Failed:
-        if (v.compared.size() < 2 && v.notTried.empty()) return ListRowsModel::tr("FAILED: the file has changed");
+        if (v.compared.size() < 2 && v.notTried.empty() && v.slow.empty()) return ListRowsModel::tr("FAILED: the file has changed");
         return UnnamedFailure(v);
     case LineStatus::Missing: return v.ignored ? ListRowsModel::tr("Missing (ignored)") : ListRowsModel::tr("Missing");
     case LineStatus::Unreadable:

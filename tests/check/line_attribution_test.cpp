@@ -52,11 +52,12 @@ TEST(LineAttribution, CandidatesInOrder) {
         K knownBy;
         Rows expected;
         Rows weaker;
+        Rows slow = {};
     } cases[] = {
         {"a tag decides alone", R("md5"), 32, {}, R("sha1"), K::Tag, {R("md5")}, {}},
         {"64 digits: SHA-256, then the others as strong (b3sum's among them)", std::nullopt, 64, {}, std::nullopt,
-         K::Length, {sha256, sha3, blake2s, sm3, blake3, R("gost12-256"), b2_256},
-         {ripemd256, panama, R("gost94"), R("gost94-cryptopro"), R("edonr256"), R("snefru256")}},
+         K::Length, {sha256, sha3, blake2s, sm3, blake3, b2_256},
+         {ripemd256, panama, R("gost94"), R("gost94-cryptopro"), R("edonr256"), R("snefru256")}, {R("gost12-256")}},
         {"b3sums.txt is BLAKE3", std::nullopt, 64, {}, blake3, K::ListName, {blake3}, {}},
         {"the list's name alone", std::nullopt, 64, {}, panama, K::ListName, {panama}, {}},
         {"SHA256SUMS is SHA-256", std::nullopt, 64, {}, sha256, K::ListName, {sha256}, {}},
@@ -68,14 +69,15 @@ TEST(LineAttribution, CandidatesInOrder) {
         {"-a blake2b -l 256, a digest of another length", std::nullopt, 128, {b2_256}, std::nullopt, K::Option, {}, {}},
         {"b2sums.txt", std::nullopt, 128, {}, R("blake2b"), K::ListName, {R("blake2b")}, {}},
         {"32 digits: MD5, never a checksum or MD2, MD4", std::nullopt, 32, {}, std::nullopt, K::Length,
-         {R("md5"), R("ripemd128"), R("snefru128"), Blake2bRow(16), B3(16)}, {R("md2"), R("md4"), R("xxh128"), R("ed2k")}},
+         {R("md5"), R("ripemd128"), Blake2bRow(16), B3(16)}, {R("md2"), R("md4"), R("xxh128"), R("ed2k")},
+         {R("snefru128")}},
         {"16 digits: XXH64, then XXH3", std::nullopt, 16, {}, std::nullopt, K::Length,
          {R("xxh64"), R("xxh3"), Blake2bRow(8), B3(8)}, {}},
         {"16 digits in a list named for XXH3", std::nullopt, 16, {}, R("xxh3"), K::ListName, {R("xxh3")}, {}},
         {"40 digits: SHA-1 first", std::nullopt, 40, {}, std::nullopt, K::Length,
          {R("sha1"), R("ripemd160"), R("aich"), R("btih"), R("has160"), Blake2bRow(20), B3(20)}, {}},
         {"128 digits: SHA-512 first", std::nullopt, 128, {}, std::nullopt, K::Length,
-         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b"), R("gost12-512"), B3(64)}, {R("edonr512")}},
+         {R("sha512"), R("whirlpool"), R("sha3-512"), R("blake2b"), B3(64)}, {R("edonr512")}, {R("gost12-512")}},
         {"8 digits: CRC32 first, the other checksums after it", std::nullopt, 8, {}, std::nullopt, K::Length,
          {R("crc32"), R("adler32"), R("crc32c"), R("xxh32"), Blake2bRow(4), B3(4)}, {}},
         {"48 digits: Tiger, then TTH in hex, a BLAKE2b and a BLAKE3 of that length", std::nullopt, 48, {}, std::nullopt,
@@ -116,6 +118,7 @@ TEST(LineAttribution, CandidatesInOrder) {
         if (!c.expected.empty()) { EXPECT_EQ(a.rows.front(), c.expected.front()) << c.what; }
         EXPECT_TRUE(inOrder(c.expected, a.rows)) << c.what;
         EXPECT_TRUE(inOrder(c.weaker, a.weaker)) << c.what;
+        EXPECT_TRUE(inOrder(c.slow, a.slow)) << c.what;
     }
 }
 
@@ -131,6 +134,7 @@ TEST(LineAttribution, EveryRowOfALengthIsTriedOrLeftOut) {
                 if (2 * bytes == digits && LengthRow(R(family), bytes) >= kRowCount) all.push_back(LengthRow(R(family), bytes));
         std::vector<std::size_t> seen = a.rows;
         seen.insert(seen.end(), a.weaker.begin(), a.weaker.end());
+        seen.insert(seen.end(), a.slow.begin(), a.slow.end());
         std::sort(all.begin(), all.end());
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, all) << digits << " digits";

@@ -152,12 +152,22 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         return "data.bin: FAILED\nquorsum: WARNING: 1 computed checksum did NOT match\nquorsum: list: 1 line of " +
                std::to_string(digits) + " hex digits does not match as " + names(a.rows, false) + "; not tried as " +
                names(a.weaker, false) + ", which are weaker: if the list holds one of them, name it with " +
-               names(a.weaker, true) + "\n";
+               names(a.weaker, true) +
+               (a.slow.empty() ? std::string()
+                               : "; not tried as " + names(a.slow, false) + ", which " +
+                                     (a.slow.size() == 1 ? "is" : "are") + " slow to compute: if the list holds " +
+                                     (a.slow.size() == 1 ? "it" : "one of them") + ", name it with " +
+                                     names(a.slow, true)) +
+               "\n";
     };
     const auto taken = [&](std::size_t digits, const check::Attribution& a) {
         return "quorsum: list: 1: digests of " + std::to_string(digits) + " hex digits are taken as " +
                std::string(check::Caption(a.rows.front())) + ", then tried as " + names(tail(a.rows), false) +
-               "; never as " + names(a.weaker, false) + ", which are weaker\ndata.bin: OK\n";
+               "; never as " + names(a.weaker, false) + ", which are weaker" +
+               (a.slow.empty() ? std::string()
+                               : "; not as " + names(a.slow, false) + ", which " + (a.slow.size() == 1 ? "is" : "are") +
+                                     " slow to compute unless named") +
+               "\ndata.bin: OK\n";
     };
     const std::string FAILED_UNNAMED_32 = failedUnnamed(32, a32), FAILED_UNNAMED_64 = failedUnnamed(64, a64);
     // The policy the rows must keep, whatever else joins them.
@@ -167,6 +177,9 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         EXPECT_NE(std::find(a32.weaker.begin(), a32.weaker.end(), *check::RowByName(weaker)), a32.weaker.end()) << weaker;
     for (const char* weaker : {"ripemd256", "panama"})
         EXPECT_NE(std::find(a64.weaker.begin(), a64.weaker.end(), *check::RowByName(weaker)), a64.weaker.end()) << weaker;
+    // A changed file of an unnamed MD5 list is not read again as Snefru,
+    // which costs fourteen times MD5.
+    EXPECT_NE(std::find(a32.slow.begin(), a32.slow.end(), *check::RowByName("snefru128")), a32.slow.end());
     struct Case {
         const char* algorithm;  // writes the list, untagged
         const char* list;       // the list's name
@@ -202,6 +215,9 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
         {"blake3", "list", "", "data.bin: OK\n", 0},         // b3sum's lines: 64 digits, as strong as SHA-256
         {"blake3", "list", "-a sha256,blake3", "data.bin: OK\n", 0},  // the second of exactly two tried
         {"md5", "list", "-w", taken(32, a32), 0},
+        // Slow to compute: tried only when named.
+        {"snefru128", "list", "", FAILED_UNNAMED_32, 1},
+        {"snefru128", "list", "-a snefru128", "data.bin: OK\n", 0},
     };
     for (const Case& c : cases) {
         in(kQuorsum + " -a " + c.algorithm + " data.bin > " + c.list);
@@ -216,13 +232,17 @@ TEST(QuorsumAlgorithms, CheckingListsOfAnyAlgorithm) {
     in("printf '%064d  data.bin\\n%064d  data.bin\\n' 0 0 > zeros");
     const Result zeros = in(kQuorsum + " -c -w zeros");
     EXPECT_EQ(zeros.status, 1);
-    EXPECT_EQ(zeros.out, "quorsum: zeros: 1: digests of 64 hex digits are taken as SHA-256, then tried as " +
-                             names(tail(a64.rows), false) + "; never as " + names(a64.weaker, false) +
-                             ", which are weaker\ndata.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed "
-                             "checksums did NOT match\nquorsum: zeros: 2 lines of 64 hex digits do not match as " +
-                             names(a64.rows, false) + "; not tried as " + names(a64.weaker, false) +
-                             ", which are weaker: if the list holds one of them, name it with " + names(a64.weaker, true) +
-                             "\n");
+    // -w's line of the length (taken()'s, without its verdict), then the two
+    // lines, then the end of failedUnnamed()'s words for two lines.
+    std::string said = taken(64, a64);
+    said.resize(said.size() - std::string("data.bin: OK\n").size());
+    said.replace(0, std::string("quorsum: list: ").size(), "quorsum: zeros: ");
+    std::string end = failedUnnamed(64, a64);
+    end = end.substr(end.find("quorsum: list: 1 line of 64 hex digits does not match as "));
+    end.replace(0, std::string("quorsum: list: 1 line of 64 hex digits does not match").size(),
+                "quorsum: zeros: 2 lines of 64 hex digits do not match");
+    EXPECT_EQ(zeros.out, said + "data.bin: FAILED\ndata.bin: FAILED\nquorsum: WARNING: 2 computed checksums did NOT match\n" +
+                             end);
 }
 
 // The lists rhash writes read back: its SFV lists (the default output, CRC32)

@@ -80,9 +80,10 @@ TEST(QuorsumCheckVerdicts, ListsNamedForAnAlgorithmAndLinesKnownByLength) {
     EXPECT_EQ(unnamed.out, "a: FAILED\nb: FAILED\n");
     EXPECT_EQ(unnamed.status, 1);
     const std::string err = Shell(in + "cat err.txt").out;
-    EXPECT_NE(err.find("checksums.txt: 2 lines of 32 hex digits do not match as MD5, RIPEMD-128, SNEFRU-128, "
-                       "BLAKE2b-128 or BLAKE3-128; not tried as MD2, MD4, XXH128 or ED2K, which are weaker: if the "
-                       "list holds one of them, name it with -a md2, -a md4, -a xxh128 or -a ed2k\n"),
+    EXPECT_NE(err.find("checksums.txt: 2 lines of 32 hex digits do not match as MD5, RIPEMD-128, BLAKE2b-128 or "
+                       "BLAKE3-128; not tried as MD2, MD4, XXH128 or ED2K, which are weaker: if the list holds one of "
+                       "them, name it with -a md2, -a md4, -a xxh128 or -a ed2k; not tried as SNEFRU-128, which is "
+                       "slow to compute: if the list holds it, name it with -a snefru128\n"),
               std::string::npos)
         << err;
     const ShellResult named = Shell(in + QuorsumUnderTest() + " -c -a xxh128 checksums.txt 2>&1");
