@@ -13,6 +13,7 @@ build=(
   libxxhash-dev            # quorsum's XXH32, XXH64, XXH3 and XXH128
   librhash-dev             # ED2K, TTH, AICH, BTIH, GOST, HAS-160, EDON-R, Snefru and magnet links, as rhash computes them
   librust-blake3-dev       # quorsum's BLAKE3: the BLAKE3 team's C code, built from the sources it ships
+  cargo rustc librust-rayon-dev  # BLAKE3 of a large file on every core: the same crate with its rayon feature, built offline
   help2man                 # quorsum: its man page, made from --help
   nlohmann-json3-dev       # quorsum --json: JSON written by a maintained library
   libgpgme-dev             # who signed a list: OpenPGP signatures checked by GnuPG, offline

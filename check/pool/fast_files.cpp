@@ -8,7 +8,14 @@
 
 #include <cerrno>
 
+#include <algorithm>
+#include <vector>
+
+#include "algorithm_table.h"
+#include "blake3_parallel.h"
+#include "digest_text.h"
 #include "input_reader.h"
+#include "mapped_file.h"
 #include "pool_state.h"
 #include "progress_sink.h"
 
@@ -38,6 +45,14 @@ void HashPool::State::HashFast(Item& item, SmallScratch& scratch) {
             return;
         }
     }
+    if (item.blake3) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) >= limits.mappedBlake3 &&
+            HashMapped(item, fd, static_cast<std::uint64_t>(info.st_size))) {
+            close(fd);
+            return;
+        }
+    }
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     if (!item.hashes) {
         item.hashes = std::make_unique<MultiHash>(item.rows);
@@ -63,6 +78,31 @@ void HashPool::State::HashFast(Item& item, SmallScratch& scratch) {
     }
     close(fd);
     if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
+}
+
+bool HashPool::State::HashMapped(Item& item, int fd, std::uint64_t size) {
+    const MappedFile mapped(fd, static_cast<std::size_t>(size));
+    if (mapped.Data() == nullptr) return false;
+    // BLAKE3's shorter outputs begin its longer ones: one hash gives every
+    // length asked for.
+    std::size_t longest = 0;
+    for (std::size_t row : item.rows) longest = std::max(longest, DigestBytes(row));
+    std::vector<unsigned char> output(longest);
+    if (!Blake3Parallel(mapped.Data(), mapped.Size(), jobs, output.data(), output.size())) return false;
+    // Bytes a worker hashed before it handed the file on are counted once.
+    if (progress) progress->Done(size - std::min(size, item.bytesRead), 0);
+    item.bytesRead = size;
+    // A file cut short while it was hashed was not read: the bytes hashed
+    // are not all its own.
+    struct stat after {};
+    if (mapped.Truncated() || fstat(fd, &after) != 0 || static_cast<std::uint64_t>(after.st_size) < size) {
+        item.error = EIO;
+        return true;
+    }
+    item.digests.clear();
+    for (std::size_t row : item.rows)
+        item.digests.push_back(ShownText(row, BytesToHex(output.data(), DigestBytes(row), uppercase), uppercase));
+    return true;
 }
 
 void HashPool::State::FastHashed(Item& item) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "algorithm_names.h"
 #include "algorithm_table.h"
 #include "chosen_implementations.h"
 #include "pool_state.h"
@@ -100,7 +101,7 @@ void HashPool::State::SmallHashed(Item& item) {
         // or, for a regular file of fast rows, a worker on its own.
         item.handOn = false;
         if (progress) progress->Done(item.bytesRead, 0);
-        if (item.fastRows && item.fd >= 0) {
+        if ((item.fastRows || item.blake3) && item.fd >= 0) {
             item.kind = Kind::Whole;
             wholeWaiting.push_back(&item);  // the calling thread adds a worker if it found it
             work.notify_one();
@@ -174,6 +175,9 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     double cost = 0;
     for (std::size_t row : item->rows) cost += RowOf(row).costPerMiB;
     item->fastRows = cost <= m_state->limits.oneThreadCost;
+    static const std::size_t blake3 = *RowByName("blake3");
+    item->blake3 = !item->rows.empty() && std::all_of(item->rows.begin(), item->rows.end(),
+                                                      [](std::size_t row) { return FamilyOf(row) == blake3; });
     bool small = false, sizeKnown = false, whole = false;
     if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
         item->lookFirst = known == Known::Listed;
@@ -196,7 +200,7 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
         } else if (S_ISREG(info.st_mode)) {
             item->expected = static_cast<std::uint64_t>(info.st_size);
             small = item->expected <= m_state->limits.smallFile;
-            whole = !small && item->fastRows;
+            whole = !small && (item->fastRows || (item->blake3 && item->expected >= m_state->limits.mappedBlake3));
             sizeKnown = true;
         }
     }

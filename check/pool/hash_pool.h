@@ -39,6 +39,10 @@ struct PoolLimits {
     // ring (medians of 80 runs); XXH64 (63) and Adler-32 (103), slower,
     // already lose on one thread.
     double oneThreadCost = 50;
+    // A regular file of BLAKE3 rows alone, from this size, is mapped and
+    // hashed on `jobs` threads by BLAKE3's own tree (blake3_parallel.h):
+    // smaller ones are read, where starting threads costs more than it saves.
+    std::uint64_t mappedBlake3 = std::uint64_t{1} << 20;
 };
 
 class HashPool {

@@ -76,6 +76,7 @@ struct HashPool::State {
         bool handOn = false;         // a worker found it is no small file: the reader takes it
         bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
         bool fastRows = false;       // its rows cost at most limits.oneThreadCost: Whole when large
+        bool blake3 = false;         // its rows are BLAKE3's alone: Whole when large, mapped
 
         std::unique_ptr<MultiHash> hashes;
         std::vector<std::string> digests;  // finished by the worker that hashed a small file
@@ -191,6 +192,9 @@ struct HashPool::State {
     // A Whole file, opened here or handed on open by HashWhole, read to its
     // end and hashed by this worker alone (fast_files.cpp).
     void HashFast(Item& item, SmallScratch& scratch);
+    // A Whole file of BLAKE3 rows, mapped and hashed on every core; false
+    // when it cannot be mapped (HashFast reads it then).
+    bool HashMapped(Item& item, int fd, std::uint64_t size);
     // With the lock held, after HashFast.
     void FastHashed(Item& item);
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "algorithm_names.h"
+#include "algorithm_table.h"
 #include "hash_pool.h"
 #include "independent_tools.h"
 #include "needed_tools.h"
@@ -25,7 +26,7 @@
 
 namespace quorlin::check {
 
-QUORLIN_NEEDS_TOOLS("xxhsum");
+QUORLIN_NEEDS_TOOLS("xxhsum", "b3sum");
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,7 +72,7 @@ std::string PeerDigest(const std::string& command, const std::string& path) {
     return out.substr(0, out.find_first_of(" \n"));
 }
 
-TEST(HashPool, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachByteOnce) {
+TEST(HashPool, LargeFilesReadByOneWorkerGiveThePeersDigestsAndCountEachByteOnce) {
     const testing::TempDir dir;
     // Sizes around the small-file limit and the one-thread path's 256 KiB
     // pieces, side by side with a small file and an empty one.
@@ -85,12 +86,18 @@ TEST(HashPool, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachByteOnce
     struct Case {
         std::vector<const char*> rows;   // as quorsum's -a names them
         std::vector<const char*> peers;  // the tool that prints each row's digest first on its line
+        std::size_t firstBytes = 0;      // the first row's digest length, when not its own
     } cases[] = {
         {{"xxh3"}, {"xxhsum -H3"}},
         {{"xxh128"}, {"xxhsum -H2"}},
         {{"crc32"}, {"zlib"}},
         // With a slow row the ring reads them: the same digests.
         {{"xxh3", "sha256"}, {"xxhsum -H3", "sha256sum"}},
+        // BLAKE3 alone: a large file mapped and hashed on every job, at
+        // its own length and b3sum --length's.
+        {{"blake3"}, {"b3sum"}},
+        {{"blake3"}, {"b3sum --length 100"}, 100},
+        {{"blake3", "sha256"}, {"b3sum", "sha256sum"}},
     };
     // Named on the command line (looked at when handed in), found by a
     // folder walk (a worker finds it large) and named by a list (looked at by
@@ -100,6 +107,7 @@ TEST(HashPool, LargeFilesOfFastAlgorithmsGiveThePeersDigestsAndCountEachByteOnce
     for (const Case& c : cases) {
         std::vector<std::size_t> rows;
         for (const char* name : c.rows) rows.push_back(RowByName(name).value());
+        if (c.firstBytes != 0) rows.front() = LengthRow(rows.front(), c.firstBytes);
         std::vector<std::vector<std::string>> expected;  // per file, per row
         for (const std::string& file : files) {
             expected.emplace_back();
