@@ -211,5 +211,37 @@ TEST(DocumentedStrength, EachClassNamesItsRows) {
     }
 }
 
+
+// docs/quorsum.md's sentence on the usual algorithm of each length names each
+// row usual for its length, at that length, and no other.
+TEST(DocumentedStrength, TheUsualAlgorithmOfEachLength) {
+    std::ifstream in(QUORLIN_QUORSUM_DOC);
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::replace(doc.begin(), doc.end(), '\n', ' ');
+    const std::string opening = "the usual one of its digest's length: ";
+    const std::size_t start = doc.find(opening);
+    ASSERT_NE(start, std::string::npos) << "docs/quorsum.md has no \"" << opening << "...\"";
+    const std::size_t from = start + opening.size();
+    std::stringstream sentence(doc.substr(from, doc.find(". ", from) - from));
+    std::set<std::pair<std::string, std::size_t>> named;  // (caption without '-', digits)
+    const auto key = [](std::string name) {
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
+    for (std::string part; std::getline(sentence, part, ',');) {
+        std::stringstream words(part);
+        std::string name, word;
+        std::size_t digits = 0;
+        words >> name >> word >> digits;  // "MD5 for 32 [hex digits]"
+        ASSERT_EQ(word, "for") << part;
+        named.emplace(key(name), digits);
+    }
+    std::set<std::pair<std::string, std::size_t>> rows;
+    for (const AlgorithmRow& row : kAlgorithms)
+        if (row.usualForLength) rows.emplace(key(row.tag), 2 * row.digestBytes);
+    EXPECT_EQ(named, rows);
+}
+
 }  // namespace
 }  // namespace quorlin::check
