@@ -234,6 +234,62 @@ ListShape ReadListShape(const std::string& listPath, const std::vector<std::size
     return shape;
 }
 
+namespace {
+
+// The folder's files the list does not name, hashed in the walk's order.
+struct NewFiles : PooledWalk {
+    NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const std::string& list,
+             const NameSet& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
+        : PooledWalk(pool, result.problems, folder), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
+    void File(const std::string& path) override {
+        const std::string name = RelativeName(folder, path);
+        if (listed.Contains(name)) return;
+        if (list.Is(path)) return;
+        m_pool.Submit(path, {row}, [this, name](const std::string&, const HashResult& hashed) {
+            if (!hashed.ok) result.problems.push_back({name, hashed.error, {}});
+            else entries.push_back({name, hashed.digests[0]});
+        }, HashPool::Known::RegularFile);
+    }
+    std::size_t row;
+    const std::string& folder;
+    const ListItself list;
+    const NameSet& listed;
+    UpdateResult& result;
+    std::vector<MadeEntry>& entries;
+};
+
+// The new files' lines added to the list, in its form, after the lines
+// already there: SFV lines hold only names that read back as written
+// (SfvRefusal).
+void AddLines(const std::string& listPath, const ListShape& shape, std::vector<MadeEntry> entries,
+              UpdateResult& result) {
+    std::vector<MadeEntry> writable;
+    for (MadeEntry& entry : entries) {
+        if (const char* refusal = shape.form == MadeForm::Sfv ? SfvRefusal(entry.name) : nullptr)
+            result.problems.push_back({entry.name, 0, Translated(refusal)});
+        else
+            writable.push_back(std::move(entry));
+    }
+    if (writable.empty()) return;
+    result.row = *shape.row;
+    std::string lines = ListText(writable, *shape.row, shape.form, shape.binary);
+    std::string added;
+    std::size_t start = 0;
+    for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+        result.added.push_back(lines.substr(start, end - start));
+        added += result.added.back() + (shape.crlf ? "\r\n" : "\n");
+    }
+    // The lines already there are never rewritten: the new ones are added
+    // in place, so the list keeps its inode, owner, links and attributes
+    // (through a link, the file it names is the one added to).
+    if (!shape.endsWithNewline) added.insert(0, shape.crlf ? "\r\n" : "\n");
+    result.writeError = shape.exists ? AppendToFile(listPath, shape.identity, added) : ReplaceFile(listPath, added);
+    if (result.writeError != 0) result.added.clear();
+    else result.entries = std::move(writable);
+}
+
+}  // namespace
+
 UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size_t>& chosen, HashPool& pool) {
     UpdateResult result;
     // A list that is there must be read whole, or it would be rewritten
@@ -260,56 +316,11 @@ UpdateResult UpdateList(const std::string& listPath, const std::vector<std::size
     }
     const NameSet& listed = shape.names;
     const std::string folder = FolderOf(listPath);
-    // The folder's files the list does not name, hashed in the walk's order.
-    struct NewFiles : PooledWalk {
-        NewFiles(HashPool& pool, std::size_t row, const std::string& folder, const std::string& list,
-                 const NameSet& listed, UpdateResult& result, std::vector<MadeEntry>& entries)
-            : PooledWalk(pool, result.problems, folder), row(row), folder(folder), list(list), listed(listed), result(result), entries(entries) {}
-        void File(const std::string& path) override {
-            const std::string name = RelativeName(folder, path);
-            if (listed.Contains(name)) return;
-            if (list.Is(path)) return;
-            m_pool.Submit(path, {row}, [this, name](const std::string&, const HashResult& hashed) {
-                if (!hashed.ok) result.problems.push_back({name, hashed.error, {}});
-                else entries.push_back({name, hashed.digests[0]});
-            }, HashPool::Known::RegularFile);
-        }
-        std::size_t row;
-        const std::string& folder;
-        const ListItself list;
-        const NameSet& listed;
-        UpdateResult& result;
-        std::vector<MadeEntry>& entries;
-    };
     std::vector<MadeEntry> entries;
     NewFiles visitor(pool, *shape.row, folder, listPath, listed, result, entries);
     WalkFolder(folder, false, visitor);
     pool.Drain();
-
-    // SFV lines hold only names that read back as written (SfvRefusal).
-    std::vector<MadeEntry> writable;
-    for (MadeEntry& entry : entries) {
-        if (const char* refusal = shape.form == MadeForm::Sfv ? SfvRefusal(entry.name) : nullptr)
-            result.problems.push_back({entry.name, 0, Translated(refusal)});
-        else
-            writable.push_back(std::move(entry));
-    }
-    if (writable.empty()) return result;
-    result.row = *shape.row;
-    std::string lines = ListText(writable, *shape.row, shape.form, shape.binary);
-    std::string added;
-    std::size_t start = 0;
-    for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
-        result.added.push_back(lines.substr(start, end - start));
-        added += result.added.back() + (shape.crlf ? "\r\n" : "\n");
-    }
-    // The lines already there are never rewritten: the new ones are added
-    // in place, so the list keeps its inode, owner, links and attributes
-    // (through a link, the file it names is the one added to).
-    if (!shape.endsWithNewline) added.insert(0, shape.crlf ? "\r\n" : "\n");
-    result.writeError = shape.exists ? AppendToFile(listPath, shape.identity, added) : ReplaceFile(listPath, added);
-    if (result.writeError != 0) result.added.clear();
-    else result.entries = std::move(writable);
+    AddLines(listPath, shape, std::move(entries), result);
     return result;
 }
 
