@@ -189,6 +189,15 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_filter->setDynamicSortFilter(true);
     m_filter->setSortRole(kSortRole);
 
+    MakeControls();
+    LayOut();
+    Connect();
+    SetRunning(false);
+    resize(820, 560);
+}
+
+// The window's controls, each with what a screen reader says of it.
+void ListWindow::MakeControls() {
     m_heading = new QLabel;
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
@@ -230,7 +239,11 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     m_again = new QPushButton(tr("Check &Again"));
     m_stop = new QPushButton(tr("&Stop"));
     m_close = new QPushButton(tr("Cl&ose"));
+}
 
+// The heading, the signature panel, the table, the selected file, the
+// summary, the progress and the buttons, top to bottom.
+void ListWindow::LayOut() {
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progress, 1);
     progressRow->addWidget(m_stop);
@@ -253,9 +266,6 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     layout->addLayout(progressRow);
     layout->addWidget(m_progressText);
     layout->addLayout(buttons);
-    Connect();
-    SetRunning(false);
-    resize(820, 560);
 }
 
 // What each control does.

@@ -65,7 +65,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void MakeControls();
     void MakeTable();
+    void LayOut();
     void Connect();
     void StartMaking(const check::ListRequest& request);
     void VerifyFile(const std::string& file, const std::string& signature);
