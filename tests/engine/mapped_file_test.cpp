@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "blake3_parallel.h"
@@ -47,7 +48,8 @@ TEST(MappedFile, APageLostToTruncationReadsAsZerosAndIsTold) {
 }
 
 // A SIGBUS that is no read of a guarded mapping ends the process, as it
-// would without the guard.
+// would without the guard: by the signal, or through the handler that was
+// there before (a sanitizer's reports it and ends the process).
 TEST(MappedFile, AnyOtherSigbusStillEndsTheProcess) {
     TempDir dir;
     const std::string path = dir.Write("one", std::string(100, 'q'));
@@ -62,7 +64,8 @@ TEST(MappedFile, AnyOtherSigbusStillEndsTheProcess) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << status;
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the process lived on: " << status;
+    if (std::getenv("ASAN_OPTIONS") == nullptr) { EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << status; }
     close(fd);
 }
 
