@@ -276,7 +276,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Prüfsummenliste - Quorlin</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Selected file</source>
         <translation>Ausgewählte Datei</translation>
     </message>
@@ -327,7 +327,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Checking the files listed in %1</source>
         <translation>Die in %1 aufgeführten Dateien werden geprüft</translation>
     </message>
@@ -856,12 +856,12 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     <message>
         <location line="+5"/>
         <location line="+17"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Import Key</source>
         <translation>Schlüssel importieren</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-23"/>
         <source>%1 holds no public key.</source>
         <translation>%1 enthält keinen öffentlichen Schlüssel.</translation>
     </message>
@@ -876,31 +876,30 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Dieser Schlüssel hat die Liste nicht signiert. Trotzdem importieren?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+51"/>
+        <location line="+1"/>
+        <location line="+43"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-43"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Trotzdem importieren</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>The key could not be imported: %1</source>
         <translation>Der Schlüssel konnte nicht importiert werden: %1</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-32"/>
         <location line="+8"/>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Find Key Online</source>
         <translation>Schlüssel online suchen</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-14"/>
         <source>No key to import: %1</source>
         <translation>Kein Schlüssel zum Importieren: %1</translation>
     </message>

@@ -276,7 +276,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Lista de sumas de comprobación - Quorlin</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Selected file</source>
         <translation>Archivo seleccionado</translation>
     </message>
@@ -327,7 +327,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Checking the files listed in %1</source>
         <translation>Comprobando los archivos listados en %1</translation>
     </message>
@@ -856,12 +856,12 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     <message>
         <location line="+5"/>
         <location line="+17"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Import Key</source>
         <translation>Importar clave</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-23"/>
         <source>%1 holds no public key.</source>
         <translation>%1 no contiene ninguna clave pública.</translation>
     </message>
@@ -876,31 +876,30 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Esta clave no firmó la lista. ¿Importarla de todos modos?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+51"/>
+        <location line="+1"/>
+        <location line="+43"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-43"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Importar de todos modos</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>The key could not be imported: %1</source>
         <translation>No se pudo importar la clave: %1</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-32"/>
         <location line="+8"/>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Find Key Online</source>
         <translation>Buscar clave en línea</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-14"/>
         <source>No key to import: %1</source>
         <translation>No hay ninguna clave que importar: %1</translation>
     </message>

@@ -276,7 +276,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Liste de sommes de contrôle - Quorlin</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Selected file</source>
         <translation>Fichier sélectionné</translation>
     </message>
@@ -327,7 +327,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Checking the files listed in %1</source>
         <translation>Vérification des fichiers listés dans %1</translation>
     </message>
@@ -856,12 +856,12 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     <message>
         <location line="+5"/>
         <location line="+17"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Import Key</source>
         <translation>Importer la clé</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-23"/>
         <source>%1 holds no public key.</source>
         <translation>%1 ne contient aucune clé publique.</translation>
     </message>
@@ -876,31 +876,30 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Cette clé n&apos;a pas signé la liste. L&apos;importer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+51"/>
+        <location line="+1"/>
+        <location line="+43"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-43"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Importer quand même</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>The key could not be imported: %1</source>
         <translation>La clé n&apos;a pas pu être importée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-32"/>
         <location line="+8"/>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Find Key Online</source>
         <translation>Chercher la clé en ligne</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-14"/>
         <source>No key to import: %1</source>
         <translation>Aucune clé à importer&#xa0;: %1</translation>
     </message>

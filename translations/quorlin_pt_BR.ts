@@ -276,7 +276,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Lista de somas de verificação - Quorlin</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Selected file</source>
         <translation>Arquivo selecionado</translation>
     </message>
@@ -327,7 +327,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Checking the files listed in %1</source>
         <translation>Verificando os arquivos listados em %1</translation>
     </message>
@@ -856,12 +856,12 @@ Para somas de verificação num terminal, veja quorsum(1).
     <message>
         <location line="+5"/>
         <location line="+17"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Import Key</source>
         <translation>Importar chave</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-23"/>
         <source>%1 holds no public key.</source>
         <translation>%1 não contém nenhuma chave pública.</translation>
     </message>
@@ -876,31 +876,30 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Esta chave não assinou a lista. Importar mesmo assim?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+51"/>
+        <location line="+1"/>
+        <location line="+43"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-43"/>
         <source>&amp;Import Anyway</source>
         <translation>&amp;Importar mesmo assim</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>The key could not be imported: %1</source>
         <translation>Não foi possível importar a chave: %1</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-32"/>
         <location line="+8"/>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Find Key Online</source>
         <translation>Buscar chave online</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-14"/>
         <source>No key to import: %1</source>
         <translation>Nenhuma chave para importar: %1</translation>
     </message>

@@ -214,22 +214,13 @@ void SignaturePanel::ImportKey() {
     shown.prepend(Whose(publisher, Expected(m_signed), true));
     // A key that made none of the signatures is not what the user looked
     // for: said so, and imported only when asked again.
-    QMessageBox question(signer ? QMessageBox::Question : QMessageBox::Warning, tr("Import Key"),
-                         signer ? tr("Import this key into your keyring, and trust it to say who signed lists?")
-                                : tr("This key did not sign the list. Import it all the same?"),
-                         QMessageBox::NoButton, this);
-    question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
-    QPushButton* import = question.addButton(signer ? tr("&Import") : tr("&Import Anyway"), QMessageBox::AcceptRole);
-    question.addButton(QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    if (question.clickedButton() != import) return;
-    std::string error;
-    if (!check::ImportKeys(path, error)) {
-        QMessageBox::warning(this, tr("Import Key"), tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
+    if (!Ask(signer ? QMessageBox::Question : QMessageBox::Warning, tr("Import Key"),
+             signer ? tr("Import this key into your keyring, and trust it to say who signed lists?")
+                    : tr("This key did not sign the list. Import it all the same?"),
+             shown, signer ? tr("&Import") : tr("&Import Anyway")))
         return;
-    }
-    emit KeyImported();
+    std::string error;
+    Imported(tr("Import Key"), check::ImportKeys(path, error), error);
 }
 
 void SignaturePanel::FindKeyOnline() {
@@ -265,19 +256,31 @@ void SignaturePanel::OfferFoundKey(const check::FoundKey& found) {
     }
     shown.prepend(QString());
     shown.prepend(Whose(check::PublisherOfKey(found.keys.front()), Expected(m_signed), false));
-    QMessageBox question(QMessageBox::Question, tr("Find Key Online"),
-                         tr("%1 has the key that made the list's signature. Import it into your keyring, and trust "
-                            "it to say who signed lists?").arg(server),
-                         QMessageBox::NoButton, this);
-    question.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
-    QPushButton* import = question.addButton(tr("&Import"), QMessageBox::AcceptRole);
-    question.addButton(QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.exec();
-    if (question.clickedButton() != import) return;
+    if (!Ask(QMessageBox::Question, tr("Find Key Online"),
+             tr("%1 has the key that made the list's signature. Import it into your keyring, and trust it to say who "
+                "signed lists?")
+                 .arg(server),
+             shown, tr("&Import")))
+        return;
     std::string error;
-    if (!check::ImportFoundKey(found, error)) {
-        QMessageBox::warning(this, tr("Find Key Online"), tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
+    Imported(tr("Find Key Online"), check::ImportFoundKey(found, error), error);
+}
+
+bool SignaturePanel::Ask(QMessageBox::Icon icon, const QString& title, const QString& question,
+                         const QStringList& shown, const QString& importCaption) {
+    // Cancel is the default: a key is trusted only on a deliberate yes.
+    QMessageBox box(icon, title, question, QMessageBox::NoButton, this);
+    box.setInformativeText(shown.join(QLatin1Char('\n')).trimmed());
+    QPushButton* import = box.addButton(importCaption, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == import;
+}
+
+void SignaturePanel::Imported(const QString& title, bool imported, const std::string& error) {
+    if (!imported) {
+        QMessageBox::warning(this, title, tr("The key could not be imported: %1").arg(QString::fromStdString(error)));
         return;
     }
     emit KeyImported();

@@ -3,6 +3,8 @@
 // a file or, when asked, from a keyserver.
 #pragma once
 
+#include <QMessageBox>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -43,6 +45,11 @@ private:
     void ImportKey();
     void FindKeyOnline();
     void OfferFoundKey(const check::FoundKey& found);
+    // Asks whether to import the keys `shown`; true on the import button.
+    bool Ask(QMessageBox::Icon icon, const QString& title, const QString& question, const QStringList& shown,
+             const QString& importCaption);
+    // Tells a key that could not be imported, or the window that one was.
+    void Imported(const QString& title, bool imported, const std::string& error);
 
     QLabel* m_signature = nullptr;  // who signed the list
     QLabel* m_icon = nullptr;       // the banner's severity, which its colour shows, in words too
