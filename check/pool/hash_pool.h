@@ -31,8 +31,8 @@ struct PoolLimits {
     // larger goes on to the reader, with what was hashed so far.
     std::uint64_t smallFile = std::uint64_t{1} << 20;
     // A larger regular file whose rows cost at most this together
-    // (microseconds per MiB: XXH3, XXH128, CRC32, CRC32C, cksum's CRC, at
-    // 34 to 43 each, as their rows say) is read and hashed by one worker, in pieces that stay
+    // (microseconds per MiB, as the rows' costs are: XXH3, XXH128, CRC32,
+    // CRC32C and cksum's CRC each do) is read and hashed by one worker, in pieces that stay
     // in its cache: hashing it costs less than reading it, so handing pieces
     // from a reader thread to a worker costs more than it saves. Measured on
     // a cached 256 MiB file: XXH3 24 ms on one thread against 34 through the
