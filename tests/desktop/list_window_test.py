@@ -257,8 +257,10 @@ class ListWindowTest(unittest.TestCase):
         wait_for("the check to end", program.finished)
         statuses = {row[0]: row[2] for row in program.rows()}
         self.assertNotIn("has changed", statuses["intact"])
-        self.assertIn("does not match as MD5, RIPEMD-128, SNEFRU-128, BLAKE2b-128 or BLAKE3-128", statuses["intact"])
+        self.assertIn("does not match as MD5, RIPEMD-128, BLAKE2b-128 or BLAKE3-128", statuses["intact"])
         self.assertIn("XXH128", statuses["intact"])
+        # Snefru-128, slow to compute, is left out too, and said to be.
+        self.assertIn("not tried as SNEFRU-128, which are slow to compute", statuses["intact"])
 
     def test_the_keyboard_leaves_the_table_and_closes_the_window(self):
         self.downloads("sha256sum", "SHA256SUMS")
