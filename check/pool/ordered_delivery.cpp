@@ -18,7 +18,11 @@ void HashPool::State::Add(std::unique_ptr<Item> item) {
         // A lone small file is hashed by the calling thread when it comes
         // to wait; workers start once there are two to share.
         smallWaiting.push_back(raw);
-        if (smallWaiting.size() > 1 || !workers.empty()) AddWorkers(workers.size() + 1);
+        // At most kSmallFileWorkers for small files: each is an open, a read
+        // and a close, and threads of one process share its table of file
+        // descriptors, whose lock the kernel takes for every open and close.
+        if (smallWaiting.size() > 1 || !workers.empty())
+            AddWorkers(std::min(workers.size() + 1, kSmallFileWorkers));
         // Workers are woken for a batch, not for every file: a wake-up
         // costs more than hashing a small file. The calling thread wakes
         // them all before it waits.

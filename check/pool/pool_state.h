@@ -64,6 +64,11 @@ struct HashPool::State {
     // loop: 18 ms in 256 KiB pieces, 20 in 128 KiB, 21 in 1 MiB).
     static constexpr std::size_t kWholePiece = 256 * 1024;
     static constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
+    // Workers started for small files alone. 20,000 files of 0-2 KB, -r, on
+    // 15 cores: 0.040 s with 3 workers, 0.041 with 4, 0.051 with 6, 0.057
+    // with 8 and 0.068 with 15, the kernel's lock of the file descriptor
+    // table (open and close) taking a third of the time at 15.
+    static constexpr std::size_t kSmallFileWorkers = 4;
 
     struct Item {
         Kind kind = Kind::Action;
