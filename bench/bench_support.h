@@ -15,6 +15,10 @@
 
 #include <cryptopp/cryptlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "calculation_run.h"
 #include "engine.h"
 
 namespace quorlin::bench {
@@ -41,16 +45,18 @@ inline std::string MakeRandomFile(const std::filesystem::path& dir, const char* 
     return path;
 }
 
-// Reads the file in 1024-byte blocks with the run's reader and feeds them
-// straight to `hashes`: the floor for the run.
+// Reads the file in pieces that stay in the cache and feeds each straight to
+// every one of `hashes` in turn, on one thread: the floor for the run.
 inline double TimeLoop(const std::string& file, std::vector<std::unique_ptr<CryptoPP::HashTransformation>> hashes,
                        Clock::time_point start) {
-    BufferedFileInput input;
-    input.Open(file);
-    alignas(64) unsigned char block[kBlockSize];
-    while (std::size_t k = input.Read(block, sizeof block))
-        for (auto& h : hashes) h->Update(block, k);
-    input.Close();
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    constexpr std::size_t kPiece = 256 * 1024;
+    std::unique_ptr<unsigned char, decltype(&std::free)> piece(
+        static_cast<unsigned char*>(std::aligned_alloc(64, kPiece)), &std::free);
+    for (ssize_t k; (k = read(fd, piece.get(), kPiece)) > 0;)
+        for (auto& h : hashes) h->Update(piece.get(), static_cast<std::size_t>(k));
+    close(fd);
     std::vector<CryptoPP::byte> digest(64);
     for (auto& h : hashes) h->Final(digest.data());
     return Seconds(start);
@@ -101,7 +107,7 @@ private:
 inline double TimeRun(const std::string& file, const Selection& rows) {
     NullWindow window(file, rows);
     const auto start = Clock::now();
-    RunCalculation(window);
+    check::RunCalculation(window);
     return Seconds(start);
 }
 

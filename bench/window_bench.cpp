@@ -1,6 +1,9 @@
-// Measures "Calculate" in the real window on a file against the plain loop of
-// engine_bench, so the cost of driving the widgets (check box reads, progress
-// bar repaints) shows. Runs on whatever Qt platform is set: offscreen, or a
+// Measures "Calculate" in the real window on a file against the run without
+// widgets, the plain loop of engine_bench (every ticked row fed in turn on one
+// thread) and the floor: the slowest ticked row alone in that loop. The
+// ticked rows run side by side on the pool, so the floor is what a run can
+// approach; the cost of driving the widgets (progress bar repaints, breaths)
+// shows against the run. Runs on whatever Qt platform is set: offscreen, or a
 // real X server (e.g. Xvfb) for the full painting path.
 //
 //   window_bench [--size-mib N] [--reps N]
@@ -44,9 +47,9 @@ int main(int argc, char** argv) {
     form.RadioButtonFile->setChecked(true);
     form.EditInputFile->setText(QString::fromStdString(file));
     std::printf("platform %s, %zu MiB, best of %d\n\n", qPrintable(QGuiApplication::platformName()), sizeMiB, reps);
-    std::printf("| algorithms | window (s) | engine run (s) | plain loop (s) | window / run | window / plain | "
-                "longest wait (ms) |\n"
-                "|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| algorithms | window (s) | run (s) | plain loop (s) | slowest alone (s) | window / slowest | "
+                "window / plain | longest wait (ms) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|\n");
     // The longest the window's thread leaves its events waiting during a
     // run: how long a window manager's ping or a screen reader's question
     // may wait for an answer. A timer that fires whenever events are handled
@@ -60,15 +63,18 @@ int main(int argc, char** argv) {
         longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(now - lastBreath).count());
         lastBreath = now;
     });
-    const std::vector<std::vector<std::size_t>> cases = {{0}, {15}, {0, 3, 5, 7}};
+    const std::vector<std::vector<std::size_t>> cases = {{0}, {15}, {3}, {0, 3, 5, 7}, {5, 7, 9, 14}};
     TimePlainLoop(file, {0});
     for (const auto& rows : cases) {
         for (std::size_t r = 0; r < kAlgorithmCount; ++r) form.CheckBox(r)->setChecked(false);
         for (std::size_t r : rows) form.CheckBox(r)->setChecked(true);
-        double window = 1e9, plain = 1e9, run = 1e9;
+        double window = 1e9, plain = 1e9, run = 1e9, slowest = 1e9;
         longestWait = 0;
         for (int i = 0; i < reps; ++i) {
             plain = std::min(plain, TimePlainLoop(file, rows));
+            double longest = 0;
+            for (std::size_t r : rows) longest = std::max(longest, TimePlainLoop(file, {r}));
+            slowest = std::min(slowest, longest);
             run = std::min(run, TimeRun(file, rows));
             const auto start = Clock::now();
             lastBreath = start;
@@ -78,8 +84,8 @@ int main(int argc, char** argv) {
             window = std::min(window, Seconds(start));
             app.processEvents();
         }
-        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", Name(rows).c_str(), window, run, plain,
-                    window / run, window / plain, longestWait);
+        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.2f | %.2f | %.1f |\n", Name(rows).c_str(), window, run, plain,
+                    slowest, window / slowest, window / plain, longestWait);
         std::fflush(stdout);
     }
     std::filesystem::remove_all(dir);

@@ -33,10 +33,8 @@ public:
     virtual std::string InputFileName() = 0;
 
     // The sixteen check boxes as they stand now, bit i for catalogue row i
-    // (0-based processing index). The run calls this before every piece of
-    // input it feeds and once before publishing, so a box is read each time
-    // its row is visited; one call per block rather than sixteen keeps the
-    // per-block cost out of the hashing of small blocks.
+    // (0-based processing index). The run reads them once for what it hashes
+    // and once more before publishing.
     virtual std::bitset<kAlgorithmCount> CheckedRows() = 0;
     // The result field of catalogue row `row`.
     virtual void SetResultText(std::size_t row, const std::string& text) = 0;
@@ -62,8 +60,9 @@ public:
     // in the user's language; as it is by default.
     virtual std::string WindowText(const char* english) { return english; }
 
-    // Called by a file run about every kBreathInterval: the window lets the
-    // toolkit repaint and answer the window manager, but takes no user input.
+    // Called by a file run about every kBreathInterval (calculation_run.h)
+    // while it waits for the digests: the window lets the toolkit repaint and
+    // answer the window manager and screen readers, but takes no user input.
     // Throwing RunAbandoned (the user closed the window) ends the run as any
     // exception does: the file is closed and no result field changes.
     virtual void HandlePendingEvents() = 0;

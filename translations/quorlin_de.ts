@@ -146,7 +146,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+167"/>
+        <location filename="../ui/list_window.cpp" line="+166"/>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
     </message>
@@ -327,7 +327,7 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Checking the files listed in %1</source>
         <translation>Die in %1 aufgeführten Dateien werden geprüft</translation>
     </message>
@@ -1010,17 +1010,17 @@ Für Prüfsummen im Terminal siehe quorsum(1).
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+57"/>
+        <location filename="../check/calculation_run.cpp" line="+119"/>
         <source>Please enter filename!</source>
         <translation>Bitte einen Dateinamen eingeben!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>Failed reading file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>

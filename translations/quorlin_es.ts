@@ -146,7 +146,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+167"/>
+        <location filename="../ui/list_window.cpp" line="+166"/>
         <source>Not checked</source>
         <translation>No comprobado</translation>
     </message>
@@ -327,7 +327,7 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Checking the files listed in %1</source>
         <translation>Comprobando los archivos listados en %1</translation>
     </message>
@@ -1010,17 +1010,17 @@ Para sumas de comprobación en una terminal, véase quorsum(1).
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+57"/>
+        <location filename="../check/calculation_run.cpp" line="+119"/>
         <source>Please enter filename!</source>
         <translation>¡Introduzca un nombre de archivo!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>¡No se pudo abrir el archivo «%1»!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>Failed reading file &quot;%1&quot;: %2</source>
         <translation>No se pudo leer el archivo «%1»: %2</translation>
     </message>

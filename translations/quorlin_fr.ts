@@ -146,7 +146,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+167"/>
+        <location filename="../ui/list_window.cpp" line="+166"/>
         <source>Not checked</source>
         <translation>Pas vérifié</translation>
     </message>
@@ -327,7 +327,7 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Checking the files listed in %1</source>
         <translation>Vérification des fichiers listés dans %1</translation>
     </message>
@@ -1010,17 +1010,17 @@ Pour des sommes de contrôle dans un terminal, voir quorsum(1).
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+57"/>
+        <location filename="../check/calculation_run.cpp" line="+119"/>
         <source>Please enter filename!</source>
         <translation>Veuillez saisir un nom de fichier&#xa0;!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Échec de l&apos;ouverture du fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>Failed reading file &quot;%1&quot;: %2</source>
         <translation>Échec de la lecture du fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>

@@ -146,7 +146,7 @@ Para somas de verificação num terminal, veja quorsum(1).
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/list_window.cpp" line="+167"/>
+        <location filename="../ui/list_window.cpp" line="+166"/>
         <source>Not checked</source>
         <translation>Não verificado</translation>
     </message>
@@ -327,7 +327,7 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Checking the files listed in %1</source>
         <translation>Verificando os arquivos listados em %1</translation>
     </message>
@@ -1010,17 +1010,17 @@ Para somas de verificação num terminal, veja quorsum(1).
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../engine/calculation_run.cpp" line="+57"/>
+        <location filename="../check/calculation_run.cpp" line="+119"/>
         <source>Please enter filename!</source>
         <translation>Informe um nome de arquivo!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Failed opening file &quot;%1&quot;!</source>
         <translation>Falha ao abrir o arquivo &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>Failed reading file &quot;%1&quot;: %2</source>
         <translation>Falha ao ler o arquivo &quot;%1&quot;: %2</translation>
     </message>

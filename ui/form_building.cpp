@@ -31,7 +31,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "calculation_run.h"
+#include "calculation_window.h"
 #include "clipboard_digest.h"
 #include "file_drop.h"
 #include "form_description.h"

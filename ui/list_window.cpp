@@ -35,7 +35,6 @@
 #include <cstring>
 #include <thread>
 
-#include "calculation_run.h"
 #include "folder_walk.h"
 #include "known_signers.h"
 #include "line_attribution.h"
@@ -275,7 +274,8 @@ void ListWindow::Connect() {
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     m_poll = new QTimer(this);
-    m_poll->setInterval(static_cast<int>(kBreathInterval.count()) * 3);
+    // Verdicts come in batches: a few repaints a second show them all.
+    m_poll->setInterval(90);
     connect(m_poll, &QTimer::timeout, this, &ListWindow::Poll);
     connect(m_stop, &QPushButton::clicked, this, [this] {
         m_stopped = true;

@@ -55,7 +55,7 @@ void TForm1::Button1Click(QObject*) {
     {
         UserInputHold hold;
         try {
-            RunCalculation(*this);
+            check::RunCalculation(*this);
         } catch (const RunAbandoned&) {
             abandoned = true;
         }

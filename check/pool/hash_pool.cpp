@@ -209,6 +209,32 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     m_state->Add(std::move(item));
 }
 
+void HashPool::SubmitOpen(std::string name, int fd, std::vector<std::size_t> rows, Deliver deliver) {
+    auto item = std::make_unique<State::Item>();
+    item->name = std::move(name);
+    item->rows = std::move(rows);
+    item->deliver = std::move(deliver);
+    item->fd = fd;
+    double cost = 0;
+    for (std::size_t row : item->rows) cost += RowOf(row).costPerMiB;
+    item->fastRows = cost <= m_state->limits.oneThreadCost;
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool sizeKnown = regular;
+    if (regular) {
+        item->expected = static_cast<std::uint64_t>(info.st_size);
+    } else if (const off_t end = lseek(fd, 0, SEEK_END); end >= 0) {
+        // A block device: its size is where its end is.
+        item->expected = static_cast<std::uint64_t>(end);
+        sizeKnown = lseek(fd, 0, SEEK_SET) == 0;
+    }
+    const bool small = regular && item->expected <= m_state->limits.smallFile;
+    const bool whole = regular && !small && item->fastRows;
+    item->kind = small ? State::Kind::Small : whole ? State::Kind::Whole : State::Kind::Streamed;
+    if (m_state->progress) m_state->progress->Expect(item->expected, sizeKnown);
+    m_state->Add(std::move(item));
+}
+
 void HashPool::Then(std::function<void()> action) {
     auto item = std::make_unique<State::Item>();
     item->action = std::move(action);
@@ -217,6 +243,8 @@ void HashPool::Then(std::function<void()> action) {
 }
 
 void HashPool::DeliverAll() { m_state->Drain(); }
+
+bool HashPool::DeliverFor(std::chrono::milliseconds wait) { return m_state->DeliverFor(wait); }
 
 void HashPool::Cancel() {
     m_state->cancelled = true;

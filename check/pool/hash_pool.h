@@ -10,6 +10,7 @@
 // on the calling thread, never on a worker.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -71,11 +72,21 @@ public:
     // this thread, after everything handed in before it. May deliver earlier
     // results while it waits for room.
     void Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known = Known::Nothing);
+    // The same for a file the caller has opened and found to be a regular
+    // file or a block device: the pool reads `fd` (and closes it), so what
+    // is hashed is what the caller looked at, even if the name is replaced
+    // meanwhile. `name` is what the result is told under.
+    void SubmitOpen(std::string name, int fd, std::vector<std::size_t> rows, Deliver deliver);
     // Runs `action` on this thread once everything handed in before it has
     // been delivered: messages that must appear in order among the results.
     void Then(std::function<void()> action);
     // Delivers everything handed in so far.
     void DeliverAll();
+    // Delivers what is complete, waiting at most `wait` for the oldest
+    // input; true once everything handed in is delivered. The calling
+    // thread never hashes here: a window's thread waits this way between
+    // the moments it lets its toolkit answer.
+    bool DeliverFor(std::chrono::milliseconds wait);
     // Any thread: ends the work early. What is being read stops at its next
     // piece, what was not started is not read; each is delivered, in order,
     // failed with ECANCELED. The pool stays cancelled.

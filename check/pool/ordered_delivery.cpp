@@ -107,6 +107,20 @@ void HashPool::State::Deliver(Item& item) {
     item.deliver(item.name, result);
 }
 
+bool HashPool::State::DeliverFor(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex);
+    // A lone small file waits for the calling thread (Add); this one does
+    // not hash, so a worker takes it.
+    if (!smallWaiting.empty()) {
+        AddWorkers(std::max<std::size_t>(workers.size(), 1));
+        work.notify_all();
+    }
+    if (!window.empty() && !window.front()->complete)
+        finished.wait_for(lock, wait, [this] { return window.empty() || window.front()->complete; });
+    DeliverReady(lock, false);
+    return window.empty();
+}
+
 void HashPool::State::Drain() {
     std::unique_lock lock(mutex);
     while (!window.empty()) DeliverReady(lock, true);

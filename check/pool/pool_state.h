@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -77,7 +78,7 @@ struct HashPool::State {
         HashPool::Deliver deliver;
         std::function<void()> action;
         std::uint64_t expected = 0;  // size from stat, when the name is a regular file
-        int fd = -1;                 // a file a worker opened and found large, for the reader to go on with
+        int fd = -1;                 // a file opened already: by its submitter, or by a worker that found it large
         bool handOn = false;         // a worker found it is no small file: the reader takes it
         bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
         bool fastRows = false;       // its rows cost at most limits.oneThreadCost: Whole when large
@@ -151,6 +152,7 @@ struct HashPool::State {
     void DeliverReady(std::unique_lock<std::mutex>& lock, bool wait);
     void Deliver(Item& item);
     void Drain();
+    bool DeliverFor(std::chrono::milliseconds wait);
 
     // --- the reader thread (input_reader.cpp) ---
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "input_reader.h"
 #include "pool_state.h"
@@ -24,6 +25,7 @@ HashPool::State::ReadBuffer HashPool::State::MakeReadBuffer(std::size_t bytes) {
 
 void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
     if (cancelled) {
+        if (item.fd >= 0) close(std::exchange(item.fd, -1));
         item.error = ECANCELED;
         return;
     }
@@ -42,7 +44,8 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
             return;
         }
     }
-    const int fd = open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A file its submitter opened is read as it was opened.
+    const int fd = item.fd >= 0 ? std::exchange(item.fd, -1) : open(item.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         item.error = errno;
         return;

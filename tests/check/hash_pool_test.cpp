@@ -4,12 +4,14 @@
 // once, and a Cancel stops a file read that way.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <chrono>
@@ -132,6 +134,55 @@ TEST(HashPool, LargeFilesReadByOneWorkerGiveThePeersDigestsAndCountEachByteOnce)
                     EXPECT_EQ(results[i].bytes, fs::file_size(files[i])) << files[i];
                     EXPECT_EQ(results[i].digests, expected[i]) << files[i];
                 }
+            }
+        }
+    }
+}
+
+// A file handed in open is the one hashed, on each way the pool reads a
+// file, though its name has since been given to another file; the pool
+// closes it. The caller waits with DeliverFor, hashing nothing itself.
+TEST(HashPool, AFileHandedInOpenIsHashedWhateverItsNameBecomes) {
+    const testing::TempDir dir;
+    const struct {
+        std::vector<const char*> rows;
+        std::vector<const char*> peers;
+    } cases[] = {
+        {{"crc32"}, {"zlib"}},                      // one worker reads a large file whole
+        {{"md5", "sha256"}, {"md5sum", "sha256sum"}},  // the reader's ring, a worker per row
+    };
+    for (std::size_t size : {std::size_t{0}, std::size_t{1000}, 3 * kMiB + 1, 20 * kMiB}) {
+        const std::string original = RandomFile(dir, size);
+        const std::string name = (fs::path(dir.path()) / "handed-in").string();
+        for (const auto& c : cases) {
+            std::vector<std::size_t> rows;
+            std::vector<std::string> expected;
+            for (const char* row : c.rows) rows.push_back(RowByName(row).value());
+            for (const char* peer : c.peers) expected.push_back(PeerDigest(peer, original));
+            for (unsigned jobs : {1u, 8u}) {
+                SCOPED_TRACE(std::to_string(size) + " bytes, " + c.rows.front() + ", " + std::to_string(jobs) + " jobs");
+                fs::copy_file(original, name, fs::copy_options::overwrite_existing);
+                const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                const std::string other = dir.Write("other", std::string(size + 1, 'o'));
+                fs::rename(other, name);
+                Counted counted;
+                std::optional<HashResult> result;
+                {
+                    HashPool pool(jobs, false, nullptr, &counted);
+                    pool.SubmitOpen(name, fd, rows, [&](const std::string& told, const HashResult& r) {
+                        EXPECT_EQ(told, name);
+                        result = r;
+                    });
+                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                    while (!pool.DeliverFor(std::chrono::milliseconds(10)))
+                        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+                }
+                ASSERT_TRUE(result && result->ok);
+                EXPECT_EQ(result->bytes, size);
+                EXPECT_EQ(result->digests, expected);
+                EXPECT_EQ(counted.bytes, size);
+                EXPECT_EQ(fcntl(fd, F_GETFD), -1) << "the pool closed what it was handed";
             }
         }
     }

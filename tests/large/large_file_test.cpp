@@ -13,6 +13,8 @@
 namespace quorlin::testing {
 namespace {
 
+using check::RunCalculation;
+
 TEST(LargeFile, SparseFileOverFourGiBIsHashedInFull) {
     TempDir dir;
     const std::string path = (dir.path() / "sparse.bin").string();

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
-#include <thread>
+#include <filesystem>
+#include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -16,6 +20,8 @@
 
 namespace quorlin::testing {
 namespace {
+
+using check::RunCalculation;
 
 using Log = std::vector<std::string>;
 
@@ -136,15 +142,18 @@ TEST(FileRun, EmptyFileGivesTheSameResultsAsEmptyMemo) {
     EXPECT_EQ(file.maximum, 2);
 }
 
-// Each check box is read before every block it might be fed and once more
-// before publishing: the run keeps no copy of the selection.
-TEST(FileRun, CheckBoxesAreReadPerBlockAndBeforePublishing) {
+// The boxes are read once for what is hashed and once more before
+// publishing, however long the file.
+TEST(FileRun, CheckBoxesAreReadForTheHashingAndBeforePublishing) {
     TempDir dir;
-    RecordingWindow window;
-    window.UseFile(dir.Write("three-blocks", std::string(3 * 1024, 'x')));
-    window.checked[RowOf("MD4")] = true;
-    RunCalculation(window);
-    for (std::size_t row = 0; row < kAlgorithmCount; ++row) EXPECT_EQ(window.checkReads[row], 3 + 1);
+    for (std::size_t size : {std::size_t{0}, std::size_t{3 * 1024}, std::size_t{3} << 20}) {
+        RecordingWindow window;
+        window.UseFile(dir.Write("blocks", std::string(size, 'x')));
+        window.checked[RowOf("MD4")] = true;
+        RunCalculation(window);
+        for (std::size_t row = 0; row < kAlgorithmCount; ++row) EXPECT_EQ(window.checkReads[row], 2) << size;
+        EXPECT_EQ(window.results[RowOf("MD4")].size(), 32u) << size;
+    }
 }
 
 struct MessageCase {
@@ -197,154 +206,133 @@ TEST(FileRun, MessagePositionIsPassedAsComputedEvenWhenNegative) {
     EXPECT_EQ(window.messages[0].y, -400 + 305 - 50);
 }
 
-// Stdio reading whose read fails, or throws, after a number of good blocks.
-class FaultyInput : public FileInput {
-public:
-    enum class Fault { ReadError, Exception };
-    FaultyInput(int goodBlocks, Fault fault) : m_goodBlocks(goodBlocks), m_fault(fault) {}
-    bool Open(const std::string& name) override { return (m_open = m_real.Open(name)); }
-    std::int64_t Length() override { return m_real.Length(); }
-    std::size_t Read(unsigned char* buffer, std::size_t size) override {
-        if (m_goodBlocks-- > 0) return m_real.Read(buffer, size);
-        if (m_fault == Fault::Exception) throw std::runtime_error("device gone");
-        m_failed = true;
-        return 0;
-    }
-    bool Failed() override { return m_failed; }
-    void Close() override {
-        m_real.Close();
-        m_open = false;
-    }
-    bool open() const { return m_open; }
+// What the run leaves behind: the pool's threads and the file it read.
+std::size_t Entries(const char* folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
 
-private:
-    BufferedFileInput m_real;
-    int m_goodBlocks;
-    Fault m_fault;
-    bool m_failed = false;
-    bool m_open = false;
-};
-
-// A file just over 4 GiB: the length must not be cut to 32 bits, so the bar's
-// range is the true block count. The double only claims the length; three
-// blocks are read.
-class ClaimedLengthInput : public FileInput {
-public:
-    explicit ClaimedLengthInput(std::int64_t length) : m_length(length) {}
-    bool Open(const std::string&) override { return true; }
-    std::int64_t Length() override { return m_length; }
-    std::size_t Read(unsigned char* buffer, std::size_t size) override {
-        if (m_blocks == 0) return 0;
-        --m_blocks;
-        std::fill_n(buffer, size, 'L');
-        return size;
-    }
-    bool Failed() override { return false; }
-    void Close() override {}
-
-private:
-    std::int64_t m_length;
-    int m_blocks = 3;
-};
-
+// A file longer than a 32-bit count can say: the bar's range is its true
+// block count. The run is abandoned at its first breath, long before the
+// sparse file's 4 GiB are hashed.
 TEST(FileRun, LengthsPastTheThirtyTwoBitRangeGiveTheTrueBlockCount) {
+    TempDir dir;
     const std::pair<std::int64_t, int> cases[] = {
         {(std::int64_t{1} << 31) + 5, (1 << 21) + 2},         // 2 GiB: negative as a signed 32-bit count
         {(std::int64_t{1} << 32) + 1500, (1 << 22) + 1 + 2},  // 4 GiB + 1500: 1500 as a 32-bit count
     };
     for (const auto& [length, maximum] : cases) {
+        const std::string name = (dir.path() / "large.img").string();
+        const int fd = open(name.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        ASSERT_TRUE(fd >= 0 && ftruncate(fd, length) == 0);
+        close(fd);
         RecordingWindow window;
-        window.UseFile("large.img");
+        window.UseFile(name);
         window.checked[RowOf("MD5")] = true;
-        ClaimedLengthInput input(length);
-        RunCalculation(window, input);
+        window.abandonAt = 1;
+        EXPECT_THROW(RunCalculation(window), RunAbandoned);
+        ASSERT_GE(window.progressLog.size(), 2u);
         EXPECT_EQ(window.progressLog[1], "max " + std::to_string(maximum)) << length;
-        EXPECT_EQ(window.steps, 3);
-        EXPECT_EQ(window.position, maximum);
+        EXPECT_LT(window.position, maximum);
     }
 }
 
+// The stand-in read() fails with EIO after 100,000 bytes of a file whose name
+// says so (failing_read.c): a large file, whose rows are hashed side by side,
+// and a small one, read whole by one thread.
 TEST(FileRun, ReadErrorPartWayIsReportedAndPublishesNothing) {
     TempDir dir;
-    RecordingWindow window;
-    window.UseFile(dir.Write("five-blocks", std::string(5 * 1024, 'r')));
-    window.CheckAll();
-    window.results.fill("kept");
-    FaultyInput input(2, FaultyInput::Fault::ReadError);
-    RunCalculation(window, input);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].text, "Failed reading file \"" + window.fileName + "\"!");
-    EXPECT_EQ(window.messages[0].x, 201);
-    EXPECT_EQ(window.messages[0].y, 305);
-    for (const auto& text : window.results) EXPECT_EQ(text, "kept");
-    EXPECT_EQ(window.position, window.maximum);  // the bar is left full
-    EXPECT_EQ(window.maximum, 7);
-    EXPECT_FALSE(input.open());
+    for (std::size_t size : {std::size_t{3} << 20, std::size_t{300000}}) {
+        SCOPED_TRACE(size);
+        const std::string file = dir.Write("fails-part-way-" + std::to_string(size), std::string(size, 'r'));
+        RecordingWindow window;
+        window.UseFile(file);
+        window.CheckAll();
+        window.results.fill("kept");
+        RunCalculation(window);
+        ASSERT_EQ(window.messages.size(), 1u);
+        EXPECT_EQ(window.messages[0].text, "Failed reading file \"" + file + "\": Input/output error");
+        EXPECT_EQ(window.messages[0].x, 201);
+        EXPECT_EQ(window.messages[0].y, 305);
+        for (const auto& text : window.results) EXPECT_EQ(text, "kept");
+        EXPECT_EQ(window.position, window.maximum);  // the bar is left full
+        EXPECT_EQ(window.maximum, static_cast<int>(size / 1024 + 2));
+    }
 }
 
-TEST(FileRun, ExceptionAbandonsTheRunAndClosesTheFile) {
-    TempDir dir;
-    RecordingWindow window;
-    window.UseFile(dir.Write("five-blocks", std::string(5 * 1024, 'e')));
-    window.CheckAll();
-    window.results.fill("kept");
-    FaultyInput input(1, FaultyInput::Fault::Exception);
-    EXPECT_THROW(RunCalculation(window, input), std::runtime_error);
-    EXPECT_FALSE(input.open());
-    EXPECT_EQ(window.steps, 1);  // what the run had set stays
-    for (const auto& text : window.results) EXPECT_EQ(text, "kept");
-}
-
-// A slow disk: every read of a block takes a millisecond, so a run of 600
-// blocks lasts over half a second of the window's time.
-class SlowInput : public FileInput {
+// A window whose progress bar throws at its first step, as a toolkit may.
+class ThrowingWindow : public RecordingWindow {
 public:
-    bool Open(const std::string& name) override { return (m_open = m_real.Open(name)); }
-    std::int64_t Length() override { return m_real.Length(); }
-    std::size_t Read(unsigned char* buffer, std::size_t size) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::size_t k = m_real.Read(buffer, size);
-        blocksRead += k > 0;
-        return k;
+    void StepProgress() override {
+        RecordingWindow::StepProgress();
+        throw std::runtime_error("widget gone");
     }
-    bool Failed() override { return m_real.Failed(); }
-    void Close() override {
-        m_real.Close();
-        m_open = false;
-    }
-    bool open() const { return m_open; }
-    int blocksRead = 0;
-
-private:
-    BufferedFileInput m_real;
-    bool m_open = false;
 };
 
+TEST(FileRun, ExceptionAbandonsTheRunStopsItsThreadsAndClosesTheFile) {
+    TempDir dir;
+    const std::string file = dir.Write("eight-mib", std::string(std::size_t{8} << 20, 'e'));
+    const std::size_t threads = Entries("/proc/self/task"), files = Entries("/proc/self/fd");
+    ThrowingWindow window;
+    window.UseFile(file);
+    window.CheckAll();
+    window.results.fill("kept");
+    EXPECT_THROW(RunCalculation(window), std::runtime_error);
+    EXPECT_EQ(window.steps, 1);  // what the run had set stays
+    for (const auto& text : window.results) EXPECT_EQ(text, "kept");
+    EXPECT_EQ(Entries("/proc/self/task"), threads);
+    EXPECT_EQ(Entries("/proc/self/fd"), files);
+}
+
+// Every read of a file named "read-slowly" first waits 150 ms (slow_read.c):
+// a run of a few reads lasts long enough on any machine to be breathed in,
+// and to be abandoned before its end.
 TEST(FileRun, LongRunLetsTheWindowBreatheAndCloseAbandonsIt) {
     TempDir dir;
-    const std::string content(600 * 1024, 'b');
-    const std::string name = dir.Write("slow", content);
+    const std::string name = dir.Write("read-slowly", std::string(600 * 1024, 'b'));
     {
         RecordingWindow window;
         window.UseFile(name);
         window.checked[RowOf("MD5")] = true;
-        SlowInput input;
-        RunCalculation(window, input);
-        EXPECT_GE(window.breaths, 2) << "600 ms of reading, a breath every 100 ms";
+        RunCalculation(window);
+        EXPECT_GE(window.breaths, 2) << "five reads of 150 ms each";
         EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", name));
     }
     {
+        const std::size_t files = Entries("/proc/self/fd");
         RecordingWindow window;
         window.UseFile(name);
         window.CheckAll();
         window.results.fill("kept");
         window.abandonAt = 1;
-        SlowInput input;
-        EXPECT_THROW(RunCalculation(window, input), RunAbandoned);
-        EXPECT_FALSE(input.open());
-        EXPECT_LT(input.blocksRead, 600) << "abandoned at the breath, not at the end";
+        EXPECT_THROW(RunCalculation(window), RunAbandoned);
+        EXPECT_EQ(Entries("/proc/self/fd"), files);
         for (const auto& text : window.results) EXPECT_EQ(text, "kept");
         EXPECT_LT(window.position, window.maximum) << "the bar keeps where the run stood";
+    }
+}
+
+// Reads shorter than asked (short_read.c hands out at most 1000 bytes a
+// call, as network and FUSE file systems may) still give every byte once,
+// on each way the pool reads a file.
+TEST(FileRun, ShortReadsGiveTheFilesDigests) {
+    TempDir dir;
+    for (std::size_t size : {0u, 999u, 1000u, 1025u, 300001u, 3u << 20}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+        const std::string file = dir.Write("short-reads-" + std::to_string(size), bytes);
+        RecordingWindow window;
+        window.UseFile(file);
+        window.checked[RowOf("MD5")] = window.checked[RowOf("SHA-256")] = window.checked[RowOf("CRC32")] = true;
+        RunCalculation(window);
+        ASSERT_TRUE(window.messages.empty()) << size << ": " << window.messages[0].text;
+        EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", file)) << size;
+        EXPECT_EQ(window.results[RowOf("SHA-256")], CoreutilsDigest("sha256sum", file)) << size;
+        EXPECT_EQ(window.results[RowOf("CRC32")], ZlibCrc32OfFile(file)) << size;
+        RecordingWindow fast;  // CRC32 alone: one thread reads and hashes
+        fast.UseFile(file);
+        fast.checked[RowOf("CRC32")] = true;
+        RunCalculation(fast);
+        EXPECT_EQ(fast.results[RowOf("CRC32")], ZlibCrc32OfFile(file)) << size;
     }
 }
 

@@ -19,6 +19,8 @@
 namespace quorlin::testing {
 namespace {
 
+using check::RunCalculation;
+
 class PublishedVector : public ::testing::TestWithParam<Vector> {};
 
 TEST_P(PublishedVector, TextRunShowsThePublishedDigestInUppercase) {

@@ -13,6 +13,8 @@
 namespace quorlin::testing {
 namespace {
 
+using check::RunCalculation;
+
 // Pseudo-random bytes without zero bytes, so a memo can carry them whole.
 std::string NonZeroBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
