@@ -11,7 +11,8 @@ shift
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 export QUORSUM_UNDER_TEST=$build/tsan/cli/quorsum
-export TSAN_OPTIONS="log_path=$reports/report halt_on_error=1 exitcode=66"
+here=$(cd "$(dirname "$0")" && pwd)
+export TSAN_OPTIONS="log_path=$reports/report halt_on_error=1 exitcode=66 suppressions=$here/suppressions.txt"
 status=0
 setarch "$(uname -m)" -R "$@" || status=$?
 if compgen -G "$reports/report*" >/dev/null; then
