@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <filesystem>
 #include <iterator>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -289,15 +291,21 @@ TEST(FileRun, ExceptionAbandonsTheRunStopsItsThreadsAndClosesTheFile) {
 TEST(FileRun, LongRunLetsTheWindowBreatheAndCloseAbandonsIt) {
     TempDir dir;
     const std::string name = dir.Write("read-slowly", std::string(600 * 1024, 'b'));
+    const auto* reads = static_cast<const std::atomic<std::size_t>*>(dlsym(RTLD_DEFAULT, "slow_read_count"));
+    ASSERT_NE(reads, nullptr) << "slow_read.c is not preloaded";
+    std::size_t readsOfARun = 0;
     {
         RecordingWindow window;
         window.UseFile(name);
         window.checked[RowOf("MD5")] = true;
+        const std::size_t before = reads->load();
         RunCalculation(window);
+        readsOfARun = reads->load() - before;
         EXPECT_GE(window.breaths, 2) << "five reads of 150 ms each";
         EXPECT_EQ(window.results[RowOf("MD5")], CoreutilsDigest("md5sum", name));
     }
     {
+        const std::size_t before = reads->load();
         const std::size_t files = Entries("/proc/self/fd");
         RecordingWindow window;
         window.UseFile(name);
@@ -305,6 +313,7 @@ TEST(FileRun, LongRunLetsTheWindowBreatheAndCloseAbandonsIt) {
         window.results.fill("kept");
         window.abandonAt = 1;
         EXPECT_THROW(RunCalculation(window), RunAbandoned);
+        EXPECT_LT(reads->load() - before, readsOfARun) << "abandoned at the breath, not at the end";
         EXPECT_EQ(Entries("/proc/self/fd"), files);
         for (const auto& text : window.results) EXPECT_EQ(text, "kept");
         EXPECT_LT(window.position, window.maximum) << "the bar keeps where the run stood";
