@@ -8,7 +8,18 @@ completions=$(cd "$1" && pwd)
 quorsum=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 servers=()
-trap 'for s in "${servers[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done; rm -rf "$work"' EXIT
+# A killed server's shell may still be writing its history into $work as the
+# server goes: the folder is removed once nothing writes there any more, ten
+# seconds at most.
+clean_up() {
+  for s in "${servers[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done
+  for _ in $(seq 100); do
+    rm -rf "$work" 2>/dev/null && return
+    sleep 0.1
+  done
+  rm -rf "$work"
+}
+trap clean_up EXIT
 cd "$work"
 mkdir dir && touch "with space.iso" with dir/inside
 
