@@ -31,7 +31,7 @@ void ShowMessage(CalculationWindow& window, const std::string& text) {
 // `text` with `value` in place of `marker`, once: a value holding the
 // marker stays as it is.
 std::string Filled(std::string text, const char* marker, const std::string& value) {
-    if (const std::size_t at = text.find(marker); at != std::string::npos) text.replace(at, 2, value);
+    if (const std::size_t at = text.find(marker); at != std::string::npos) text.replace(at, std::strlen(marker), value);
     return text;
 }
 
@@ -42,18 +42,21 @@ std::vector<std::size_t> RowsOf(const std::bitset<kAlgorithmCount>& checked) {
     return rows;
 }
 
-// The bytes every ticked row has hashed, told by the pool's threads.
+// The file's length as the pool found it when it was handed in, and the
+// bytes every ticked row has hashed, told by the pool's threads.
 class HashedBytes final : public ProgressSink {
 public:
+    std::uint64_t Expected() const { return m_expected; }
     std::uint64_t Now() const { return m_done.load(std::memory_order_relaxed); }
 
 private:
-    void Expect(std::uint64_t, bool) override {}
+    void Expect(std::uint64_t bytes, bool) override { m_expected = bytes; }  // the calling thread
     void AllExpected() override {}
     void Done(std::uint64_t bytes, std::uint64_t) override { m_done.fetch_add(bytes, std::memory_order_relaxed); }
     void Tick() override {}
     void Clear() override {}
     bool Shown() const override { return true; }
+    std::uint64_t m_expected = 0;
     std::atomic<std::uint64_t> m_done{0};
 };
 
@@ -61,7 +64,7 @@ private:
 // waiting. A directory would pass off the digests of zero bytes as its own;
 // a FIFO, socket or character device (/dev/zero) may never end. -1 when it
 // cannot be hashed.
-int OpenToHash(const std::string& name, std::int64_t& length) {
+int OpenToHash(const std::string& name) {
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat info {};
@@ -69,10 +72,6 @@ int OpenToHash(const std::string& name, std::int64_t& length) {
         close(fd);
         return -1;
     }
-    // A block device's length is where its end is.
-    const off_t end = S_ISREG(info.st_mode) ? info.st_size : lseek(fd, 0, SEEK_END);
-    length = end > 0 ? static_cast<std::int64_t>(end) : 0;
-    if (!S_ISREG(info.st_mode)) lseek(fd, 0, SEEK_SET);
     return fd;
 }
 
@@ -119,8 +118,7 @@ void HashFile(CalculationWindow& window, const std::vector<std::size_t>& rows, u
         ShowMessage(window, window.WindowText(QUORLIN_WINDOW_TEXT("quorlin::ui::TForm1", "Please enter filename!")));
         return;
     }
-    std::int64_t length = 0;
-    const int fd = OpenToHash(name, length);
+    const int fd = OpenToHash(name);
     if (fd < 0) {
         ShowMessage(window, Filled(window.WindowText(QUORLIN_WINDOW_TEXT("quorlin::ui::TForm1", "Failed opening file \"%1\"!")),
                                    "%1", name));
@@ -142,7 +140,7 @@ void HashFile(CalculationWindow& window, const std::vector<std::size_t>& rows, u
     std::optional<HashResult> result;
     pool.SubmitOpen(name, fd, rows, [&](const std::string&, const HashResult& r) { result = r; });
 
-    const ProgressPlan plan = PlanProgress(length);
+    const ProgressPlan plan = PlanProgress(static_cast<std::int64_t>(hashed.Expected()));
     window.SetProgressPosition(0);
     window.SetProgressMax(plan.maximum);
     if (window.ProgressMax() < 2) window.SetProgressMax(2);

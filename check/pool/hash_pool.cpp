@@ -167,21 +167,35 @@ HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWa
 
 HashPool::~HashPool() = default;
 
-void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known) {
-    auto item = std::make_unique<State::Item>();
+// An input handed in, with what its rows tell of how it is best read.
+std::unique_ptr<HashPool::State::Item> HashPool::State::NewItem(std::string name, std::vector<std::size_t> rows,
+                                                                HashPool::Deliver deliver) const {
+    auto item = std::make_unique<Item>();
     item->name = std::move(name);
     item->rows = std::move(rows);
     item->deliver = std::move(deliver);
     double cost = 0;
     for (std::size_t row : item->rows) cost += RowOf(row).costPerMiB;
-    item->fastRows = cost <= m_state->limits.oneThreadCost;
+    item->fastRows = cost <= limits.oneThreadCost;
     static const std::size_t blake3 = *RowByName("blake3");
     item->blake3 = !item->rows.empty() && std::all_of(item->rows.begin(), item->rows.end(),
                                                       [](std::size_t row) { return FamilyOf(row) == blake3; });
-    bool small = false, sizeKnown = false, whole = false;
+    return item;
+}
+
+HashPool::State::Kind HashPool::State::KindOfRegular(const Item& item) const {
+    if (item.expected <= limits.smallFile) return Kind::Small;
+    if (item.fastRows || (item.blake3 && item.expected >= limits.mappedBlake3)) return Kind::Whole;
+    return Kind::Streamed;
+}
+
+void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known) {
+    auto item = m_state->NewItem(std::move(name), std::move(rows), std::move(deliver));
+    bool sizeKnown = false;
+    State::Kind kind = State::Kind::Streamed;
     if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
         item->lookFirst = known == Known::Listed;
-        small = true;  // most are; the worker hands on one that is not
+        kind = State::Kind::Small;  // most are; the worker hands on one that is not
     } else if (item->name == "-") {
         // Standard input redirected from a file has a size: what is left of
         // it from where it stands.
@@ -196,28 +210,22 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
         // opens or reads it; FIFOs and devices are streams.
         struct stat info {};
         if (stat(item->name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
-            small = sizeKnown = true;
+            kind = State::Kind::Small;
+            sizeKnown = true;
         } else if (S_ISREG(info.st_mode)) {
             item->expected = static_cast<std::uint64_t>(info.st_size);
-            small = item->expected <= m_state->limits.smallFile;
-            whole = !small && (item->fastRows || (item->blake3 && item->expected >= m_state->limits.mappedBlake3));
+            kind = m_state->KindOfRegular(*item);
             sizeKnown = true;
         }
     }
-    item->kind = small ? State::Kind::Small : whole ? State::Kind::Whole : State::Kind::Streamed;
+    item->kind = kind;
     if (m_state->progress) m_state->progress->Expect(item->expected, sizeKnown);
     m_state->Add(std::move(item));
 }
 
 void HashPool::SubmitOpen(std::string name, int fd, std::vector<std::size_t> rows, Deliver deliver) {
-    auto item = std::make_unique<State::Item>();
-    item->name = std::move(name);
-    item->rows = std::move(rows);
-    item->deliver = std::move(deliver);
+    auto item = m_state->NewItem(std::move(name), std::move(rows), std::move(deliver));
     item->fd = fd;
-    double cost = 0;
-    for (std::size_t row : item->rows) cost += RowOf(row).costPerMiB;
-    item->fastRows = cost <= m_state->limits.oneThreadCost;
     struct stat info {};
     const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     bool sizeKnown = regular;
@@ -228,9 +236,7 @@ void HashPool::SubmitOpen(std::string name, int fd, std::vector<std::size_t> row
         item->expected = static_cast<std::uint64_t>(end);
         sizeKnown = lseek(fd, 0, SEEK_SET) == 0;
     }
-    const bool small = regular && item->expected <= m_state->limits.smallFile;
-    const bool whole = regular && !small && item->fastRows;
-    item->kind = small ? State::Kind::Small : whole ? State::Kind::Whole : State::Kind::Streamed;
+    item->kind = regular ? m_state->KindOfRegular(*item) : State::Kind::Streamed;
     if (m_state->progress) m_state->progress->Expect(item->expected, sizeKnown);
     m_state->Add(std::move(item));
 }

@@ -141,6 +141,11 @@ struct HashPool::State {
 
     // --- the calling thread: handing in and delivering in order (ordered_delivery.cpp) ---
 
+    // An input of `rows`, its fastRows and blake3 known (hash_pool.cpp).
+    std::unique_ptr<Item> NewItem(std::string name, std::vector<std::size_t> rows, HashPool::Deliver deliver) const;
+    // How a regular file of item.expected bytes is read.
+    Kind KindOfRegular(const Item& item) const;
+
     void Add(std::unique_ptr<Item> item);
     // Starts workers until there are `count` (at most `jobs`).
     void AddWorkers(std::size_t count);
