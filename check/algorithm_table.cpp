@@ -112,6 +112,11 @@ std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row) {
     return CreateChosen(row);
 }
 
+std::unique_ptr<CryptoPP::HashTransformation> CreateHashForSmallInput(std::size_t row, std::uint64_t bytes) {
+    if (row >= kRowCount) return CreateHash(row);
+    return CreateChosenForSmallInput(row, bytes);
+}
+
 std::optional<std::string> ListedDigest(std::size_t row, std::string_view digest) {
     const std::size_t bytes = DigestBytes(row);
     std::optional<std::string> hex;

@@ -40,6 +40,10 @@ const AlgorithmRow& RowOf(std::size_t row);
 const char* Caption(std::size_t row);
 std::size_t DigestBytes(std::size_t row);
 std::unique_ptr<CryptoPP::HashTransformation> CreateHash(std::size_t row);
+// The same for one input known to be small, of `bytes`
+// (CreateChosenForSmallInput): no library is opened for it where the program
+// has the algorithm itself.
+std::unique_ptr<CryptoPP::HashTransformation> CreateHashForSmallInput(std::size_t row, std::uint64_t bytes);
 // cksum's and sum's sums (crc, bsd, sysv): a sum and a length, printed in
 // their tools' own formats, alone, and never checked.
 bool IsSumRow(std::size_t row);

@@ -12,7 +12,7 @@ namespace quorlin::check {
 
 HashResult HashBytes(const std::string& bytes, const std::vector<std::size_t>& rows, bool uppercase,
                      const std::string& name) {
-    MultiHash hashes(rows);
+    MultiHash hashes(rows, bytes.size());
     hashes.SetInput(name, bytes.size());
     hashes.Update(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return {true, 0, hashes.Finish(uppercase), bytes.size()};

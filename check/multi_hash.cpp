@@ -15,7 +15,7 @@ std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
     static std::vector<bool> loaded(kAllRows);
     try {
         for (std::size_t row : rows) {
-            if (!loaded[row]) CreateHash(row);
+            if (!loaded[row]) CreateHashForSmallInput(row, 0);
             loaded[row] = true;
         }
     } catch (const std::exception& e) {
@@ -26,6 +26,11 @@ std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows) {
 
 MultiHash::MultiHash(const std::vector<std::size_t>& rows) : m_rows(rows) {
     for (std::size_t row : rows) m_hashes.push_back(CreateHash(row));
+}
+
+MultiHash::MultiHash(const std::vector<std::size_t>& rows, std::uint64_t smallInputBytes)
+    : m_rows(rows), m_forSmallInput(true) {
+    for (std::size_t row : rows) m_hashes.push_back(CreateHashForSmallInput(row, smallInputBytes));
 }
 
 MultiHash::~MultiHash() = default;

@@ -14,14 +14,17 @@
 
 namespace quorlin::check {
 
-// Makes one hash object of each row on the calling thread, so that the
-// libraries they come from are opened here and not on a worker. Empty when
-// all could be made; else the reason one could not (a library missing).
+// Makes one hash object of each row on the calling thread, as for a small
+// input, so that the libraries a small input needs are opened here and not
+// on a worker. Empty when all could be made; else the reason one could not
+// (a library missing that the program has no implementation in place of).
 std::optional<std::string> LoadRows(const std::vector<std::size_t>& rows);
 
 class MultiHash {
 public:
     explicit MultiHash(const std::vector<std::size_t>& rows);
+    // For one input known to be small, of `bytes` (CreateHashForSmallInput).
+    MultiHash(const std::vector<std::size_t>& rows, std::uint64_t smallInputBytes);
     ~MultiHash();
     void Update(const unsigned char* data, std::size_t size);
     // Only the `index`th of the rows. Different indexes may be updated on
@@ -38,10 +41,13 @@ public:
     // or Finish. `name` "-" is standard input, of unknown size.
     void SetInput(const std::string& name, std::uint64_t size);
     const std::vector<std::size_t>& Rows() const { return m_rows; }
+    // Made for a small input: its objects may not be the chosen ones.
+    bool ForSmallInput() const { return m_forSmallInput; }
 
 private:
     std::vector<std::size_t> m_rows;
     std::vector<std::unique_ptr<CryptoPP::HashTransformation>> m_hashes;
+    bool m_forSmallInput = false;
 };
 
 }  // namespace quorlin::check

@@ -154,6 +154,10 @@ struct ChoiceState {
     // nullptr until worked out; each is worked out under the mutex.
     std::array<std::atomic<const Implementation*>, kRowCount> chosen{};
     std::array<ChoiceReason, kRowCount> reasons{};
+    // Per row: its chosen implementation's library is known to be open; and
+    // the bytes of the small inputs made with its linked implementation.
+    std::array<std::atomic<bool>, kRowCount> chosenOpen{};
+    std::array<std::atomic<std::uint64_t>, kRowCount> smallBytes{};
     // The rows of any length, by digest length.
     std::array<std::array<std::atomic<const Implementation*>, kLongest + 1>, kAnyLengthRows> byLength{};
 
@@ -211,6 +215,7 @@ struct ChoiceState {
     void Forget() {
         for (std::size_t r = 0; r < kRowCount; ++r) {
             chosen[r].store(nullptr);
+            chosenOpen[r].store(false);
         }
         for (auto& family : byLength)
             for (auto& length : family) length.store(nullptr);
@@ -300,9 +305,54 @@ RowChoice ChosenFor(std::size_t row) {
     return {impl, state.reasons[row]};
 }
 
+namespace {
+
+// The row's implementation linked into the program (Crypto++'s, Quorlin's
+// own), or nullptr.
+const Implementation* LinkedImplementation(std::size_t row) {
+    static const auto linked = [] {
+        std::array<const Implementation*, kRowCount> found{};
+        for (std::size_t r = 0; r < kRowCount; ++r)
+            for (const Implementation* impl : CandidatesOf(kAlgorithms[r].caption))
+                if (const HashLibrary* library = HashLibraryNamed(impl->library);
+                    library != nullptr && library->soname == nullptr && found[r] == nullptr)
+                    found[r] = impl;
+        return found;
+    }();
+    return linked.at(row);
+}
+
+}  // namespace
+
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosen(std::size_t row) {
     const Implementation* impl = State().Chosen(row);
-    return impl != nullptr ? impl->create() : kAlgorithms.at(row).create();
+    if (impl == nullptr) return kAlgorithms.at(row).create();
+    try {
+        return impl->create();
+    } catch (const std::exception&) {
+        // Its library cannot be opened (a worker may be the first to try,
+        // since small inputs do not open it): the linked implementation
+        // gives the same digest.
+        const Implementation* linked = LinkedImplementation(row);
+        if (linked == nullptr || linked == impl) throw;
+        return linked->create();
+    }
+}
+
+std::unique_ptr<CryptoPP::HashTransformation> CreateChosenForSmallInput(std::size_t row, std::uint64_t bytes) {
+    ChoiceState& state = State();
+    const Implementation* impl = state.Chosen(row);
+    const Implementation* linked = LinkedImplementation(row);
+    if (impl == nullptr || linked == nullptr || impl == linked || state.chosenOpen[row].load(std::memory_order_relaxed))
+        return CreateChosen(row);
+    const HashLibrary* library = HashLibraryNamed(impl->library);
+    if (library == nullptr || library->soname == nullptr || IsOpen(library->soname)) {
+        state.chosenOpen[row].store(true, std::memory_order_relaxed);
+        return CreateChosen(row);
+    }
+    if (state.smallBytes[row].fetch_add(bytes, std::memory_order_relaxed) + bytes >= kOpeningRepays)
+        return CreateChosen(row);
+    return linked->create();
 }
 
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row, unsigned bytes) {

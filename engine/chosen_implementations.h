@@ -33,7 +33,18 @@ struct RowChoice {
 
 // The implementation of catalogue row `row` (< kRowCount) in this process.
 RowChoice ChosenFor(std::size_t row);
+// When the chosen implementation's library cannot be opened, the row's
+// implementation linked into the program, if it has one.
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosen(std::size_t row);
+// For one input known to be small, of `bytes`: the row's implementation
+// linked into the program while the chosen one's library is not open yet and
+// the small inputs so made add up to less than kOpeningRepays; else
+// CreateChosen. Opening a library costs a short run more than its speed
+// gives back: libcrypto takes 1.2 ms to open, what MD5 takes for 0.8 MB.
+std::unique_ptr<CryptoPP::HashTransformation> CreateChosenForSmallInput(std::size_t row, std::uint64_t bytes);
+// Past this many bytes of small inputs, opening the library repays itself
+// even for a candidate a fifth faster than the linked one.
+inline constexpr std::uint64_t kOpeningRepays = std::uint64_t{4} << 20;
 // A row of any length (BLAKE2b, BLAKE3) with a digest of `bytes`: the best
 // ranked implementation that makes that length.
 std::unique_ptr<CryptoPP::HashTransformation> CreateChosenLength(std::size_t row, unsigned bytes);

@@ -35,6 +35,13 @@ std::vector<LoadedLibrary> LoadedLibraries() {
     return Registry();
 }
 
+bool IsOpen(const char* soname) {
+    const std::lock_guard lock(RegistryMutex());
+    for (const LoadedLibrary& library : Registry())
+        if (library.soname == soname) return true;
+    return false;
+}
+
 void* SharedLibrary::AddressIfAny(const char* name) const { return dlsym(m_handle, name); }
 
 void* SharedLibrary::Address(const char* name) const {

@@ -43,6 +43,8 @@ struct LoadedLibrary {
     std::string path;
 };
 std::vector<LoadedLibrary> LoadedLibraries();
+// Whether the library of `soname` has been opened in this process.
+bool IsOpen(const char* soname);
 
 // Binds `pointer`, declared as decltype(&function), to the library's symbol
 // of the function's own name: the compiler checks every call's signature

@@ -56,8 +56,15 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
         item.handOn = true;
         return;
     }
-    // The hashes of the previous file, restarted by Finish, serve again.
-    if (scratch.spare && scratch.spare->Rows() == item.rows) item.hashes = std::move(scratch.spare);
+    // The hashes of the previous file, restarted by Finish, serve again,
+    // unless they were made for a small input: the next one is made anew,
+    // so that the small inputs are counted until opening a library repays.
+    // A file larger than it was when looked at is hashed by what was made
+    // for it all the same: the same digest, a little slower.
+    const bool small = S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) <= limits.smallFile;
+    if (scratch.spare && scratch.spare->Rows() == item.rows && !scratch.spare->ForSmallInput())
+        item.hashes = std::move(scratch.spare);
+    else if (small) item.hashes = std::make_unique<MultiHash>(item.rows, static_cast<std::uint64_t>(info.st_size));
     else item.hashes = std::make_unique<MultiHash>(item.rows);
     item.hashes->SetInput(item.name, static_cast<std::uint64_t>(info.st_size));
     for (;;) {

@@ -157,6 +157,29 @@ TEST(QuorsumImplementations, AKeptChoiceIsUsedAndAStaleOrBrokenOneIsNot) {
     }
 }
 
+// A small input is hashed without opening a library where the program has
+// the algorithm itself, so that the library is first opened on a worker,
+// for a large file. When it cannot be used there, the program's own gives
+// the digest; an algorithm only the library has fails with its reason, as
+// it did before anything was hashed.
+TEST(QuorsumImplementations, AHashLibraryThatCannotBeUsedGivesWayToTheProgramsOwn) {
+    TempDir dir;
+    const std::string small = dir.Write("small", "hello\n");
+    const std::string large = dir.Write("large", std::string(std::size_t{3} << 20, 'L'));
+    const std::string quorsum = "env LD_LIBRARY_PATH='" UNUSABLE_LIBRARIES "' " + WatchedQuorsum(60);
+    for (const char* tool : {"md5sum", "sha1sum", "sha256sum", "sha512sum"}) {
+        const std::string algorithm = std::string(tool).substr(0, std::string(tool).size() - 3);
+        for (const std::string& file : {small, large}) {
+            const auto run = Shell(quorsum + " -a " + algorithm + " '" + file + "' 2>&1");
+            EXPECT_EQ(run.status, 0) << algorithm << " " << file << ": " << run.out;
+            EXPECT_EQ(Digest(run.out), Digest(Shell(std::string(tool) + " '" + file + "'").out)) << algorithm << " " << file;
+        }
+    }
+    const auto only = Shell(quorsum + " -a xxh64 '" + large + "' 2>&1");
+    EXPECT_EQ(only.status, 1) << only.out;
+    EXPECT_NE(only.out.find("libxxhash"), std::string::npos) << only.out;
+}
+
 TEST(QuorsumImplementations, ACacheThatIsNoFileHoldsNothingUp) {
     Fixture f;
     ASSERT_EQ(Shell("mkdir -p '" + f.home + "/.cache/quorlin' && mkfifo '" + f.cache + "'").status, 0);
