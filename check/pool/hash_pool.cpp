@@ -130,7 +130,7 @@ void HashPool::State::FinishStep(const Step& step) {
 void HashPool::State::ReleaseFront(Item& item) {
     while (!item.pieces.empty() && item.pieces.front()->pending == 0) {
         std::unique_ptr<Piece> piece = std::move(item.pieces.front());
-        item.pieces.pop_front();
+        item.pieces.erase(item.pieces.begin());
         ++item.firstPiece;
         if (progress && item.error == 0) progress->Done(piece->size, 0);
         freePieces.push_back(std::move(piece));

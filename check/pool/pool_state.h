@@ -90,8 +90,10 @@ struct HashPool::State {
         int error = 0;
 
         // Streamed inputs: the pieces read and not yet hashed by every row
-        // (rows hash them in order, so they are freed from the front).
-        std::deque<std::unique_ptr<Piece>> pieces;
+        // (rows hash them in order, so they are freed from the front). At
+        // most limits.pieces of them: a vector, which unlike a deque
+        // allocates nothing for the small files that never use it.
+        std::vector<std::unique_ptr<Piece>> pieces;
         std::size_t firstPiece = 0;  // index of pieces.front() among all read
         std::size_t piecesRead = 0;
         std::uint64_t bytesRead = 0;
