@@ -1,5 +1,6 @@
 #include "folder_walk.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace quorlin::check {
 namespace {
-
-namespace fs = std::filesystem;
 
 class Walker {
 public:
@@ -42,50 +41,75 @@ private:
 
     bool Stopped() const { return m_stop != nullptr && m_stop->load(); }
 
+    // What an entry's listing tells of it: enough for most, or to be asked
+    // (a link, or a file system that gives no kind).
+    enum class Type { Regular, Directory, Link, Other, Unknown };
+
+    static Type TypeOf(unsigned char listed) {
+        switch (listed) {
+            case DT_REG: return Type::Regular;
+            case DT_DIR: return Type::Directory;
+            case DT_LNK: return Type::Link;
+            case DT_UNKNOWN: return Type::Unknown;
+            default: return Type::Other;
+        }
+    }
+
     void WalkEntries(const std::string& folder) {
         // The kind of each entry comes with the folder's listing (d_type),
-        // which spares a stat per file; a file system that does not give it
-        // is asked by the iterator.
+        // which spares a stat per file; read with readdir, since the
+        // library's iterator makes a whole path of every name it lists
+        // (a third of a walk over many small files).
         struct Entry {
             std::string name;
-            fs::file_type type;
+            Type type;
         };
-        std::error_code error;
         std::vector<Entry> entries;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            std::error_code typeError;
-            const bool link = it->is_symlink(typeError);
-            fs::file_type type = fs::file_type::unknown;
-            if (link) type = fs::file_type::symlink;
-            else if (it->is_directory(typeError)) type = fs::file_type::directory;
-            else if (it->is_regular_file(typeError)) type = fs::file_type::regular;
-            if (typeError) type = fs::file_type::none;
-            entries.push_back({it->path().filename().string(), type});
-        }
-        if (error) {
-            m_visitor.Unreadable(folder, error.value());
-            return;
+        {
+            DIR* listing = opendir(folder.c_str());
+            if (listing == nullptr) {
+                m_visitor.Unreadable(folder, errno);
+                return;
+            }
+            int error = 0;
+            for (;;) {
+                errno = 0;
+                const dirent* entry = readdir(listing);
+                if (entry == nullptr) {
+                    error = errno;
+                    break;
+                }
+                const char* name = entry->d_name;
+                if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+                entries.push_back({name, TypeOf(entry->d_type)});
+            }
+            closedir(listing);
+            if (error != 0) {
+                m_visitor.Unreadable(folder, error);
+                return;
+            }
         }
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        std::string path = folder.back() == '/' ? folder : folder + "/";
+        const std::size_t stem = path.size();
         for (const Entry& entry : entries) {
             if (Stopped()) return;
-            const std::string path = folder.back() == '/' ? folder + entry.name : folder + "/" + entry.name;
-            fs::file_type type = entry.type;
-            const bool link = type == fs::file_type::symlink;
-            if (type == fs::file_type::none || link) {
+            path.resize(stem);
+            path += entry.name;
+            Type type = entry.type;
+            const bool link = type == Type::Link;
+            if (type == Type::Unknown || link) {
                 struct stat info {};
-                const int found = type == fs::file_type::none ? lstat(path.c_str(), &info) : stat(path.c_str(), &info);
+                const int found = link ? stat(path.c_str(), &info) : lstat(path.c_str(), &info);
                 if (found != 0) {
                     m_visitor.Unreadable(path, errno);
                     continue;
                 }
-                type = S_ISDIR(info.st_mode) ? fs::file_type::directory
-                       : S_ISREG(info.st_mode) ? fs::file_type::regular
-                                               : fs::file_type::unknown;
-                if (link && type == fs::file_type::directory && !m_follow) continue;
+                type = S_ISDIR(info.st_mode) ? Type::Directory : S_ISREG(info.st_mode) ? Type::Regular : Type::Other;
+                if (link && type == Type::Directory && !m_follow) continue;
             }
-            if (type == fs::file_type::directory) Walk(path);
-            else if (type == fs::file_type::regular) m_visitor.File(path);
+            if (type == Type::Directory) Walk(path);
+            else if (type == Type::Regular) m_visitor.File(path);
         }
     }
 
