@@ -57,10 +57,18 @@ std::string EscapeName(std::string_view name, Peer peer) {
 }
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style) {
+    std::string line;
+    AppendLine(line, tag, digest, name, style);
+    return line;
+}
+
+void AppendLine(std::string& line, std::string_view tag, std::string_view digest, std::string_view name,
+                const LineStyle& style) {
     // SFV has no escapes: its readers take the name as it stands.
     const bool escape = !style.zero && !style.sfv && NeedsEscape(name, style.escapesAs);
-    const std::string shown = escape ? EscapeName(name, style.escapesAs) : std::string(name);
-    std::string line;
+    std::string escaped;
+    if (escape) escaped = EscapeName(name, style.escapesAs);
+    const std::string_view shown = escape ? std::string_view(escaped) : name;
     if (escape) line += '\\';
     if (style.sfv) {
         line.append(shown).append(" ");
@@ -71,7 +79,6 @@ std::string FormatLine(std::string_view tag, std::string_view digest, std::strin
         line.append(digest).append(style.binary ? " *" : "  ").append(shown);
     }
     line += style.zero ? '\0' : '\n';
-    return line;
 }
 
 std::string FormatSumLine(LineForm form, std::string_view hex, std::string_view name) {

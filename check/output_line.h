@@ -31,6 +31,10 @@ struct LineStyle {
 LineStyle RowStyle(std::size_t row, LineStyle base);
 
 std::string FormatLine(std::string_view tag, std::string_view digest, std::string_view name, const LineStyle& style);
+// The same line added to the end of `line`: a run over many files writes
+// each into the one buffer.
+void AppendLine(std::string& line, std::string_view tag, std::string_view digest, std::string_view name,
+                const LineStyle& style);
 
 // A line as cksum (LineForm::Cksum: "SUM LENGTH NAME"), sum -r (BsdSum: the
 // sum in five digits, the length in 1024-byte blocks in five columns) or

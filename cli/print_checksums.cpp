@@ -86,13 +86,14 @@ public:
             WriteWhole(lines);
             return;
         }
+        m_lines.clear();  // its memory serves every file
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             // Standard input and names are written as the row's peer tool
             // writes them, so that it reads the lines back.
-            lines += FormatLine(BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows) : name,
-                                RowStyle(m_rows[i], m_style));
+            AppendLine(m_lines, BsdTag(m_rows[i]), result.digests[i], name == "-" ? StdinName(m_rows) : name,
+                       RowStyle(m_rows[i], m_style));
         }
-        WriteWhole(lines);
+        WriteWhole(m_lines);
     }
 
     // Handed to the pool; printed here, in the order the names came.
@@ -138,6 +139,7 @@ private:
     std::vector<std::size_t> m_rows;
     HashPool& m_pool;
     LineStyle m_style;
+    std::string m_lines;  // a file's lines, as Print writes them
     bool m_ok = true;
 };
 
