@@ -127,7 +127,11 @@ void HashFile(CalculationWindow& window, const std::vector<std::size_t>& rows, u
     HashedBytes hashed;
     // The pool owns the file from here: on every path it is closed, and
     // leaving this function, by a return or an exception, stops its threads.
-    HashPool pool(jobs != 0 ? jobs : AvailableCores(), true, nullptr, &hashed);
+    // Its workers share the program's file table: they read the descriptor
+    // opened here.
+    PoolLimits limits;
+    limits.ownFileTables = false;
+    HashPool pool(jobs != 0 ? jobs : AvailableCores(), true, nullptr, &hashed, limits);
     // Abandoned by an exception (the user closed the window, the toolkit
     // refused a setting): the pool stops at its next piece, not at the end.
     struct CancelOnExit {

@@ -60,15 +60,21 @@ void MultiHash::UpdateOne(std::size_t index, const unsigned char* data, std::siz
 // parallel run finishes digests on its worker threads.
 std::vector<std::string> MultiHash::Finish(bool uppercase) {
     std::vector<std::string> texts;
-    texts.reserve(m_rows.size());
+    Finish(uppercase, texts);
+    return texts;
+}
+
+void MultiHash::Finish(bool uppercase, std::vector<std::string>& texts) {
+    texts.resize(m_rows.size());
+    std::vector<CryptoPP::byte> digest;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         CryptoPP::HashTransformation& hash = *m_hashes[i];
         const unsigned int size = hash.DigestSize();
-        std::vector<CryptoPP::byte> digest(size);  // BLAKE3 may be longer than any fixed digest
+        digest.resize(size);  // BLAKE3 may be longer than any fixed digest
         hash.Final(digest.data());
-        texts.push_back(ShownText(m_rows[i], BytesToHex(digest.data(), size, uppercase), uppercase));
+        // Copied into the text's own memory, which a recycled input keeps.
+        texts[i].assign(ShownText(m_rows[i], BytesToHex(digest.data(), size, uppercase), uppercase));
     }
-    return texts;
 }
 
 }  // namespace quorlin::check

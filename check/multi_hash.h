@@ -34,6 +34,8 @@ public:
     // first), in lowercase unless `uppercase`; the same order as the rows.
     // Any thread may finish its own MultiHash.
     std::vector<std::string> Finish(bool uppercase);
+    // The same into `texts`, resized to the rows, each text written over.
+    void Finish(bool uppercase, std::vector<std::string>& texts);
     // Back to the start, without a digest.
     void Restart();
     // Tells the rows whose digest depends on the input's name and size

@@ -77,7 +77,10 @@ void HashPool::State::HashFast(Item& item, SmallScratch& scratch) {
         if (got < kWholePiece) break;
     }
     close(fd);
-    if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
+    if (item.error == 0) {
+        item.hashes->Finish(uppercase, item.digests);
+        item.digestsReady = true;
+    }
 }
 
 bool HashPool::State::HashMapped(Item& item, int fd, std::uint64_t size) {
@@ -99,9 +102,11 @@ bool HashPool::State::HashMapped(Item& item, int fd, std::uint64_t size) {
         item.error = EIO;
         return true;
     }
-    item.digests.clear();
-    for (std::size_t row : item.rows)
-        item.digests.push_back(ShownText(row, BytesToHex(output.data(), DigestBytes(row), uppercase), uppercase));
+    item.digests.resize(item.rows.size());
+    for (std::size_t r = 0; r < item.rows.size(); ++r)
+        item.digests[r].assign(
+            ShownText(item.rows[r], BytesToHex(output.data(), DigestBytes(item.rows[r]), uppercase), uppercase));
+    item.digestsReady = true;
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
 #include "algorithm_names.h"
 #include "algorithm_table.h"
@@ -53,10 +54,27 @@ HashPool::State::Step HashPool::State::NextStep() {
     return {item, r, item->pieces[item->next[r] - item->firstPiece].get()};
 }
 
+void HashPool::State::OwnFileTable() const {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer takes a descriptor's number for one file throughout
+    // the process: two workers' own descriptors of one number would be
+    // told as a race. Its build shares the table; every path the pool
+    // takes is the same, since no descriptor passes between threads.
+    return;
+#else
+    // Only once the copy is the worker's own are the descriptors it holds
+    // closed: were the table still shared, they would be the program's.
+    // Standard input, output and error stay, for what reports through them.
+    if (unshare(CLONE_FILES) == 0) close_range(3, ~0U, 0);
+#endif
+}
+
 void HashPool::State::WorkLoop() {
+    if (limits.ownFileTables) OwnFileTable();
     SmallScratch scratch;
     std::vector<Item*> taken;
     std::unique_lock lock(mutex);
+    --startingWorkers;
     for (;;) {
         if (Step step = NextStep(); step.item != nullptr) {
             step.item->busy[step.row] = 1;
@@ -75,23 +93,60 @@ void HashPool::State::WorkLoop() {
             FastHashed(*item);
             continue;
         }
-        if (!smallWaiting.empty()) {
-            // Several at a time when many wait, so that the lock is not
-            // taken twice for every small file.
-            const std::size_t share = smallWaiting.size() / (2 * jobs);
-            taken.clear();
-            for (std::size_t n = std::clamp<std::size_t>(share, 1, 32); n > 0; --n) {
-                taken.push_back(smallWaiting.front());
-                smallWaiting.pop_front();
-            }
+        if (smallCount > 0) {
             lock.unlock();
-            for (Item* item : taken) HashWhole(*item, scratch);
+            HashSmallFiles(taken, scratch);
             lock.lock();
-            for (Item* item : taken) SmallHashed(*item);
             continue;
         }
         if (stopping) return;
-        work.wait(lock);
+        // Counted idle before smallCount is looked at again: the calling
+        // thread raises smallCount before it reads idleWorkers (Publish).
+        ++idleWorkers;
+        if (smallCount == 0) work.wait(lock);
+        --idleWorkers;
+    }
+}
+
+std::size_t HashPool::State::SmallTake() const {
+    const std::uint64_t files = smallFilesHashed.load(std::memory_order_relaxed);
+    const std::uint64_t bytes = smallBytesHashed.load(std::memory_order_relaxed);
+    if (files == 0) return 1;  // nothing known yet
+    if (bytes == 0) return kSmallBatch;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(kSmallBatchBytes * files / bytes, 1, kSmallBatch));
+}
+
+void HashPool::State::HashSmallFiles(std::vector<Item*>& taken, SmallScratch& scratch) {
+    taken.clear();
+    bool more = false;
+    {
+        std::lock_guard lock(smallMutex);
+        const std::size_t share = std::min(SmallTake(), smallWaiting.size());
+        taken.assign(smallWaiting.begin(), smallWaiting.begin() + static_cast<std::ptrdiff_t>(share));
+        smallWaiting.erase(smallWaiting.begin(), smallWaiting.begin() + static_cast<std::ptrdiff_t>(share));
+        smallCount = smallWaiting.size();
+        if (!taken.empty()) ++smallHashers;
+        more = smallWaiting.size() > SmallTake() * smallHashers;
+    }
+    if (taken.empty()) return;
+    // More left than the workers hashing small files come back for wakes
+    // a worker asleep, as the calling thread does (Publish).
+    if (more) WakeIdleWorker();
+    std::uint64_t bytes = 0;
+    for (Item* item : taken) {
+        HashWhole(*item, scratch);
+        bytes += item->bytesRead;
+    }
+    smallBytesHashed.fetch_add(bytes, std::memory_order_relaxed);
+    smallFilesHashed.fetch_add(taken.size(), std::memory_order_relaxed);
+    --smallHashers;
+    for (Item* item : taken) {
+        if (!item->handOn) {
+            SmallHashed(*item);
+            continue;
+        }
+        std::lock_guard lock(mutex);
+        SmallHashed(*item);
     }
 }
 
@@ -101,7 +156,7 @@ void HashPool::State::SmallHashed(Item& item) {
         // or, for a regular file of fast rows, a worker on its own.
         item.handOn = false;
         if (progress) progress->Done(item.bytesRead, 0);
-        if ((item.fastRows || item.blake3) && item.fd >= 0) {
+        if ((item.fastRows || item.blake3) && item.large) {
             item.kind = Kind::Whole;
             wholeWaiting.push_back(&item);  // the calling thread adds a worker if it found it
             work.notify_one();
@@ -114,7 +169,7 @@ void HashPool::State::SmallHashed(Item& item) {
         return;
     }
     if (progress) progress->Done(item.bytesRead, 1);
-    MarkComplete(item);
+    MarkCompleteUnlocked(item);
 }
 
 void HashPool::State::FinishStep(const Step& step) {
@@ -158,7 +213,17 @@ void HashPool::State::CompleteIfDone(Item& item) {
 
 void HashPool::State::MarkComplete(Item& item) {
     item.complete = true;
-    if (!window.empty() && window.front().get() == &item) finished.notify_one();
+    if (awaited == &item) finished.notify_one();
+}
+
+void HashPool::State::MarkCompleteUnlocked(Item& item) {
+    // The calling thread sets awaited, under `mutex`, before it looks at
+    // the flag: if it saw the flag unset, awaited is seen here, and taking
+    // `mutex` waits until it sleeps.
+    item.complete = true;
+    if (awaited != &item) return;
+    std::lock_guard lock(mutex);
+    finished.notify_one();
 }
 
 HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWait, ProgressSink* progress,
@@ -168,11 +233,19 @@ HashPool::HashPool(unsigned jobs, bool uppercase, std::function<void()> beforeWa
 HashPool::~HashPool() = default;
 
 // An input handed in, with what its rows tell of how it is best read.
-std::unique_ptr<HashPool::State::Item> HashPool::State::NewItem(std::string name, std::vector<std::size_t> rows,
-                                                                HashPool::Deliver deliver) const {
-    auto item = std::make_unique<Item>();
-    item->name = std::move(name);
-    item->rows = std::move(rows);
+// One delivered before is used again when there is one (Recycle).
+std::unique_ptr<HashPool::State::Item> HashPool::State::NewItem(const std::string& name,
+                                                                const std::vector<std::size_t>& rows,
+                                                                HashPool::Deliver deliver) {
+    std::unique_ptr<Item> item;
+    if (spareItems.empty()) {
+        item = std::make_unique<Item>();
+    } else {
+        item = std::move(spareItems.back());
+        spareItems.pop_back();
+    }
+    item->name.assign(name);
+    item->rows.assign(rows.begin(), rows.end());
     item->deliver = std::move(deliver);
     double cost = 0;
     for (std::size_t row : item->rows) cost += RowOf(row).costPerMiB;
@@ -189,8 +262,8 @@ HashPool::State::Kind HashPool::State::KindOfRegular(const Item& item) const {
     return Kind::Streamed;
 }
 
-void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known) {
-    auto item = m_state->NewItem(std::move(name), std::move(rows), std::move(deliver));
+void HashPool::Submit(const std::string& name, const std::vector<std::size_t>& rows, Deliver deliver, Known known) {
+    auto item = m_state->NewItem(name, rows, std::move(deliver));
     bool sizeKnown = false;
     State::Kind kind = State::Kind::Streamed;
     if (known == Known::RegularFile || (known == Known::Listed && !(m_state->progress && m_state->progress->Shown()))) {
@@ -223,8 +296,12 @@ void HashPool::Submit(std::string name, std::vector<std::size_t> rows, Deliver d
     m_state->Add(std::move(item));
 }
 
-void HashPool::SubmitOpen(std::string name, int fd, std::vector<std::size_t> rows, Deliver deliver) {
-    auto item = m_state->NewItem(std::move(name), std::move(rows), std::move(deliver));
+void HashPool::SubmitOpen(const std::string& name, int fd, const std::vector<std::size_t>& rows, Deliver deliver) {
+    if (m_state->limits.ownFileTables) {
+        close(fd);
+        throw std::logic_error("HashPool::SubmitOpen needs a pool whose workers share the file table");
+    }
+    auto item = m_state->NewItem(name, rows, std::move(deliver));
     item->fd = fd;
     struct stat info {};
     const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);

@@ -44,6 +44,16 @@ struct PoolLimits {
     // hashed on `jobs` threads by BLAKE3's own tree (blake3_parallel.h):
     // smaller ones are read, where starting threads costs more than it saves.
     std::uint64_t mappedBlake3 = std::uint64_t{1} << 20;
+    // Each worker opens and closes files in a table of descriptors of its
+    // own, copied when it starts with all but standard input, output and
+    // error closed: the kernel takes the lock of the table the threads of a
+    // process share for every open and close, and past a few workers that
+    // lock, not hashing, bounds a run over many small files (20,000 files
+    // of 0-2 KB on 15 cores: half the time in it). No descriptor then
+    // passes from one thread to another: a file a worker finds larger than
+    // a small one is opened again by its name, and hashed from its start,
+    // by the thread that goes on with it. SubmitOpen needs it off.
+    bool ownFileTables = true;
 };
 
 class HashPool {
@@ -71,12 +81,15 @@ public:
     // Hashes `name` ("-" is standard input) with `rows`. `deliver` runs on
     // this thread, after everything handed in before it. May deliver earlier
     // results while it waits for room.
-    void Submit(std::string name, std::vector<std::size_t> rows, Deliver deliver, Known known = Known::Nothing);
+    void Submit(const std::string& name, const std::vector<std::size_t>& rows, Deliver deliver,
+                Known known = Known::Nothing);
     // The same for a file the caller has opened and found to be a regular
     // file or a block device: the pool reads `fd` (and closes it), so what
     // is hashed is what the caller looked at, even if the name is replaced
-    // meanwhile. `name` is what the result is told under.
-    void SubmitOpen(std::string name, int fd, std::vector<std::size_t> rows, Deliver deliver);
+    // meanwhile. `name` is what the result is told under. Only for a pool
+    // whose limits have ownFileTables off (std::logic_error otherwise): a
+    // worker with a table of its own could not read the descriptor.
+    void SubmitOpen(const std::string& name, int fd, const std::vector<std::size_t>& rows, Deliver deliver);
     // Runs `action` on this thread once everything handed in before it has
     // been delivered: messages that must appear in order among the results.
     void Then(std::function<void()> action);

@@ -61,8 +61,11 @@ void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
         return;
     }
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    PrepareRows(item);
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // The size of what was opened (a walk's file was never looked at);
+    // standard input's, and a stream's, is what the submitter found.
+    PrepareRows(item, regular && !isStdin ? static_cast<std::uint64_t>(info.st_size) : item.expected);
     lock.lock();
     streaming.push_back(&item);
     for (;;) {
@@ -112,11 +115,11 @@ void HashPool::State::Read(Item& item, std::unique_lock<std::mutex>& lock) {
     lock.lock();
 }
 
-void HashPool::State::PrepareRows(Item& item) {
-    // A file handed on by a worker has its first bytes hashed already.
+void HashPool::State::PrepareRows(Item& item, std::uint64_t size) {
+    // A file handed on open by a worker has its first bytes hashed already.
     if (!item.hashes) {
         item.hashes = std::make_unique<MultiHash>(item.rows);
-        item.hashes->SetInput(item.name, item.expected);
+        item.hashes->SetInput(item.name, size);
     }
     const std::size_t n = item.rows.size();
     item.next.assign(n, 0);

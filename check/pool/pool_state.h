@@ -3,7 +3,12 @@
 // back in order), input_reader.cpp (one thread fills the ring from large files
 // and streams), hash_pool.cpp (the workers: steps chosen by step_choice.h),
 // small_files.cpp (small files read whole), fast_files.cpp (large files of
-// fast algorithms, read whole by one worker). One mutex guards all of it.
+// fast algorithms, read whole by one worker). One mutex guards all of it but
+// what small files pass through, which is kept apart so that the calling
+// thread, which bounds a run over many small files, seldom waits for a
+// worker: the queue of small files has a mutex of its own, an input's
+// completion is an atomic flag, and the window of inputs in flight is the
+// calling thread's alone.
 #pragma once
 
 #include <array>
@@ -64,12 +69,14 @@ struct HashPool::State {
     // where its rows then find it (XXH3 of a cached 256 MiB file in a plain
     // loop: 18 ms in 256 KiB pieces, 20 in 128 KiB, 21 in 1 MiB).
     static constexpr std::size_t kWholePiece = 256 * 1024;
-    static constexpr std::size_t kWakeBatch = 16;            // small files queued per wake-up of a worker
-    // Workers started for small files alone. 20,000 files of 0-2 KB, -r, on
-    // 15 cores: 0.040 s with 3 workers, 0.041 with 4, 0.051 with 6, 0.057
-    // with 8 and 0.068 with 15, the kernel's lock of the file descriptor
-    // table (open and close) taking a third of the time at 15.
-    static constexpr std::size_t kSmallFileWorkers = 4;
+    // Small files handed to the workers at once, and the most a worker
+    // takes at a time.
+    static constexpr std::size_t kSmallBatch = 16;
+    // A worker takes as many small files as make about this many bytes,
+    // as far as the ones hashed so far tell: many of a few kilobytes, so
+    // that the queue's lock is taken once for them, one at a time of
+    // hundreds, so that the last of them are shared out.
+    static constexpr std::uint64_t kSmallBatchBytes = 64 * 1024;
 
     struct Item {
         Kind kind = Kind::Action;
@@ -80,13 +87,20 @@ struct HashPool::State {
         std::uint64_t expected = 0;  // size from stat, when the name is a regular file
         int fd = -1;                 // a file opened already: by its submitter, or by a worker that found it large
         bool handOn = false;         // a worker found it is no small file: the reader takes it
+        bool large = false;          // a regular file found larger than a small one (with fd, or to open again)
         bool lookFirst = false;      // a listed name, not looked at yet: the worker stats it before opening
         bool fastRows = false;       // its rows cost at most limits.oneThreadCost: Whole when large
         bool blake3 = false;         // its rows are BLAKE3's alone: Whole when large, mapped
 
         std::unique_ptr<MultiHash> hashes;
-        std::vector<std::string> digests;  // finished by the worker that hashed a small file
-        bool complete = false;
+        // Finished by the worker that hashed a small or Whole file
+        // (digestsReady), else by the calling thread. A recycled input
+        // keeps the texts of the one before, to write over.
+        std::vector<std::string> digests;
+        bool digestsReady = false;
+        // Stored last by the thread that finishes the input: what it wrote
+        // before is seen by the calling thread once it sees this.
+        std::atomic<bool> complete{false};
         int error = 0;
 
         // Streamed inputs: the pieces read and not yet hashed by every row
@@ -118,14 +132,39 @@ struct HashPool::State {
     std::mutex mutex;
     std::condition_variable work;      // workers: a step or a small file is ready
     std::condition_variable readable;  // reader: an input to read, or a free piece
-    std::condition_variable finished;  // caller: an input is complete
+    std::condition_variable finished;  // caller: the input it awaits is complete
     bool stopping = false;
     // Cancel(): what is not read yet fails with ECANCELED, at once.
     std::atomic<bool> cancelled{false};
+    // The input the calling thread waits for, set (under `mutex`) before it
+    // looks at the input's flag: whoever completes that input wakes it.
+    std::atomic<Item*> awaited{nullptr};
 
-    std::deque<std::unique_ptr<Item>> window;  // handed in, not yet delivered
+    // The workers, counted where the calling thread can read them without
+    // `mutex`: waiting for work (changed under `mutex`), started and not
+    // yet looking for it, and hashing small files.
+    std::atomic<std::size_t> idleWorkers{0};
+    std::atomic<std::size_t> startingWorkers{0};
+    std::atomic<std::size_t> smallHashers{0};
+
+    // Small files no worker has taken, under `smallMutex`; smallCount is
+    // their number, read without it.
+    std::mutex smallMutex;
+    std::deque<Item*> smallWaiting;
+    std::atomic<std::size_t> smallCount{0};
+    // Small files hashed and their bytes, for the size of a worker's take.
+    std::atomic<std::uint64_t> smallFilesHashed{0}, smallBytesHashed{0};
+
+    // The calling thread's alone: the inputs handed in and not yet
+    // delivered, in order; inputs handed in and not yet in the window
+    // (small files wait there for a batch); delivered inputs kept for the
+    // next ones (NewItem).
+    std::deque<std::unique_ptr<Item>> window;
+    std::vector<std::unique_ptr<Item>> staged;
+    std::vector<std::unique_ptr<Item>> spareItems;
+    bool publishing = false;
+
     std::deque<Item*> toRead;                  // streamed inputs the reader has not started
-    std::deque<Item*> smallWaiting;            // small files no worker has taken
     std::deque<Item*> wholeWaiting;            // Whole files no worker has taken
     std::list<Item*> streaming;                // streamed inputs being hashed
     std::vector<std::unique_ptr<Piece>> freePieces;
@@ -144,19 +183,36 @@ struct HashPool::State {
     // --- the calling thread: handing in and delivering in order (ordered_delivery.cpp) ---
 
     // An input of `rows`, its fastRows and blake3 known (hash_pool.cpp).
-    std::unique_ptr<Item> NewItem(std::string name, std::vector<std::size_t> rows, HashPool::Deliver deliver) const;
+    std::unique_ptr<Item> NewItem(const std::string& name, const std::vector<std::size_t>& rows,
+                                  HashPool::Deliver deliver);
+    // A delivered input, emptied and kept for the next one: a small file
+    // costs the calling thread less than the allocator does for a new one
+    // (and the freeing of digests a worker allocated).
+    void Recycle(std::unique_ptr<Item> item);
     // How a regular file of item.expected bytes is read.
     Kind KindOfRegular(const Item& item) const;
 
+    // Each of these the calling thread's, called without `mutex`.
     void Add(std::unique_ptr<Item> item);
+    // Moves the staged inputs into the window, in order, and hands them
+    // to the workers: small files to their queue, the others by Route.
+    void Publish();
+    void Route(std::unique_ptr<Item> item);
+    // One worker more when they do not keep up.
+    void StartSmallFileWorkers(bool behind);
     // Starts workers until there are `count` (at most `jobs`).
     void AddWorkers(std::size_t count);
+    // Wakes a worker that waits, if one does.
+    void WakeIdleWorker();
     // The calling thread, about to wait, hashes the small files no worker
     // has taken yet.
-    void HashWaitingHere(std::unique_lock<std::mutex>& lock);
+    void HashWaitingHere();
+    bool FrontComplete() const { return window.empty() || window.front()->complete; }
+    // Waits, at most `wait`, for the oldest input to be complete.
+    bool WaitForFront(std::chrono::milliseconds wait);
     // Delivers the complete inputs at the front of the window; with `wait`,
     // waits for at least one first.
-    void DeliverReady(std::unique_lock<std::mutex>& lock, bool wait);
+    void DeliverReady(bool wait);
     void Deliver(Item& item);
     void Drain();
     bool DeliverFor(std::chrono::milliseconds wait);
@@ -168,7 +224,9 @@ struct HashPool::State {
     void ReadLoop();
     // Called unlocked; returns with `lock` held.
     void Read(Item& item, std::unique_lock<std::mutex>& lock);
-    void PrepareRows(Item& item);
+    // `size`: the input's, as far as it is known, for the rows that
+    // depend on it (BTIH).
+    void PrepareRows(Item& item, std::uint64_t size);
     void Fail(Item& item, int error);
 
     // --- the workers (hash_pool.cpp; small files: small_files.cpp) ---
@@ -184,7 +242,12 @@ struct HashPool::State {
     // The step ChooseStep picks among the rows of every streamed input.
     Step NextStep();
     void WorkLoop();
-    // With the lock held, after HashWhole.
+    // A worker's share of the small files waiting (kSmallBatchBytes).
+    std::size_t SmallTake() const;
+    // Takes small files, hashes them and completes them, without `mutex`
+    // unless one of them must be handed on.
+    void HashSmallFiles(std::vector<Item*>& taken, SmallScratch& scratch);
+    // After HashWhole, with `mutex` held when item.handOn.
     void SmallHashed(Item& item);
     void FinishStep(const Step& step);
     // Pieces every row has hashed go back to the ring.
@@ -193,11 +256,17 @@ struct HashPool::State {
     // now give up their pieces at once.
     void SkipRest(Item& item);
     void CompleteIfDone(Item& item);
-    // The caller only ever waits for the oldest input: the others need no
-    // wake-up.
+    // The caller only ever waits for the oldest input (awaited): the others
+    // need no wake-up. With `mutex` held, and without it.
     void MarkComplete(Item& item);
+    void MarkCompleteUnlocked(Item& item);
+    // A worker of a pool with limits.ownFileTables: its own table of file
+    // descriptors, so that opening and closing do not take the lock of the
+    // one every thread of the process shares.
+    void OwnFileTable() const;
     // A small file, read and hashed by one worker, every row in turn. One
-    // that proves larger than a small file is left open in `item.fd`.
+    // that proves larger than a small file is left open in `item.fd`, or,
+    // with limits.ownFileTables, closed to be opened again from its start.
     //
     // The name is opened without waiting (a FIFO would wait for a writer);
     // anything but a regular file or a folder goes to the reader, which

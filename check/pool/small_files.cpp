@@ -73,8 +73,19 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
             break;
         }
         if (item.bytesRead > limits.smallFile) {
-            item.fd = fd;
+            item.large = true;
             item.handOn = true;
+            if (!limits.ownFileTables) {
+                item.fd = fd;  // the reader, or a worker, goes on from here
+                return;
+            }
+            // Another thread's table may not hold this descriptor: the one
+            // that goes on opens the name again and hashes it from its
+            // start, with hashes of its own.
+            close(fd);
+            item.bytesRead = 0;
+            item.hashes->Restart();
+            scratch.spare = std::move(item.hashes);
             return;
         }
         // A regular file is read up to the size fstat gave, and no read
@@ -94,7 +105,10 @@ void HashPool::State::HashWhole(Item& item, SmallScratch& scratch) {
         if (sized && item.bytesRead == static_cast<std::uint64_t>(info.st_size)) break;
     }
     close(fd);
-    if (item.error == 0) item.digests = item.hashes->Finish(uppercase);
+    if (item.error == 0) {
+        item.hashes->Finish(uppercase, item.digests);
+        item.digestsReady = true;
+    }
     else item.hashes->Restart();
     // Kept by the thread that made them: memory handed to another
     // thread's free() contends for the allocator's lock of this thread.

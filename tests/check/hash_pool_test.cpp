@@ -1,10 +1,13 @@
 // The pool's results and progress for large files of fast algorithms, which
 // one worker reads and hashes whole, and for the same files through the
 // reader's ring: every digest is xxhsum's or cksum's, every byte is counted
-// once, and a Cancel stops a file read that way.
+// once, and a Cancel stops a file read that way. Also what the pool does
+// with descriptors: one handed in is read as it was opened, and the workers'
+// own tables hold none of the program's.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -169,7 +172,9 @@ TEST(HashPool, AFileHandedInOpenIsHashedWhateverItsNameBecomes) {
                 Counted counted;
                 std::optional<HashResult> result;
                 {
-                    HashPool pool(jobs, false, nullptr, &counted);
+                    PoolLimits shared;
+                    shared.ownFileTables = false;
+                    HashPool pool(jobs, false, nullptr, &counted, shared);
                     pool.SubmitOpen(name, fd, rows, [&](const std::string& told, const HashResult& r) {
                         EXPECT_EQ(told, name);
                         result = r;
@@ -186,6 +191,43 @@ TEST(HashPool, AFileHandedInOpenIsHashedWhateverItsNameBecomes) {
             }
         }
     }
+}
+
+// A pool's workers open files in tables of their own, and hold none of the
+// program's descriptors: a pipe the program closes while they run is closed.
+// Were the copies a worker's table starts with kept, the reader of the pipe
+// would wait for an end that never comes, here until the deadline.
+TEST(HashPool, WorkersHoldNoDescriptorOfTheProgram) {
+    const testing::TempDir dir;
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    HashPool pool(4, false, nullptr, nullptr);
+    std::vector<HashResult> results(64);
+    const std::vector<std::size_t> rows{RowByName("sha256").value()};
+    for (std::size_t i = 0; i < results.size(); ++i)
+        pool.Submit(dir.Write("f" + std::to_string(i), std::string(i * 100, 'x')), rows,
+                    [&results, i](const std::string&, const HashResult& r) { results[i] = r; },
+                    HashPool::Known::RegularFile);
+    pool.Drain();
+    for (const HashResult& r : results) ASSERT_TRUE(r.ok);
+    close(ends[1]);
+    pollfd end{ends[0], POLLIN, 0};
+    ASSERT_EQ(poll(&end, 1, 20000), 1) << "the pipe's write end is still open somewhere";
+    char byte;
+    EXPECT_EQ(read(ends[0], &byte, 1), 0);
+    close(ends[0]);
+}
+
+// A descriptor handed to a pool whose workers have tables of their own
+// could be a different file in theirs: refused, and closed.
+TEST(HashPool, AnOpenFileNeedsAPoolThatSharesTheFileTable) {
+    const testing::TempDir dir;
+    const int fd = open(dir.Write("a", "abc").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    HashPool pool(2, false, nullptr, nullptr);
+    EXPECT_THROW(pool.SubmitOpen("a", fd, {RowByName("md5").value()}, [](const std::string&, const HashResult&) {}),
+                 std::logic_error);
+    EXPECT_EQ(fcntl(fd, F_GETFD), -1);
 }
 
 // A terabyte (sparse) hashed with XXH3 by one worker: Cancel from another

@@ -17,10 +17,11 @@ static read_function next_read_function(void) {
     return next;
 }
 
-/* Whether the file open as `fd` has `word` in its path. */
+/* Whether the file open as `fd` has `word` in its path. The calling thread's
+   descriptor: a worker of quorsum's pool may have a table of its own. */
 static int fd_names(int fd, const char* word) {
     char link[64], target[4096];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    snprintf(link, sizeof link, "/proc/thread-self/fd/%d", fd);
     const ssize_t n = readlink(link, target, sizeof target - 1);
     if (n <= 0) return 0;
     target[n] = '\0';
