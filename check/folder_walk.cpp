@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace quorlin::check {
 namespace {
 
 class Walker {
 public:
-    Walker(bool follow, WalkVisitor& visitor, const std::atomic<bool>* stop)
-        : m_follow(follow), m_visitor(visitor), m_stop(stop) {}
+    // The walk ends at the next entry once `stop` or `alsoStop` is set.
+    Walker(bool follow, WalkVisitor& visitor, const std::atomic<bool>* stop, const std::atomic<bool>* alsoStop)
+        : m_follow(follow), m_visitor(visitor), m_stop(stop), m_alsoStop(alsoStop) {}
 
     // A folder already on the path from the start (the same device and
     // inode) is told, as find -L tells it, and not entered again.
@@ -39,7 +45,9 @@ private:
         std::string name;
     };
 
-    bool Stopped() const { return m_stop != nullptr && m_stop->load(); }
+    bool Stopped() const {
+        return (m_stop != nullptr && m_stop->load()) || (m_alsoStop != nullptr && m_alsoStop->load());
+    }
 
     // What an entry's listing tells of it: enough for most, or to be asked
     // (a link, or a file system that gives no kind).
@@ -116,7 +124,142 @@ private:
     bool m_follow;
     WalkVisitor& m_visitor;
     const std::atomic<bool>* m_stop;
+    const std::atomic<bool>* m_alsoStop;
     std::vector<Ancestor> m_path;  // the folders from the start down to the one being walked
+};
+
+// What a walk found, in order, many at a time: the names in one buffer, so
+// that a file costs the thread that lists it no allocation and the thread
+// that takes it none either.
+struct Found {
+    enum class Kind : unsigned char { File, Unreadable, Loop };
+    struct Entry {
+        Kind kind;
+        int error;
+        std::size_t at, size;  // the path in `text`
+        std::size_t ancestorSize;  // a Loop's ancestor, after the path
+    };
+    std::string text;
+    std::vector<Entry> entries;
+};
+
+// The walk on a thread of its own, a few thousand entries ahead of the
+// calling thread, which tells the visitor what it found in the same order.
+// Listing a folder costs about as much as hashing the small files in it,
+// and a run over many small files is bounded by the one thread that walks,
+// hands the files in and writes their lines.
+class WalkAhead final : public WalkVisitor {
+public:
+    WalkAhead(const std::string& folder, bool follow, const std::atomic<bool>* stop)
+        : m_stop(stop), m_lister([this, folder, follow] { List(folder, follow); }) {}
+
+    ~WalkAhead() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_abandoned = true;
+        }
+        m_changed.notify_all();
+        m_lister.join();
+    }
+
+    // Tells `visitor` everything found, on the calling thread.
+    void TellTo(WalkVisitor& visitor) {
+        std::string path, ancestor;
+        for (;;) {
+            Found found;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_ready.empty() || m_listed; });
+                if (m_ready.empty()) {
+                    if (m_failure) std::rethrow_exception(m_failure);
+                    return;
+                }
+                found = std::move(m_ready.front());
+                m_ready.pop_front();
+            }
+            m_changed.notify_all();
+            for (const Found::Entry& e : found.entries) {
+                if (m_stop != nullptr && m_stop->load()) return;
+                path.assign(found.text, e.at, e.size);
+                switch (e.kind) {
+                    case Found::Kind::File: visitor.File(path); break;
+                    case Found::Kind::Unreadable: visitor.Unreadable(path, e.error); break;
+                    case Found::Kind::Loop:
+                        ancestor.assign(found.text, e.at + e.size, e.ancestorSize);
+                        visitor.Loop(path, ancestor);
+                        break;
+                }
+            }
+            found.text.clear();
+            found.entries.clear();
+            std::lock_guard lock(m_mutex);
+            m_spare.push_back(std::move(found));
+        }
+    }
+
+    // The lister's side: each find goes into the batch being filled.
+    void File(const std::string& path) override { Add(Found::Kind::File, path, 0, {}); }
+    void Unreadable(const std::string& path, int error) override { Add(Found::Kind::Unreadable, path, error, {}); }
+    void Loop(const std::string& folder, const std::string& ancestor) override {
+        Add(Found::Kind::Loop, folder, 0, ancestor);
+    }
+
+private:
+    static constexpr std::size_t kBatch = 256;  // entries handed over at once
+    static constexpr std::size_t kAhead = 16;   // batches listed and not yet told
+
+    void List(const std::string& folder, bool follow) {
+        std::exception_ptr failure;
+        try {
+            Walker(follow, *this, m_stop, &m_stopListing).Walk(folder);
+            if (!m_filling.entries.empty()) HandOver();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(m_mutex);
+        m_failure = failure;
+        m_listed = true;
+        m_changed.notify_all();
+    }
+
+    void Add(Found::Kind kind, const std::string& path, int error, const std::string& ancestor) {
+        m_filling.entries.push_back({kind, error, m_filling.text.size(), path.size(), ancestor.size()});
+        m_filling.text += path;
+        m_filling.text += ancestor;
+        if (m_filling.entries.size() >= kBatch) HandOver();
+    }
+
+    void HandOver() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_ready.size() < kAhead || m_abandoned; });
+        if (m_abandoned) {
+            m_stopListing = true;  // the calling thread has gone: the walk ends
+            m_filling.entries.clear();
+            m_filling.text.clear();
+            return;
+        }
+        m_ready.push_back(std::move(m_filling));
+        m_filling = Found{};
+        if (!m_spare.empty()) {
+            m_filling = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        lock.unlock();
+        m_changed.notify_all();
+    }
+
+    const std::atomic<bool>* const m_stop;
+    // The lister stops at the caller's stop, or when the caller has gone.
+    std::atomic<bool> m_stopListing{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Found> m_ready;   // listed, not yet told
+    std::vector<Found> m_spare;  // told, for the lister to fill again
+    bool m_listed = false;
+    bool m_abandoned = false;
+    std::exception_ptr m_failure;
+    Found m_filling;  // the lister's alone
+    std::thread m_lister;  // last: it starts once the rest is made
 };
 
 }  // namespace
@@ -158,7 +301,7 @@ std::string NameFrom(const std::string& folder, const std::string& path) {
 }
 
 void WalkFolder(const std::string& folder, bool follow, WalkVisitor& visitor, const std::atomic<bool>* stop) {
-    Walker(follow, visitor, stop).Walk(folder);
+    WalkAhead(folder, follow, stop).TellTo(visitor);
 }
 
 }  // namespace quorlin::check

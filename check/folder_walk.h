@@ -40,7 +40,9 @@ std::string NameFrom(const std::string& folder, const std::string& path);
 // As rhash -r does, a symbolic link to a file is a file, a link to a folder
 // is entered only when `follow`, a dangling link is unreadable; FIFOs,
 // sockets and devices are left out, as a walk must not block on them.
-// `stop`, when set, ends the walk at the next entry.
+// `stop`, when set, ends the walk at the next entry. The visitor is told on
+// the calling thread; the folders are listed on a thread of the walk's own,
+// up to a few thousand entries ahead of it.
 void WalkFolder(const std::string& folder, bool follow, WalkVisitor& visitor,
                 const std::atomic<bool>* stop = nullptr);
 
