@@ -27,7 +27,7 @@ class ProgressSink;
 struct PoolLimits {
     std::size_t pieceBytes = std::size_t{1} << 20;
     std::size_t pieces = 16;        // ring size: at most this many pieces read ahead
-    std::size_t inFlight = 512;     // inputs handed in and not yet delivered
+    std::size_t inFlight = 4096;    // inputs handed in and not yet delivered
     // Files are taken whole by one worker up to this size; a file found to be
     // larger goes on to the reader, with what was hashed so far.
     std::uint64_t smallFile = std::uint64_t{1} << 20;
