@@ -32,7 +32,7 @@ void HashPool::State::Publish() {
         ~Done() { flag = false; }
     } done{publishing};
     while (!staged.empty()) {
-        while (window.size() >= limits.inFlight) DeliverReady(true);
+        while (window.size() >= limits.inFlight) MakeRoom();
         if (staged.front()->kind != Kind::Small) {
             std::unique_ptr<Item> item = std::move(staged.front());
             staged.erase(staged.begin());
@@ -110,8 +110,8 @@ void HashPool::State::WakeIdleWorker() {
     work.notify_one();
 }
 
-void HashPool::State::HashWaitingHere() {
-    while (!FrontComplete()) {
+void HashPool::State::HashWaitingHere(const Item& until) {
+    while (!until.complete) {
         Item* item = nullptr;
         {
             std::lock_guard lock(smallMutex);
@@ -134,34 +134,45 @@ void HashPool::State::HashWaitingHere() {
     }
 }
 
-bool HashPool::State::WaitForFront(std::chrono::milliseconds wait) {
-    if (FrontComplete()) return true;
-    Item* const front = window.front().get();
+bool HashPool::State::WaitFor(Item& item, std::chrono::milliseconds wait) {
+    if (item.complete) return true;
     std::unique_lock lock(mutex);
-    awaited = front;
-    const bool done = finished.wait_for(lock, wait, [front] { return front->complete.load(); });
+    awaited = &item;
+    const bool done = finished.wait_for(lock, wait, [&item] { return item.complete.load(); });
     awaited = nullptr;
     return done;
 }
 
-void HashPool::State::DeliverReady(bool wait) {
-    if (wait && !FrontComplete()) {
-        if (smallCount > 0) {
-            std::lock_guard lock(mutex);
-            work.notify_all();
-        }
-        // With workers started, the calling thread would only slow them:
-        // it finds and delivers what they hash.
-        if (workers.empty()) HashWaitingHere();
-        // A short wait first, without flushing: when the results come
-        // quickly one after another, many are written at once.
-        if (!WaitForFront(std::chrono::milliseconds(20))) {
-            do {
-                if (beforeWait) beforeWait();
-                if (progress) progress->Tick();
-            } while (!WaitForFront(std::chrono::milliseconds(200)));
-        }
+void HashPool::State::WaitUntilComplete(Item& item) {
+    if (item.complete) return;
+    if (smallCount > 0) {
+        std::lock_guard lock(mutex);
+        work.notify_all();
     }
+    // With workers started, the calling thread would only slow them: it
+    // finds and delivers what they hash.
+    if (workers.empty()) HashWaitingHere(item);
+    // A short wait first, without flushing: when the results come quickly
+    // one after another, many are written at once.
+    if (!WaitFor(item, std::chrono::milliseconds(20))) {
+        do {
+            if (beforeWait) beforeWait();
+            if (progress) progress->Tick();
+        } while (!WaitFor(item, std::chrono::milliseconds(200)));
+    }
+}
+
+void HashPool::State::MakeRoom() {
+    // An input an eighth of the way in is waited for first, not the oldest
+    // alone: the worker that completes it wakes this thread once for many
+    // (once for every batch, with a full window of small files, cost the
+    // one worker of -j 1 a tenth of its time).
+    WaitUntilComplete(*window[window.size() / 8]);
+    DeliverReady(true);
+}
+
+void HashPool::State::DeliverReady(bool wait) {
+    if (wait && !window.empty()) WaitUntilComplete(*window.front());
     while (!window.empty() && window.front()->complete) {
         std::unique_ptr<Item> item = std::move(window.front());
         window.pop_front();
@@ -216,7 +227,7 @@ bool HashPool::State::DeliverFor(std::chrono::milliseconds wait) {
         std::lock_guard lock(mutex);
         work.notify_all();
     }
-    WaitForFront(wait);
+    if (!window.empty()) WaitFor(*window.front(), wait);
     DeliverReady(false);
     return window.empty();
 }

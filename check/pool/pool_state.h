@@ -204,12 +204,16 @@ struct HashPool::State {
     void AddWorkers(std::size_t count);
     // Wakes a worker that waits, if one does.
     void WakeIdleWorker();
-    // The calling thread, about to wait, hashes the small files no worker
-    // has taken yet.
-    void HashWaitingHere();
-    bool FrontComplete() const { return window.empty() || window.front()->complete; }
-    // Waits, at most `wait`, for the oldest input to be complete.
-    bool WaitForFront(std::chrono::milliseconds wait);
+    // The calling thread, about to wait for `until`, hashes the small files
+    // no worker has taken yet.
+    void HashWaitingHere(const Item& until);
+    // Waits, at most `wait`, for `item` of the window to be complete.
+    bool WaitFor(Item& item, std::chrono::milliseconds wait);
+    // Waits as long as it takes, flushing what is written and showing the
+    // progress between waits.
+    void WaitUntilComplete(Item& item);
+    // Delivers what it can once a part of the full window is complete.
+    void MakeRoom();
     // Delivers the complete inputs at the front of the window; with `wait`,
     // waits for at least one first.
     void DeliverReady(bool wait);
@@ -256,8 +260,8 @@ struct HashPool::State {
     // now give up their pieces at once.
     void SkipRest(Item& item);
     void CompleteIfDone(Item& item);
-    // The caller only ever waits for the oldest input (awaited): the others
-    // need no wake-up. With `mutex` held, and without it.
+    // The caller waits for one input at a time (awaited): the others need
+    // no wake-up. With `mutex` held, and without it.
     void MarkComplete(Item& item);
     void MarkCompleteUnlocked(Item& item);
     // A worker of a pool with limits.ownFileTables: its own table of file
