@@ -32,6 +32,11 @@ HashPool::State::~State() {
     }
     work.notify_all();
     readable.notify_all();
+    {
+        // A worker adding another waits for this, or sees it and adds none.
+        std::lock_guard lock(workersMutex);
+        noMoreWorkers = true;
+    }
     if (readerToJoin) reader.join();
     for (auto& worker : workers) worker.join();
 }
@@ -90,7 +95,17 @@ void HashPool::State::WorkLoop() {
             lock.unlock();
             HashFast(*item, scratch);
             lock.lock();
+            // Read before FastHashed: once complete, the input is the
+            // calling thread's again.
+            const bool handedOn = item->handOn;
+            const std::size_t rows = item->rows.size();
             FastHashed(*item);
+            if (handedOn) {
+                // No regular file after all: a worker for each of its rows.
+                lock.unlock();
+                AddWorkers(workerCount + rows);
+                lock.lock();
+            }
             continue;
         }
         if (smallCount > 0) {
@@ -130,8 +145,13 @@ void HashPool::State::HashSmallFiles(std::vector<Item*>& taken, SmallScratch& sc
     }
     if (taken.empty()) return;
     // More left than the workers hashing small files come back for wakes
-    // a worker asleep, as the calling thread does (Publish).
-    if (more) WakeIdleWorker();
+    // a worker asleep, as the calling thread does (Publish), or, with none
+    // asleep or starting, starts one: the calling thread may have handed
+    // in every file before the first worker was up.
+    if (more) {
+        if (idleWorkers > 0) WakeIdleWorker();
+        else if (startingWorkers == 0) AddWorkers(workerCount + 1);
+    }
     std::uint64_t bytes = 0;
     for (Item* item : taken) {
         HashWhole(*item, scratch);
@@ -145,8 +165,15 @@ void HashPool::State::HashSmallFiles(std::vector<Item*>& taken, SmallScratch& sc
             SmallHashed(*item);
             continue;
         }
-        std::lock_guard lock(mutex);
-        SmallHashed(*item);
+        // Found large: workers go on with it, one for each row of a
+        // streamed file (counted first: the thread that goes on with it
+        // may complete it before this one looks again).
+        const std::size_t needed = (item->fastRows || item->blake3) && item->large ? 1 : item->rows.size();
+        {
+            std::lock_guard lock(mutex);
+            SmallHashed(*item);
+        }
+        AddWorkers(workerCount + needed);
     }
 }
 
@@ -158,7 +185,7 @@ void HashPool::State::SmallHashed(Item& item) {
         if (progress) progress->Done(item.bytesRead, 0);
         if ((item.fastRows || item.blake3) && item.large) {
             item.kind = Kind::Whole;
-            wholeWaiting.push_back(&item);  // the calling thread adds a worker if it found it
+            wholeWaiting.push_back(&item);  // whoever found it adds a worker
             work.notify_one();
             return;
         }

@@ -68,14 +68,14 @@ void HashPool::State::Route(std::unique_ptr<Item> item) {
     window.push_back(std::move(item));
     if (raw->kind == Kind::Whole) {
         // Never the calling thread: it shows the progress while it waits.
-        AddWorkers(workers.size() + 1);
+        AddWorkers(workerCount + 1);
         std::lock_guard lock(mutex);
         wholeWaiting.push_back(raw);
         work.notify_one();
     } else if (raw->kind == Kind::Streamed) {
         // Every row of a streamed input may run on a worker of its own, and
         // no more: one algorithm keeps one worker busy, whatever -j says.
-        AddWorkers(workers.size() + raw->rows.size());
+        AddWorkers(workerCount + raw->rows.size());
         std::lock_guard lock(mutex);
         StartReader();
         toRead.push_back(raw);
@@ -86,18 +86,21 @@ void HashPool::State::Route(std::unique_ptr<Item> item) {
 void HashPool::State::StartSmallFileWorkers(bool behind) {
     // A lone small file is hashed by the calling thread when it comes to
     // wait; workers start once there are two to share.
-    if (workers.empty() && smallCount <= 1) return;
+    if (workerCount == 0 && smallCount <= 1) return;
     // One worker more each time they fall behind, up to `jobs`: files of
     // a few kilobytes are hashed faster than the calling thread finds and
     // delivers them, and workers it cannot keep busy only cost it the
     // waking of them. Larger files keep every worker busy.
-    if (workers.empty() || behind) AddWorkers(workers.size() + 1);
+    if (workerCount == 0 || behind) AddWorkers(workerCount + 1);
 }
 
 void HashPool::State::AddWorkers(std::size_t count) {
+    std::lock_guard lock(workersMutex);
+    if (noMoreWorkers) return;
     while (workers.size() < std::min<std::size_t>(count, jobs)) {
         ++startingWorkers;
         workers.emplace_back([this] { WorkLoop(); });
+        workerCount = workers.size();
     }
 }
 
@@ -130,7 +133,7 @@ void HashPool::State::HashWaitingHere(const Item& until) {
             SmallHashed(*item);
         }
         // Found large here: workers go on with it.
-        AddWorkers(workers.size() + (item->kind == Kind::Streamed ? item->rows.size() : 1));
+        AddWorkers(workerCount + (item->kind == Kind::Streamed ? item->rows.size() : 1));
     }
 }
 
@@ -151,7 +154,7 @@ void HashPool::State::WaitUntilComplete(Item& item) {
     }
     // With workers started, the calling thread would only slow them: it
     // finds and delivers what they hash.
-    if (workers.empty()) HashWaitingHere(item);
+    if (workerCount == 0) HashWaitingHere(item);
     // A short wait first, without flushing: when the results come quickly
     // one after another, many are written at once.
     if (!WaitFor(item, std::chrono::milliseconds(20))) {
@@ -223,7 +226,7 @@ bool HashPool::State::DeliverFor(std::chrono::milliseconds wait) {
     // A lone small file waits for the calling thread (Add); this one does
     // not hash, so a worker takes it.
     if (smallCount > 0) {
-        AddWorkers(std::max<std::size_t>(workers.size(), 1));
+        AddWorkers(std::max<std::size_t>(workerCount, 1));
         std::lock_guard lock(mutex);
         work.notify_all();
     }

@@ -173,7 +173,12 @@ struct HashPool::State {
 
     std::thread reader;
     bool readerStarted = false;
-    std::vector<std::thread> workers;  // touched by the calling thread only
+    // Started by the calling thread, or by a worker that finds more work
+    // than the workers there are (AddWorkers); workerCount is their number.
+    std::mutex workersMutex;
+    std::vector<std::thread> workers;
+    std::atomic<std::size_t> workerCount{0};
+    bool noMoreWorkers = false;  // the pool is being destroyed
     SmallScratch callerScratch;  // small files hashed by the calling thread
     // Bytes hashed by each catalogue row (a length's by its family's),
     // counted as results are delivered: what the run tells the choice of
@@ -200,7 +205,8 @@ struct HashPool::State {
     void Route(std::unique_ptr<Item> item);
     // One worker more when they do not keep up.
     void StartSmallFileWorkers(bool behind);
-    // Starts workers until there are `count` (at most `jobs`).
+    // Starts workers until there are `count` (at most `jobs`). Any thread,
+    // without `mutex`.
     void AddWorkers(std::size_t count);
     // Wakes a worker that waits, if one does.
     void WakeIdleWorker();
