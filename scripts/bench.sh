@@ -3,7 +3,9 @@
 # engine's run against a plain loop (and the four common algorithms against
 # rhash), "Calculate" in the real window under Xvfb with openbox, and quorsum
 # against rhash and coreutils on 256 MiB and 1 GiB files and 10,000 small
-# ones (about half an hour: MD2 runs at 10 MB/s).
+# ones, then at each core count, and on 1,000 to 1,000,000 small files
+# beside xargs -P sha256sum and hashdeep (about an hour: MD2 runs at
+# 10 MB/s).
 # Installs rhash, hashdeep and python3, which only the benchmark needs.
 #   scripts/bench.sh [--size-mib N] [--reps N] [--no-quorsum]
 set -euo pipefail
@@ -36,4 +38,8 @@ if [[ $quorsum == yes ]]; then
   python3 "$root/bench/rhash_algorithms_bench.py" --quorsum "$build/cli/quorsum"
   echo; echo "## A million-file archive: --audit and --update"; echo
   python3 "$root/bench/list_keeping_bench.py" --quorsum "$build/cli/quorsum" --reps 2
+  echo; echo "## quorsum at each core count"; echo
+  python3 "$root/bench/cores_bench.py" --quorsum "$build/cli/quorsum"
+  echo; echo "## Many small files at each core count"; echo
+  python3 "$root/bench/small_files_bench.py" --quorsum "$build/cli/quorsum" --counts 1000,20000,100000,1000000
 fi
